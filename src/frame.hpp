@@ -1,0 +1,68 @@
+// What every expander shares: the expansion context, the result of an
+// expansion, the trait-crate path and its wrapper, and newtype detection.
+#ifndef ZARN_DERIVE_FRAME_HPP
+#define ZARN_DERIVE_FRAME_HPP
+
+#include <string>   // failure messages
+#include <utility>  // std::move
+
+#include "item.hpp"
+#include "tokens.hpp"
+
+namespace zd {
+
+// One expansion: the input and the host services it may use.
+struct Expansion {
+    const Input &input;
+    const zd_host &host;
+};
+
+// An expansion ends with tokens or with a failure message for the host.
+struct Expanded {
+    bool ok = false;
+    TokenStream tokens;
+    std::string message;
+
+    static Expanded success(TokenStream t) {
+        Expanded e;
+        e.ok = true;
+        e.tokens = std::move(t);
+        return e;
+    }
+    static Expanded failure(std::string m) {
+        Expanded e;
+        e.message = std::move(m);
+        return e;
+    }
+};
+
+// The one identifier through which generated code names the trait crate.
+// (`new_` and `explicit_` carry an underscore: C++ keywords.)
+struct ZarnTraits {
+    TokenStream path;        // a single identifier
+    bool explicit_ = false;  // it came from the item's `zarn_traits` attribute
+
+    // Reads the item's first `zarn_traits` attribute, if any. On failure
+    // returns false with the message in `failure`.
+    static bool new_(const Expansion &ex, const Item &item, ZarnTraits &out,
+                     std::string &failure);
+    // The token form: appends one copy of `path`.
+    void to_tokens(TokenStream &out) const { out.append(path); }
+    static TokenStream wrap(const ZarnTraits &traits, TokenStream output);
+};
+
+// The anonymous const that imports the trait crate as `_zarn_traits`.
+TokenStream anon_const_trick(const TokenStream &output);
+
+extern const char *const named_field_failure;
+extern const char *const newtype_only_failure;
+
+enum class Newtype { Inner, NotNewtype, NamedField };
+
+// Whether the item is a tuple struct with exactly one field; if so `inner`
+// receives a copy of that field's type tokens.
+Newtype newtype_inner(const Expansion &ex, const Item &item, TokenStream &inner);
+
+}  // namespace zd
+
+#endif

@@ -1,0 +1,95 @@
+// The parsed item: what the parser reads from a struct, enum or union, as
+// record indices and ranges into the input, so every copy is exact and every
+// message can point at the tokens it is about.
+#ifndef ZARN_DERIVE_ITEM_HPP
+#define ZARN_DERIVE_ITEM_HPP
+
+#include <stdint.h>
+
+#include <string>  // decoded string literal values, error messages
+#include <vector>  // attributes, fields, variants, errors
+
+#include "tokens.hpp"
+
+namespace zd {
+
+constexpr uint32_t no_record = UINT32_MAX;
+
+enum class AttrForm : uint8_t {
+    Path,       // #[name]
+    List,       // #[name(...)], also with [] or {}
+    NameValue,  // #[name = expr]
+    Other,      // anything else between the brackets
+};
+
+struct Attribute {
+    uint32_t pound = no_record;  // the `#`
+    uint32_t bracket = no_record;
+    Range path;                  // the path tokens, inside the brackets
+    AttrForm form = AttrForm::Other;
+    bool is_zarn_traits = false;  // the path is exactly the identifier `zarn_traits`
+    Range value;                  // name-value form: the expression
+    bool value_is_str = false;    // the expression is a string literal
+    std::string str_value;        // its value after escape processing
+    uint32_t str_record = no_record;  // the literal record
+};
+
+enum class BodyKind : uint8_t { Struct, Enum, Union };
+enum class FieldsKind : uint8_t { Named, Unnamed, Unit };
+
+struct Field {
+    Range attrs;   // the field's attribute tokens
+    Range vis;     // empty when the field is private
+    uint32_t name = no_record;  // named fields only
+    Range ty;
+};
+
+struct Fields {
+    FieldsKind kind = FieldsKind::Unit;
+    uint32_t group = no_record;  // the brace or parenthesis group
+    std::vector<Field> list;
+};
+
+struct Variant {
+    Range attrs;
+    uint32_t name = no_record;
+    Fields fields;
+    Range discriminant;  // the expression after `=`, empty when implicit
+};
+
+struct Item {
+    std::vector<Attribute> attrs;
+    Range vis;
+    BodyKind body = BodyKind::Struct;
+    uint32_t keyword = no_record;  // `struct`, `enum` or `union`
+    uint32_t name = no_record;
+    Range generics;      // `< ... >` including the angle brackets
+    Range where_clause;  // from `where` to the body or `;`
+    Fields fields;       // struct and union
+    std::vector<Variant> variants;  // enum
+};
+
+// One parser message, pointing from `start` to `end` (both input records,
+// or call_site when there is no token to point at).
+struct ParseError {
+    std::string message;
+    Span start = call_site;
+    Span end = call_site;
+};
+
+struct Parsed {
+    Item item;
+    std::vector<ParseError> errors;  // empty when the item parsed
+    bool ok() const { return errors.empty(); }
+};
+
+Parsed parse_item(const Input &input);
+
+// The value of a string literal written as in source ("..." or r#"..."#);
+// false when the text is not a plain or raw string literal without suffix,
+// or holds an escape that the language does not accept.
+bool string_literal_value(std::string_view literal, std::string &value);
+
+}  // namespace zd
+
+#endif

@@ -1,0 +1,642 @@
+// The item parser over the flat input records. Positions are plain record
+// indices, so looking ahead and backing off cost nothing, and a group is
+// skipped in one step through its matching close: nothing here recurses,
+// whatever the nesting depth of the input.
+//
+// Naming: parse_x must find x or report an error; consume_x takes x when it
+// is there and otherwise leaves the position unchanged.
+#include "item.hpp"
+
+namespace zd {
+namespace {
+
+// A scope is the sibling range [pos, end) inside one group (or the whole
+// input); `end_marker` is the record an "expected ..." at the end points at.
+struct Scope {
+    uint32_t end;
+    Span end_marker;
+};
+
+class Parser {
+public:
+    explicit Parser(const Input &in) : in_(in) {}
+
+    Parsed run();
+
+private:
+    const Input &in_;
+    std::vector<ParseError> errors_;
+
+    bool fail(std::string message, Span start, Span end) {
+        errors_.push_back(ParseError{std::move(message), start, end});
+        return false;
+    }
+    bool fail_at(std::string message, uint32_t pos, const Scope &s) {
+        Span at = pos < s.end ? pos : s.end_marker;
+        return fail(std::move(message), at, at);
+    }
+
+    Scope inside(uint32_t open) const { return Scope{in_.close_of(open), in_.close_of(open)}; }
+
+    bool punct_at(uint32_t pos, const Scope &s, char c) const {
+        return pos < s.end && in_.is_punct(pos, c);
+    }
+    bool ident_at(uint32_t pos, const Scope &s, std::string_view text) const {
+        return pos < s.end && in_.is_ident(pos, text);
+    }
+    // `::` spelled as a joint `:` followed by `:`.
+    bool path_sep_at(uint32_t pos, const Scope &s) const {
+        return punct_at(pos, s, ':') && in_.joint(pos) && punct_at(pos + 1, s, ':');
+    }
+    // `->`: a joint `-` then `>`; the `>` never closes an angle bracket.
+    bool arrow_head(uint32_t pos) const {
+        return pos > 0 && in_.is_punct(pos - 1, '-') && in_.joint(pos - 1);
+    }
+    bool is_none_group(uint32_t pos, const Scope &s) const {
+        return pos < s.end && in_.is_group(pos, Delim::None);
+    }
+    // The range with every enclosing `None` group that spans it all removed:
+    // what a declarative macro's fragment looks like once unwrapped.
+    Range see_through(Range r) const {
+        while (r.begin < r.end && in_.is_group(r.begin, Delim::None) &&
+               in_.next(r.begin) == r.end)
+            r = Range{r.begin + 1, in_.close_of(r.begin)};
+        return r;
+    }
+    bool is_name(uint32_t pos) const {
+        return in_.kind(pos) == Kind::Ident || in_.kind(pos) == Kind::RawIdent;
+    }
+
+    uint32_t consume_attrs(uint32_t pos, const Scope &s, std::vector<Attribute> *out);
+    void read_attribute(uint32_t pound, Attribute &attr) const;
+    uint32_t consume_vis(uint32_t pos, const Scope &s);
+    bool parse_name(uint32_t &pos, const Scope &s, uint32_t &name, const char *what);
+    bool skip_angles(uint32_t &pos, const Scope &s);
+    bool parse_generics(uint32_t &pos, const Scope &s, Range &out);
+    bool parse_where(uint32_t &pos, const Scope &s, bool until_brace, Range &out);
+    bool parse_type(uint32_t &pos, const Scope &s, Range &out);
+    bool parse_cast_type(uint32_t &pos, const Scope &s);
+    bool parse_expr(uint32_t &pos, const Scope &s, Range &out);
+    bool parse_fields(uint32_t group, Fields &out);
+    bool parse_variants(uint32_t group, std::vector<Variant> &out);
+};
+
+uint32_t Parser::consume_attrs(uint32_t pos, const Scope &s, std::vector<Attribute> *out) {
+    while (punct_at(pos, s, '#') && pos + 1 < s.end && in_.is_group(pos + 1, Delim::Bracket)) {
+        if (out) {
+            out->emplace_back();
+            read_attribute(pos, out->back());
+        }
+        pos = in_.next(pos + 1);
+    }
+    return pos;
+}
+
+// Reads `# [ path ... ]`. Attributes never fail to parse: a shape that is
+// not a path, a list or a name-value pair is recorded as Other, so that the
+// reader of an attribute decides what its shape means.
+void Parser::read_attribute(uint32_t pound, Attribute &attr) const {
+    attr.pound = pound;
+    attr.bracket = pound + 1;
+    Range body = see_through(Range{pound + 2, in_.close_of(pound + 1)});
+    const Scope s{body.end, body.end};
+    uint32_t pos = body.begin;
+    Range path{pos, pos};
+    bool single_ident = false;
+    // The path may itself come from a macro as a `None` group.
+    if (is_none_group(pos, s)) {
+        Range inner = see_through(Range{pos, in_.next(pos)});
+        if (inner.end == inner.begin + 1 && in_.kind(inner.begin) == Kind::Ident)
+            single_ident = in_.text(inner.begin) == "zarn_traits";
+        pos = in_.next(pos);
+        path.end = pos;
+        attr.path = path;
+        attr.is_zarn_traits = single_ident;
+    } else {
+        bool leading = path_sep_at(pos, s);
+        if (leading) pos += 2;
+        int segments = 0;
+        while (pos < s.end && is_name(pos)) {
+            ++segments;
+            single_ident = !leading && segments == 1 && in_.is_ident(pos, "zarn_traits");
+            ++pos;
+            if (!path_sep_at(pos, s)) break;
+            pos += 2;
+        }
+        path.end = pos;
+        attr.path = path;
+        if (segments == 0 || (pos > path.begin && in_.is_punct(pos - 1, ':'))) {
+            attr.form = AttrForm::Other;
+            return;
+        }
+        attr.is_zarn_traits = single_ident && segments == 1;
+    }
+    if (pos == s.end) {
+        attr.form = AttrForm::Path;
+    } else if (in_.kind(pos) == Kind::Open && in_.delim(pos) != Delim::None &&
+               in_.next(pos) == s.end) {
+        attr.form = AttrForm::List;
+    } else if (punct_at(pos, s, '=') && !in_.joint(pos) && pos + 1 < s.end) {
+        attr.form = AttrForm::NameValue;
+        attr.value = Range{pos + 1, s.end};
+        Range lit = see_through(attr.value);
+        if (lit.end == lit.begin + 1 && in_.kind(lit.begin) == Kind::Literal &&
+            string_literal_value(in_.text(lit.begin), attr.str_value)) {
+            attr.value_is_str = true;
+            attr.str_record = lit.begin;
+        } else {
+            attr.str_value.clear();
+        }
+    } else {
+        attr.form = AttrForm::Other;
+    }
+}
+
+// `pub`, `pub(crate)`, `pub(self)`, `pub(super)`, `pub(in path)`, or a
+// macro's `$vis` fragment, which arrives as a `None` group that is empty or
+// starts with `pub`.
+uint32_t Parser::consume_vis(uint32_t pos, const Scope &s) {
+    if (is_none_group(pos, s)) {
+        Range inner = see_through(Range{pos, in_.next(pos)});
+        if (inner.empty() || in_.is_ident(inner.begin, "pub")) return in_.next(pos);
+        return pos;
+    }
+    if (!ident_at(pos, s, "pub")) return pos;
+    ++pos;
+    if (pos < s.end && in_.is_group(pos, Delim::Paren)) {
+        uint32_t first = pos + 1, close = in_.close_of(pos);
+        bool restricted =
+            first < close &&
+            ((in_.next(first) == close &&
+              (in_.is_ident(first, "crate") || in_.is_ident(first, "self") ||
+               in_.is_ident(first, "super"))) ||
+             in_.is_ident(first, "in"));
+        if (restricted) pos = close + 1;
+    }
+    return pos;
+}
+
+bool Parser::parse_name(uint32_t &pos, const Scope &s, uint32_t &name, const char *what) {
+    if (pos < s.end && is_none_group(pos, s)) {
+        Range inner = see_through(Range{pos, in_.next(pos)});
+        if (inner.end == inner.begin + 1 && is_name(inner.begin)) {
+            name = inner.begin;
+            pos = in_.next(pos);
+            return true;
+        }
+    }
+    if (pos < s.end && is_name(pos)) {
+        name = pos++;
+        return true;
+    }
+    return fail_at(std::string("expected ") + what, pos, s);
+}
+
+// From a `<` to just past its matching `>`. Groups are single steps, the `>`
+// of `->` does not close, and `>>` arrives as two characters.
+bool Parser::skip_angles(uint32_t &pos, const Scope &s) {
+    const uint32_t start = pos;
+    size_t depth = 0;
+    while (pos < s.end) {
+        if (in_.is_punct(pos, '<')) {
+            ++depth;
+        } else if (in_.is_punct(pos, '>') && !arrow_head(pos)) {
+            if (--depth == 0) {
+                ++pos;
+                return true;
+            }
+        }
+        pos = in_.next(pos);
+    }
+    return fail("unclosed `<`", start, start);
+}
+
+bool Parser::parse_generics(uint32_t &pos, const Scope &s, Range &out) {
+    out = Range{pos, pos};
+    if (!punct_at(pos, s, '<')) return true;
+    if (!skip_angles(pos, s)) return false;
+    out.end = pos;
+    return true;
+}
+
+// A where clause runs to the body: the first brace group outside angle
+// brackets, or the `;` of a tuple or unit struct.
+bool Parser::parse_where(uint32_t &pos, const Scope &s, bool until_brace, Range &out) {
+    out = Range{pos, pos};
+    if (!ident_at(pos, s, "where")) return true;
+    size_t depth = 0;
+    uint32_t p = pos + 1;
+    while (p < s.end) {
+        if (depth == 0 && until_brace && in_.is_group(p, Delim::Brace)) break;
+        if (depth == 0 && !until_brace && in_.is_punct(p, ';')) break;
+        if (in_.is_punct(p, '<')) {
+            ++depth;
+        } else if (in_.is_punct(p, '>') && !arrow_head(p)) {
+            if (depth == 0) return fail("unexpected `>` in where clause", p, p);
+            --depth;
+        }
+        p = in_.next(p);
+    }
+    out.end = p;
+    pos = p;
+    return true;
+}
+
+// A type runs to the next `,` outside angle brackets, or to the scope's end.
+bool Parser::parse_type(uint32_t &pos, const Scope &s, Range &out) {
+    const uint32_t start = pos;
+    size_t depth = 0;
+    while (pos < s.end) {
+        if (depth == 0 && in_.is_punct(pos, ',')) break;
+        if (in_.is_punct(pos, '<')) {
+            ++depth;
+        } else if (in_.is_punct(pos, '>') && !arrow_head(pos)) {
+            if (depth == 0) return fail("unexpected `>` in type", pos, pos);
+            --depth;
+        } else if (in_.is_punct(pos, ';') && depth == 0) {
+            return fail("unexpected `;` in type", pos, pos);
+        }
+        pos = in_.next(pos);
+    }
+    if (depth != 0) return fail("unclosed `<` in type", start, pos - 1);
+    if (pos == start) return fail_at("expected type", pos, s);
+    out = Range{start, pos};
+    return true;
+}
+
+// The type after `as` in an expression: references and pointers, then a
+// path whose segments may carry generic arguments, or one group.
+bool Parser::parse_cast_type(uint32_t &pos, const Scope &s) {
+    const uint32_t start = pos;
+    while (pos < s.end) {
+        if (in_.is_punct(pos, '&') || in_.is_punct(pos, '*')) {
+            ++pos;
+        } else if (in_.is_punct(pos, '\'') && pos + 1 < s.end && is_name(pos + 1)) {
+            pos += 2;
+        } else if (in_.is_ident(pos, "mut") || in_.is_ident(pos, "const") ||
+                   in_.is_ident(pos, "dyn")) {
+            ++pos;
+        } else {
+            break;
+        }
+    }
+    if (pos < s.end && in_.kind(pos) == Kind::Open) {
+        pos = in_.next(pos);
+        return true;
+    }
+    if (punct_at(pos, s, '<')) {
+        if (!skip_angles(pos, s)) return false;
+        if (!path_sep_at(pos, s)) return true;
+        pos += 2;
+    }
+    if (path_sep_at(pos, s)) pos += 2;
+    bool any = false;
+    while (pos < s.end && is_name(pos)) {
+        any = true;
+        ++pos;
+        if (path_sep_at(pos, s) && punct_at(pos + 2, s, '<')) pos += 2;
+        if (punct_at(pos, s, '<')) {
+            if (!skip_angles(pos, s)) return false;
+        }
+        if (!path_sep_at(pos, s)) break;
+        pos += 2;
+    }
+    if (!any) return fail_at("expected type after `as`", start, s);
+    return true;
+}
+
+// An expression runs to the next `,` that is not inside generic arguments
+// (`f::<A, B>()`, `<T as Trait>::C`, `x as Foo<A, B>`) or closure
+// parameters (`|a, b| ...`). `<` counts as an angle bracket only where the
+// language opens one: after `::`, in operand position, and after `as`.
+bool Parser::parse_expr(uint32_t &pos, const Scope &s, Range &out) {
+    const uint32_t start = pos;
+    bool operand = true;  // what comes next starts an operand
+    while (pos < s.end && !in_.is_punct(pos, ',')) {
+        const uint32_t i = pos;
+        switch (in_.kind(i)) {
+        case Kind::Ident:
+        case Kind::RawIdent:
+            ++pos;
+            if (in_.kind(i) == Kind::Ident && in_.text(i) == "as") {
+                if (!parse_cast_type(pos, s)) return false;
+                operand = false;
+            } else {
+                // Keywords such as `if`, `match` or `move` are followed by
+                // what they take; a plain name ends an operand.
+                operand = in_.text(i) == "move" || in_.text(i) == "return" ||
+                          in_.text(i) == "if" || in_.text(i) == "while" ||
+                          in_.text(i) == "match" || in_.text(i) == "else";
+            }
+            break;
+        case Kind::Literal:
+        case Kind::Open:
+            pos = in_.next(i);
+            operand = false;
+            break;
+        case Kind::Close:
+            return fail("unexpected closing delimiter", i, i);
+        case Kind::Punct: {
+            const char c = in_.punct(i);
+            if (c == '<' && (operand || (i >= 2 && in_.is_punct(i - 1, ':') &&
+                                         in_.is_punct(i - 2, ':') && in_.joint(i - 2)))) {
+                if (!skip_angles(pos, s)) return false;
+                operand = false;
+            } else if (c == '|' && operand) {
+                if (in_.joint(i) && punct_at(i + 1, s, '|')) {
+                    pos = i + 2;  // `||`: a closure without parameters
+                } else {
+                    // Closure parameters: up to the next `|` outside angles.
+                    size_t depth = 0;
+                    uint32_t p = i + 1;
+                    while (p < s.end && !(depth == 0 && in_.is_punct(p, '|'))) {
+                        if (in_.is_punct(p, '<')) ++depth;
+                        else if (in_.is_punct(p, '>') && !arrow_head(p) && depth > 0) --depth;
+                        p = in_.next(p);
+                    }
+                    if (p == s.end) return fail("unclosed closure parameters", i, i);
+                    pos = p + 1;
+                }
+                if (punct_at(pos, s, '-') && in_.joint(pos) && punct_at(pos + 1, s, '>')) {
+                    // A return type runs to the closure's block.
+                    pos += 2;
+                    size_t depth = 0;
+                    while (pos < s.end && !(depth == 0 && in_.is_group(pos, Delim::Brace))) {
+                        if (in_.is_punct(pos, '<')) ++depth;
+                        else if (in_.is_punct(pos, '>') && !arrow_head(pos) && depth > 0) --depth;
+                        pos = in_.next(pos);
+                    }
+                }
+                operand = true;
+            } else if (c == '#' && operand && pos + 1 < s.end &&
+                       in_.is_group(pos + 1, Delim::Bracket)) {
+                pos = in_.next(pos + 1);  // an attribute on an expression
+            } else if (c == '\'' && pos + 1 < s.end && is_name(pos + 1)) {
+                pos += 2;  // a label or lifetime
+                if (punct_at(pos, s, ':') && !path_sep_at(pos, s)) ++pos;
+                operand = true;
+            } else if (c == '?') {
+                ++pos;
+            } else if (c == ';') {
+                return fail("unexpected `;` in expression", i, i);
+            } else {
+                ++pos;
+                operand = true;
+            }
+            break;
+        }
+        }
+    }
+    if (pos == start) return fail_at("expected expression", pos, s);
+    out = Range{start, pos};
+    return true;
+}
+
+bool Parser::parse_fields(uint32_t group, Fields &out) {
+    out.group = group;
+    out.kind = in_.delim(group) == Delim::Brace ? FieldsKind::Named : FieldsKind::Unnamed;
+    const Scope s = inside(group);
+    uint32_t pos = group + 1;
+    while (pos < s.end) {
+        Field f;
+        const uint32_t attrs = pos;
+        pos = consume_attrs(pos, s, nullptr);
+        f.attrs = Range{attrs, pos};
+        const uint32_t vis = pos;
+        if (out.kind == FieldsKind::Unnamed) {
+            // A `None` group that is the whole field is its type, not `$vis`.
+            if (!(is_none_group(pos, s) &&
+                  (in_.next(pos) == s.end || in_.is_punct(in_.next(pos), ','))))
+                pos = consume_vis(pos, s);
+        } else {
+            pos = consume_vis(pos, s);
+        }
+        f.vis = Range{vis, pos};
+        if (out.kind == FieldsKind::Named) {
+            if (!parse_name(pos, s, f.name, "field name")) return false;
+            if (!punct_at(pos, s, ':') || path_sep_at(pos, s))
+                return fail_at("expected `:` after field name", pos, s);
+            ++pos;
+        }
+        if (!parse_type(pos, s, f.ty)) return false;
+        out.list.push_back(f);
+        if (pos < s.end) ++pos;  // the `,`
+    }
+    return true;
+}
+
+bool Parser::parse_variants(uint32_t group, std::vector<Variant> &out) {
+    const Scope s = inside(group);
+    uint32_t pos = group + 1;
+    while (pos < s.end) {
+        Variant v;
+        const uint32_t attrs = pos;
+        pos = consume_attrs(pos, s, nullptr);
+        v.attrs = Range{attrs, pos};
+        pos = consume_vis(pos, s);
+        if (!parse_name(pos, s, v.name, "variant name")) return false;
+        if (pos < s.end && (in_.is_group(pos, Delim::Paren) || in_.is_group(pos, Delim::Brace))) {
+            if (!parse_fields(pos, v.fields)) return false;
+            pos = in_.next(pos);
+        }
+        if (punct_at(pos, s, '=')) {
+            ++pos;
+            if (!parse_expr(pos, s, v.discriminant)) return false;
+        }
+        if (pos < s.end && !in_.is_punct(pos, ','))
+            return fail_at("expected `,` or `}` after variant", pos, s);
+        out.push_back(std::move(v));
+        if (pos < s.end) ++pos;
+    }
+    return true;
+}
+
+Parsed Parser::run() {
+    Parsed result;
+    Item &item = result.item;
+    Range all = see_through(Range{0, in_.size()});
+    const Span last = all.end > 0 ? all.end - 1 : call_site;
+    const Scope s{all.end, all.end > all.begin ? last : call_site};
+    uint32_t pos = consume_attrs(all.begin, s, &item.attrs);
+    const uint32_t vis = pos;
+    pos = consume_vis(pos, s);
+    item.vis = Range{vis, pos};
+
+    bool ok = true;
+    if (ident_at(pos, s, "struct")) {
+        item.body = BodyKind::Struct;
+    } else if (ident_at(pos, s, "enum")) {
+        item.body = BodyKind::Enum;
+    } else if (ident_at(pos, s, "union")) {
+        item.body = BodyKind::Union;
+    } else {
+        ok = fail_at("expected `struct`, `enum` or `union`", pos, s);
+    }
+    if (ok) {
+        item.keyword = pos++;
+        ok = parse_name(pos, s, item.name, "identifier after `" +
+                                               std::string(in_.text(item.keyword)) + "`") &&
+             parse_generics(pos, s, item.generics);
+    }
+    if (ok && item.body == BodyKind::Struct) {
+        if (pos < s.end && in_.is_group(pos, Delim::Paren)) {
+            ok = parse_fields(pos, item.fields);
+            pos = in_.next(pos);
+            ok = ok && parse_where(pos, s, false, item.where_clause);
+            if (ok && !punct_at(pos, s, ';'))
+                ok = fail_at("expected `;` after tuple struct", pos, s);
+            ++pos;
+        } else {
+            ok = parse_where(pos, s, true, item.where_clause);
+            if (ok && punct_at(pos, s, ';')) {
+                item.fields.kind = FieldsKind::Unit;
+                ++pos;
+            } else if (ok && pos < s.end && in_.is_group(pos, Delim::Brace)) {
+                ok = parse_fields(pos, item.fields);
+                pos = in_.next(pos);
+            } else if (ok) {
+                ok = fail_at("expected `{`, `(` or `;` after struct name", pos, s);
+            }
+        }
+    } else if (ok) {
+        ok = parse_where(pos, s, true, item.where_clause);
+        if (ok && !(pos < s.end && in_.is_group(pos, Delim::Brace))) {
+            ok = fail_at(item.body == BodyKind::Enum ? "expected `{` after enum name"
+                                                     : "expected `{` after union name",
+                         pos, s);
+        }
+        if (ok) {
+            ok = item.body == BodyKind::Enum ? parse_variants(pos, item.variants)
+                                             : parse_fields(pos, item.fields);
+            pos = in_.next(pos);
+        }
+    }
+    if (ok && pos < s.end) fail("unexpected token after the item", pos, last);
+    result.errors = std::move(errors_);
+    return result;
+}
+
+// Escape processing of a plain string literal body.
+bool unescape(std::string_view body, std::string &out) {
+    out.clear();
+    out.reserve(body.size());
+    for (size_t i = 0; i < body.size(); ++i) {
+        char c = body[i];
+        if (c == '\r') {
+            // Only CRLF is allowed; it stands for a newline.
+            if (i + 1 < body.size() && body[i + 1] == '\n') continue;
+            return false;
+        }
+        if (c != '\\') {
+            out.push_back(c);
+            continue;
+        }
+        if (++i == body.size()) return false;
+        switch (body[i]) {
+        case 'n': out.push_back('\n'); break;
+        case 'r': out.push_back('\r'); break;
+        case 't': out.push_back('\t'); break;
+        case '\\': out.push_back('\\'); break;
+        case '0': out.push_back('\0'); break;
+        case '\'': out.push_back('\''); break;
+        case '"': out.push_back('"'); break;
+        case 'x': {
+            if (i + 2 >= body.size()) return false;
+            auto hex = [](char h) {
+                return h >= '0' && h <= '9' ? h - '0'
+                       : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                       : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+            };
+            int hi = hex(body[i + 1]), lo = hex(body[i + 2]);
+            if (hi < 0 || hi > 7 || lo < 0) return false;  // ASCII only
+            out.push_back(static_cast<char>(hi * 16 + lo));
+            i += 2;
+            break;
+        }
+        case 'u': {
+            if (i + 1 >= body.size() || body[i + 1] != '{') return false;
+            uint32_t cp = 0;
+            int digits = 0;
+            size_t j = i + 2;
+            for (; j < body.size() && body[j] != '}'; ++j) {
+                char h = body[j];
+                if (h == '_') continue;
+                int v = h >= '0' && h <= '9' ? h - '0'
+                        : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                        : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+                if (v < 0 || ++digits > 6) return false;
+                cp = cp * 16 + static_cast<uint32_t>(v);
+            }
+            if (j == body.size() || digits == 0 || cp > 0x10FFFF ||
+                (cp >= 0xD800 && cp <= 0xDFFF))
+                return false;
+            if (cp < 0x80) {
+                out.push_back(static_cast<char>(cp));
+            } else if (cp < 0x800) {
+                out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+                out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+            } else if (cp < 0x10000) {
+                out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+                out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+                out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+            } else {
+                out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+                out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+                out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+                out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+            }
+            i = j;
+            break;
+        }
+        case '\n': case '\r': case ' ': case '\t': {
+            // A line continuation skips the newline and the whitespace after it.
+            size_t j = i;
+            if (body[j] == '\r' && (j + 1 >= body.size() || body[j + 1] != '\n')) return false;
+            while (j < body.size() && (body[j] == ' ' || body[j] == '\t' ||
+                                       body[j] == '\n' || body[j] == '\r'))
+                ++j;
+            if (body[i] != '\n' && body[i] != '\r') return false;
+            i = j - 1;
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool string_literal_value(std::string_view lit, std::string &value) {
+    if (lit.size() >= 2 && lit.front() == '"') {
+        if (lit.back() != '"') return false;  // a suffix follows the closing quote
+        return unescape(lit.substr(1, lit.size() - 2), value);
+    }
+    if (lit.size() >= 3 && lit[0] == 'r' && (lit[1] == '"' || lit[1] == '#')) {
+        size_t hashes = 1;
+        while (hashes < lit.size() && lit[hashes] == '#') ++hashes;
+        hashes -= 1;
+        // r, hashes, quote, body, quote, hashes: nothing after them.
+        if (lit.size() < 3 + 2 * hashes || lit[1 + hashes] != '"') return false;
+        const size_t body_end = lit.size() - hashes - 1;
+        if (lit[body_end] != '"' || body_end < 2 + hashes) return false;
+        for (size_t k = body_end + 1; k < lit.size(); ++k)
+            if (lit[k] != '#') return false;
+        std::string_view body = lit.substr(2 + hashes, body_end - 2 - hashes);
+        value.clear();
+        for (size_t k = 0; k < body.size(); ++k) {
+            if (body[k] == '\r') {
+                if (k + 1 < body.size() && body[k + 1] == '\n') continue;
+                return false;
+            }
+            value.push_back(body[k]);
+        }
+        return true;
+    }
+    return false;
+}
+
+Parsed parse_item(const Input &input) { return Parser(input).run(); }
+
+}  // namespace zd

@@ -1,0 +1,136 @@
+#include "tokens.hpp"
+
+namespace zd {
+
+Input::Input(const zd_token *tokens, size_t count, const char *text, size_t text_len)
+    : tokens_(tokens), count_(count), text_(text) {
+    if (count >= UINT32_MAX) return;
+    match_.assign(count, 0);
+    std::vector<uint32_t> open;  // explicit stack: nesting depth is unbounded
+    for (uint32_t i = 0; i < count; ++i) {
+        const zd_token &t = tokens[i];
+        if (t.kind > ZD_CLOSE) return;
+        if (static_cast<uint64_t>(t.text_off) + t.text_len > text_len) return;
+        switch (t.kind) {
+        case ZD_IDENT:
+        case ZD_RAW_IDENT:
+        case ZD_LITERAL:
+            if (t.text_len == 0) return;
+            break;
+        case ZD_PUNCT:
+            if (t.aux == 0 || t.aux > 0x7f) return;
+            break;
+        case ZD_OPEN:
+            if (t.aux > ZD_NONE) return;
+            open.push_back(i);
+            break;
+        case ZD_CLOSE:
+            if (open.empty() || tokens[open.back()].aux != t.aux) return;
+            match_[open.back()] = i;
+            match_[i] = open.back();
+            open.pop_back();
+            break;
+        }
+    }
+    valid_ = open.empty();
+}
+
+std::string Input::display_ident(uint32_t i) const {
+    std::string s;
+    if (kind(i) == Kind::RawIdent) s = "r#";
+    s.append(text(i));
+    return s;
+}
+
+void TokenStream::push(uint8_t kind, uint8_t aux, bool joint, Span span,
+                       std::string_view text) {
+    zd_out_token t{};
+    t.kind = kind;
+    t.aux = aux;
+    t.joint = joint ? 1 : 0;
+    t.span = span;
+    t.text_off = static_cast<uint32_t>(text_.size());
+    t.text_len = static_cast<uint32_t>(text.size());
+    text_.append(text);
+    records_.push_back(t);
+}
+
+void TokenStream::ident(std::string_view text, Span span) { push(ZD_OUT_IDENT, 0, false, span, text); }
+void TokenStream::punct(char c, bool joint, Span span) {
+    push(ZD_OUT_PUNCT, static_cast<uint8_t>(c), joint, span, {});
+}
+void TokenStream::literal(std::string_view text, Span span) { push(ZD_OUT_LITERAL, 0, false, span, text); }
+void TokenStream::string(std::string_view value, Span span) { push(ZD_OUT_STRING, 0, false, span, value); }
+void TokenStream::open(Delim delim, Span span) {
+    push(ZD_OUT_OPEN, static_cast<uint8_t>(delim), false, span, {});
+}
+void TokenStream::close() { push(ZD_OUT_CLOSE, 0, false, call_site, {}); }
+void TokenStream::copy(uint32_t record) { push(ZD_OUT_COPY, 0, false, record, {}); }
+void TokenStream::copy(const Input &input, Range range) {
+    for (uint32_t i = range.begin; i < range.end; i = input.next(i)) copy(i);
+}
+void TokenStream::host(uint32_t handle) { push(ZD_OUT_HOST, 0, false, handle, {}); }
+
+void TokenStream::append(const TokenStream &other) {
+    const uint32_t shift = static_cast<uint32_t>(text_.size());
+    text_.append(other.text_);
+    records_.reserve(records_.size() + other.records_.size());
+    for (zd_out_token t : other.records_) {
+        t.text_off += shift;
+        records_.push_back(t);
+    }
+}
+
+TokenStream copy_of(uint32_t record) {
+    TokenStream s;
+    s.copy(record);
+    return s;
+}
+
+namespace {
+
+Delim delim_of(char c) {
+    switch (c) {
+    case '(': case ')': return Delim::Paren;
+    case '[': case ']': return Delim::Bracket;
+    default: return Delim::Brace;
+    }
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes) {
+    std::string_view s = tpl.text;
+    size_t pos = 0;
+    while (pos < s.size()) {
+        size_t end = s.find(' ', pos);
+        if (end == std::string_view::npos) end = s.size();
+        std::string_view word = s.substr(pos, end - pos);
+        pos = end + 1;
+        if (word.empty()) continue;
+        const char c = word[0];
+        if (c == '$') {
+            std::string_view name = word.substr(1);
+            for (const Hole &h : holes)
+                if (h.name == name && h.stream) out.append(*h.stream);
+        } else if (word.size() == 1 && (c == '(' || c == '[' || c == '{')) {
+            out.open(delim_of(c));
+        } else if (word.size() == 1 && (c == ')' || c == ']' || c == '}')) {
+            out.close();
+        } else if (is_digit(c)) {
+            out.literal(word);
+        } else if (word == "::" || word == "->" || word == "=>" || word == "==") {
+            out.punct(word[0], true);
+            out.punct(word[1], false);
+        } else if (word.size() == 1 && !(c == '_' || (c >= 'a' && c <= 'z') ||
+                                         (c >= 'A' && c <= 'Z'))) {
+            out.punct(c, false);
+        } else {
+            out.ident(word);
+        }
+    }
+}
+
+}  // namespace zd

@@ -1,0 +1,157 @@
+// The token model: a checked view of the input records and the builder in
+// which every expander writes its output, including the template engine.
+#ifndef ZARN_DERIVE_TOKENS_HPP
+#define ZARN_DERIVE_TOKENS_HPP
+
+#include <stdint.h>
+
+#include <initializer_list>  // template holes
+#include <string>       // output text blob, messages
+#include <string_view>  // token texts
+#include <vector>       // record arrays
+
+#include "wire.hpp"
+
+namespace zd {
+
+using Span = uint32_t;
+constexpr Span call_site = ZD_CALL_SITE;
+
+enum class Kind : uint8_t { Ident, RawIdent, Punct, Literal, Open, Close };
+enum class Delim : uint8_t { Paren, Brace, Bracket, None };
+
+// The input token trees, flattened in pre-order. Index i is both the
+// record's position and its span id. A tree starting at i ends at
+// `next(i)`: i + 1 for a leaf, one past the matching close for a group.
+class Input {
+public:
+    // Checks the records (kinds, delimiters, text bounds, balance); on a
+    // malformed stream `valid()` is false and nothing else may be asked.
+    Input(const zd_token *tokens, size_t count, const char *text, size_t text_len);
+
+    bool valid() const { return valid_; }
+    uint32_t size() const { return static_cast<uint32_t>(count_); }
+
+    Kind kind(uint32_t i) const { return static_cast<Kind>(tokens_[i].kind); }
+    std::string_view text(uint32_t i) const {
+        return std::string_view(text_ + tokens_[i].text_off, tokens_[i].text_len);
+    }
+    char punct(uint32_t i) const { return static_cast<char>(tokens_[i].aux); }
+    bool joint(uint32_t i) const { return tokens_[i].joint != 0; }
+    Delim delim(uint32_t i) const { return static_cast<Delim>(tokens_[i].aux); }
+    // For an open record: the index of its close record.
+    uint32_t close_of(uint32_t i) const { return match_[i]; }
+    uint32_t next(uint32_t i) const {
+        return kind(i) == Kind::Open ? match_[i] + 1 : i + 1;
+    }
+
+    bool is_punct(uint32_t i, char c) const {
+        return kind(i) == Kind::Punct && punct(i) == c;
+    }
+    bool is_ident(uint32_t i, std::string_view s) const {
+        return kind(i) == Kind::Ident && text(i) == s;
+    }
+    bool is_group(uint32_t i, Delim d) const {
+        return kind(i) == Kind::Open && delim(i) == d;
+    }
+    // The identifier as the user wrote it: `r#` restored on raw identifiers.
+    std::string display_ident(uint32_t i) const;
+
+private:
+    const zd_token *tokens_;
+    size_t count_;
+    const char *text_;
+    std::vector<uint32_t> match_;
+    bool valid_ = false;
+};
+
+// A range of sibling token trees [begin, end) in input order.
+struct Range {
+    uint32_t begin = 0;
+    uint32_t end = 0;
+    bool empty() const { return begin == end; }
+};
+
+// Output under construction: flat records with open and close marks.
+class TokenStream {
+public:
+    void ident(std::string_view text, Span span = call_site);
+    // Alone unless `joint`; spaced as the compiler glues operators.
+    void punct(char c, bool joint = false, Span span = call_site);
+    void literal(std::string_view text, Span span = call_site);
+    void string(std::string_view value, Span span = call_site);
+    void open(Delim delim, Span span = call_site);
+    void close();
+    // An exact copy of the input tree at `record`, with all its spans.
+    void copy(uint32_t record);
+    void copy(const Input &input, Range range);
+    void host(uint32_t handle);
+    void append(const TokenStream &other);
+
+    const std::vector<zd_out_token> &records() const { return records_; }
+    const std::string &text() const { return text_; }
+    std::string_view text(const zd_out_token &t) const {
+        return std::string_view(text_).substr(t.text_off, t.text_len);
+    }
+    bool empty() const { return records_.empty(); }
+    void reserve(size_t records, size_t text) {
+        records_.reserve(records);
+        text_.reserve(text);
+    }
+
+private:
+    void push(uint8_t kind, uint8_t aux, bool joint, Span span, std::string_view text);
+    std::vector<zd_out_token> records_;
+    std::string text_;
+};
+
+// A named hole of a template and the stream that fills it.
+struct Hole {
+    std::string_view name;
+    const TokenStream *stream;
+};
+
+// Template text: tokens separated by single spaces. `( ) [ ] { }` make
+// groups, `:: -> => ==` are a joint and an alone character, any other
+// punctuation is one alone character, a word starting with a digit is a
+// literal, `$name` is a hole, and every other word is an identifier. All
+// new tokens carry the call-site span.
+struct Template {
+    std::string_view text;
+};
+
+// Whether a template's delimiters balance and nest properly. constexpr so
+// that ZD_TEMPLATE rejects a broken template when the core is compiled.
+constexpr bool template_balanced(const char *s) {
+    char stack[64] = {};
+    int depth = 0;
+    for (; *s; ++s) {
+        char c = *s;
+        if (c == '(' || c == '[' || c == '{') {
+            if (depth == 64) return false;
+            stack[depth++] = c == '(' ? ')' : c == '[' ? ']' : '}';
+        } else if (c == ')' || c == ']' || c == '}') {
+            if (depth == 0 || stack[depth - 1] != c) return false;
+            --depth;
+        }
+    }
+    return depth == 0;
+}
+
+// Fails to compile when the template text is unbalanced.
+#define ZD_TEMPLATE(s)                                                       \
+    ([] {                                                                    \
+        static_assert(::zd::template_balanced(s), "unbalanced template: " s); \
+        return ::zd::Template{s};                                            \
+    }())
+
+// Appends the template's tokens to `out`, filling each `$name` from `holes`.
+// A hole without a stream is a programming error and appends nothing.
+void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes = {});
+
+// A stream that holds a copy of one input record, such as the item name.
+TokenStream copy_of(uint32_t record);
+
+}  // namespace zd
+
+#endif
