@@ -63,6 +63,19 @@ enum class Newtype { Inner, NotNewtype, NamedField };
 // receives a copy of that field's type tokens.
 Newtype newtype_inner(const Expansion &ex, const Item &item, TokenStream &inner);
 
+// The pieces a newtype-only derive works with.
+struct NewtypeParts {
+    TokenStream name;   // the item's identifier
+    TokenStream inner;  // the field's type
+    ZarnTraits traits;  // read only when asked for
+};
+
+// The shape test of the newtype-only derives, then (when `with_traits`) the
+// trait-crate path: the named-field failure, then the newtype-only failure,
+// then the attribute's failure, in that order.
+bool newtype_prepare(const Expansion &ex, const Item &item, bool with_traits, NewtypeParts &out,
+                     std::string &failure);
+
 }  // namespace zd
 
 #endif

@@ -70,7 +70,7 @@ private:
     uint32_t consume_attrs(uint32_t pos, const Scope &s, std::vector<Attribute> *out);
     void read_attribute(uint32_t pound, Attribute &attr) const;
     uint32_t consume_vis(uint32_t pos, const Scope &s);
-    bool parse_name(uint32_t &pos, const Scope &s, uint32_t &name, const char *what);
+    bool parse_name(uint32_t &pos, const Scope &s, uint32_t &name, const std::string &what);
     bool skip_angles(uint32_t &pos, const Scope &s);
     bool parse_generics(uint32_t &pos, const Scope &s, Range &out);
     bool parse_where(uint32_t &pos, const Scope &s, bool until_brace, Range &out);
@@ -176,7 +176,7 @@ uint32_t Parser::consume_vis(uint32_t pos, const Scope &s) {
     return pos;
 }
 
-bool Parser::parse_name(uint32_t &pos, const Scope &s, uint32_t &name, const char *what) {
+bool Parser::parse_name(uint32_t &pos, const Scope &s, uint32_t &name, const std::string &what) {
     if (pos < s.end && is_none_group(pos, s)) {
         Range inner = see_through(Range{pos, in_.next(pos)});
         if (inner.end == inner.begin + 1 && is_name(inner.begin)) {
@@ -189,7 +189,7 @@ bool Parser::parse_name(uint32_t &pos, const Scope &s, uint32_t &name, const cha
         name = pos++;
         return true;
     }
-    return fail_at(std::string("expected ") + what, pos, s);
+    return fail_at("expected " + what, pos, s);
 }
 
 // From a `<` to just past its matching `>`. Groups are single steps, the `>`

@@ -3,6 +3,7 @@
 #ifndef ZARN_DERIVE_TOKENS_HPP
 #define ZARN_DERIVE_TOKENS_HPP
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include <initializer_list>  // template holes
@@ -136,6 +137,15 @@ constexpr bool template_balanced(const char *s) {
         }
     }
     return depth == 0;
+}
+
+// Whether every template of a table balances; for static_assert over tables
+// of method templates.
+template <size_t N>
+constexpr bool all_balanced(const char *const (&rows)[N]) {
+    for (size_t i = 0; i < N; ++i)
+        if (!template_balanced(rows[i])) return false;
+    return true;
 }
 
 // Fails to compile when the template text is unbalanced.

@@ -8,7 +8,10 @@
 #include <stdint.h>  // fixed-width record fields
 
 #ifdef __cplusplus
+#define ZD_NOEXCEPT noexcept
 extern "C" {
+#else
+#define ZD_NOEXCEPT
 #endif
 
 // Input record kinds: the item's token trees in pre-order, a group as an
@@ -103,9 +106,9 @@ enum {
 // Always call zd_output_free afterwards.
 int zd_expand(uint32_t derive, const zd_token *tokens, size_t count,
               const char *text, size_t text_len, const zd_host *host,
-              zd_output *out);
+              zd_output *out) ZD_NOEXCEPT;
 
-void zd_output_free(zd_output *out);
+void zd_output_free(zd_output *out) ZD_NOEXCEPT;
 
 #ifdef __cplusplus
 }

@@ -54,6 +54,10 @@ pub trait Zarn:
     type FromStrRadixErr;
 
     /// Parses `s` as a number written in base `radix`.
+    ///
+    /// For the primitive integers this is their inherent `from_str_radix`,
+    /// which panics if `radix` is not in `2..=36`; the float impls return an
+    /// error instead.
     fn from_str_radix(s: &str, radix: u32) -> core::result::Result<Self, Self::FromStrRadixErr>;
 }
 
@@ -100,10 +104,13 @@ pub trait ToPrimitive {
     }
     /// Converts to an `i64`, if it fits.
     fn to_i64(&self) -> Option<i64>;
-    /// Converts to an `i128`, if it fits. By default only values that fit in
-    /// an `i64` are reported.
+    /// Converts to an `i128`, if it fits. By default this reports the values
+    /// that `to_i64` or `to_u64` can.
     fn to_i128(&self) -> Option<i128> {
-        self.to_i64().map(Into::into)
+        match self.to_i64() {
+            Some(n) => Some(n.into()),
+            None => self.to_u64().map(Into::into),
+        }
     }
     /// Converts to a `usize`, if it fits.
     fn to_usize(&self) -> Option<usize> {
@@ -172,9 +179,12 @@ pub trait FromPrimitive: Sized {
     /// Converts from an `i64`.
     fn from_i64(n: i64) -> Option<Self>;
     /// Converts from an `i128`. By default only inputs that fit in an `i64`
-    /// are accepted.
+    /// or a `u64` are accepted.
     fn from_i128(n: i128) -> Option<Self> {
-        i64::try_from(n).ok().and_then(Self::from_i64)
+        match i64::try_from(n) {
+            Ok(i) => Self::from_i64(i),
+            Err(_) => u64::try_from(n).ok().and_then(Self::from_u64),
+        }
     }
     /// Converts from a `usize`.
     fn from_usize(n: usize) -> Option<Self> {

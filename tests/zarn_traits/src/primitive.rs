@@ -302,15 +302,17 @@ macro_rules! float_impls {
             fn to_u128(&self) -> Option<u128> {
                 float_to_int!(*self, $f => u128)
             }
-            /// `None` only for finite values beyond `f32::MAX` in magnitude;
-            /// NaN and infinities carry over.
+            /// Rounds to the nearest `f32`, as the integers' `to_f32` does;
+            /// `None` only when a finite value rounds to infinity. NaN and
+            /// infinities carry over.
             #[inline]
             fn to_f32(&self) -> Option<f32> {
                 let x = *self;
-                if x.is_finite() && (x > f32::MAX as $f || x < f32::MIN as $f) {
+                let y = x as f32;
+                if y.is_infinite() && x.is_finite() {
                     None
                 } else {
-                    Some(x as f32)
+                    Some(y)
                 }
             }
             #[inline]

@@ -1,0 +1,398 @@
+//! The host layer: flattens the compiler's token trees into the core's
+//! records, serves the core's requests for identifiers, rebuilds the core's
+//! output as token trees, and reports an expansion failure as a panic with
+//! exactly the core's message.
+//!
+//! Nothing unwinds across the C boundary: the core catches its own
+//! exceptions, and the callback below catches any panic of the compiler's
+//! identifier constructor.
+
+use std::ffi::{c_char, c_int, c_void};
+use std::panic::{self, AssertUnwindSafe};
+use std::str::FromStr;
+
+use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+
+// Keep in step with src/wire.hpp.
+const ZD_IDENT: u8 = 0;
+const ZD_RAW_IDENT: u8 = 1;
+const ZD_PUNCT: u8 = 2;
+const ZD_LITERAL: u8 = 3;
+const ZD_OPEN: u8 = 4;
+const ZD_CLOSE: u8 = 5;
+
+const ZD_PAREN: u8 = 0;
+const ZD_BRACE: u8 = 1;
+const ZD_BRACKET: u8 = 2;
+const ZD_NONE: u8 = 3;
+
+const ZD_OUT_IDENT: u8 = 0;
+const ZD_OUT_PUNCT: u8 = 1;
+const ZD_OUT_LITERAL: u8 = 2;
+const ZD_OUT_STRING: u8 = 3;
+const ZD_OUT_OPEN: u8 = 4;
+const ZD_OUT_CLOSE: u8 = 5;
+const ZD_OUT_COPY: u8 = 6;
+const ZD_OUT_HOST: u8 = 7;
+
+const ZD_CALL_SITE: u32 = u32::MAX;
+const ZD_OK: c_int = 0;
+
+#[repr(C)]
+struct InToken {
+    kind: u8,
+    aux: u8,
+    joint: u8,
+    reserved: u8,
+    text_off: u32,
+    text_len: u32,
+}
+
+#[repr(C)]
+struct OutToken {
+    kind: u8,
+    aux: u8,
+    joint: u8,
+    reserved: u8,
+    span: u32,
+    text_off: u32,
+    text_len: u32,
+}
+
+type Sink = unsafe extern "C" fn(sink: *mut c_void, text: *const c_char, len: usize);
+
+#[repr(C)]
+struct Host {
+    ctx: *mut c_void,
+    make_ident: unsafe extern "C" fn(
+        ctx: *mut c_void,
+        text: *const c_char,
+        len: usize,
+        span: u32,
+        handle: *mut u32,
+        on_error: Sink,
+        error_sink: *mut c_void,
+    ) -> c_int,
+}
+
+#[repr(C)]
+struct Output {
+    tokens: *const OutToken,
+    count: usize,
+    text: *const c_char,
+    text_len: usize,
+    owner: *mut c_void,
+}
+
+extern "C" {
+    fn zd_expand(
+        derive: u32,
+        tokens: *const InToken,
+        count: usize,
+        text: *const c_char,
+        text_len: usize,
+        host: *const Host,
+        out: *mut Output,
+    ) -> c_int;
+    fn zd_output_free(out: *mut Output);
+}
+
+/// Derive ids, in the order of the derive table.
+#[derive(Clone, Copy)]
+#[repr(u32)]
+pub enum Derive {
+    FromPrimitive = 0,
+    ToPrimitive = 1,
+    ZarnOps = 2,
+    ZarnCast = 3,
+    Zero = 4,
+    One = 5,
+    Zarn = 6,
+    Float = 7,
+    Signed = 8,
+    Unsigned = 9,
+}
+
+/// The input in the core's flat form, with what is needed to answer for
+/// each record: its span, and the original tree so a copy is exact.
+struct Flat {
+    records: Vec<InToken>,
+    text: String,
+    spans: Vec<Span>,
+    trees: Vec<Option<TokenTree>>,
+}
+
+impl Flat {
+    fn new(input: TokenStream) -> Flat {
+        let mut flat = Flat {
+            records: Vec::new(),
+            text: String::new(),
+            spans: Vec::new(),
+            trees: Vec::new(),
+        };
+        // An explicit stack: nesting depth is the user's, not ours.
+        let mut stack = vec![(input.into_iter(), None::<(u8, Span)>)];
+        while let Some((iter, _)) = stack.last_mut() {
+            let Some(tree) = iter.next() else {
+                let (_, group) = stack.pop().expect("the stack is not empty");
+                if let Some((delim, close_span)) = group {
+                    flat.push(ZD_CLOSE, delim, false, "", close_span, None);
+                }
+                continue;
+            };
+            match &tree {
+                TokenTree::Ident(ident) => {
+                    let text = ident.to_string();
+                    let span = ident.span();
+                    match text.strip_prefix("r#") {
+                        Some(raw) => flat.push(ZD_RAW_IDENT, 0, false, raw, span, Some(tree)),
+                        None => flat.push(ZD_IDENT, 0, false, &text, span, Some(tree)),
+                    }
+                }
+                TokenTree::Punct(punct) => {
+                    let joint = punct.spacing() == Spacing::Joint;
+                    let ch = punct.as_char();
+                    let aux = if ch.is_ascii() { ch as u8 } else { 0 };
+                    flat.push(ZD_PUNCT, aux, joint, "", punct.span(), Some(tree));
+                }
+                TokenTree::Literal(literal) => {
+                    let text = literal.to_string();
+                    flat.push(ZD_LITERAL, 0, false, &text, literal.span(), Some(tree));
+                }
+                TokenTree::Group(group) => {
+                    let delim = match group.delimiter() {
+                        Delimiter::Parenthesis => ZD_PAREN,
+                        Delimiter::Brace => ZD_BRACE,
+                        Delimiter::Bracket => ZD_BRACKET,
+                        Delimiter::None => ZD_NONE,
+                    };
+                    let inner = group.stream().into_iter();
+                    let close = group.span_close();
+                    flat.push(ZD_OPEN, delim, false, "", group.span(), Some(tree));
+                    stack.push((inner, Some((delim, close))));
+                }
+            }
+        }
+        flat
+    }
+
+    fn push(&mut self, kind: u8, aux: u8, joint: bool, text: &str, span: Span, tree: Option<TokenTree>) {
+        self.records.push(InToken {
+            kind,
+            aux,
+            joint: joint as u8,
+            reserved: 0,
+            text_off: self.text.len() as u32,
+            text_len: text.len() as u32,
+        });
+        self.text.push_str(text);
+        self.spans.push(span);
+        self.trees.push(tree);
+    }
+
+    fn span(&self, id: u32) -> Span {
+        match self.spans.get(id as usize) {
+            Some(span) if id != ZD_CALL_SITE => *span,
+            _ => Span::call_site(),
+        }
+    }
+}
+
+/// What the core's callbacks work on.
+struct Context<'a> {
+    flat: &'a Flat,
+    idents: Vec<Ident>,
+}
+
+unsafe extern "C" fn make_ident(
+    ctx: *mut c_void,
+    text: *const c_char,
+    len: usize,
+    span: u32,
+    handle: *mut u32,
+    on_error: Sink,
+    error_sink: *mut c_void,
+) -> c_int {
+    // SAFETY: the core passes back the context it was given, and a text of
+    // `len` bytes that it took from a valid UTF-8 string value.
+    let ctx = unsafe { &mut *(ctx as *mut Context) };
+    let bytes = unsafe { std::slice::from_raw_parts(text as *const u8, len) };
+    let text = String::from_utf8_lossy(bytes);
+    let span = ctx.flat.span(span);
+    // The compiler's constructor panics on text that is not an identifier;
+    // its message is what the user should see.
+    match panic::catch_unwind(AssertUnwindSafe(|| Ident::new(&text, span))) {
+        Ok(ident) => {
+            // SAFETY: `handle` points at the core's output variable.
+            unsafe { *handle = ctx.idents.len() as u32 };
+            ctx.idents.push(ident);
+            1
+        }
+        Err(payload) => {
+            let message = panic_message(&*payload);
+            // SAFETY: the sink and its state are the core's, valid for this call.
+            unsafe { on_error(error_sink, message.as_ptr() as *const c_char, message.len()) };
+            0
+        }
+    }
+}
+
+fn panic_message(payload: &(dyn std::any::Any + Send)) -> String {
+    if let Some(s) = payload.downcast_ref::<&str>() {
+        (*s).to_owned()
+    } else if let Some(s) = payload.downcast_ref::<String>() {
+        s.clone()
+    } else {
+        "the compiler rejected an identifier".to_owned()
+    }
+}
+
+/// Runs one derive on `input`. A failure panics with exactly the core's
+/// message, which the compiler shows as the derive's error.
+pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
+    let flat = Flat::new(input);
+    let mut ctx = Context {
+        flat: &flat,
+        idents: Vec::new(),
+    };
+    let host = Host {
+        ctx: &mut ctx as *mut Context as *mut c_void,
+        make_ident,
+    };
+    let mut out = Output {
+        tokens: std::ptr::null(),
+        count: 0,
+        text: std::ptr::null(),
+        text_len: 0,
+        owner: std::ptr::null_mut(),
+    };
+    // SAFETY: every pointer is valid for the call; the core reads the
+    // records and text only during it and writes `out`.
+    let status = unsafe {
+        zd_expand(
+            derive as u32,
+            flat.records.as_ptr(),
+            flat.records.len(),
+            flat.text.as_ptr() as *const c_char,
+            flat.text.len(),
+            &host,
+            &mut out,
+        )
+    };
+    // SAFETY: on return `out` describes buffers owned by the core until
+    // zd_output_free; they are copied out before that.
+    let text = unsafe { bytes(out.text as *const u8, out.text_len) };
+    let text = String::from_utf8_lossy(text).into_owned();
+    let records = unsafe { bytes(out.tokens, out.count) };
+    let result = if status == ZD_OK {
+        build(records, &text, &ctx)
+    } else {
+        Err(text.clone())
+    };
+    // SAFETY: `out` came from zd_expand and is freed exactly once.
+    unsafe { zd_output_free(&mut out) };
+    match result {
+        Ok(stream) => stream,
+        Err(message) => panic!("{}", message),
+    }
+}
+
+/// A slice over a buffer of the core, empty for a null pointer.
+unsafe fn bytes<'a, T>(ptr: *const T, len: usize) -> &'a [T] {
+    if ptr.is_null() || len == 0 {
+        &[]
+    } else {
+        // SAFETY: the caller guarantees `len` valid elements at `ptr`.
+        unsafe { std::slice::from_raw_parts(ptr, len) }
+    }
+}
+
+/// Rebuilds the core's output records as token trees.
+fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream, String> {
+    struct Open {
+        delim: Delimiter,
+        span: Span,
+        trees: Vec<TokenTree>,
+    }
+    let call_site = Span::call_site();
+    let mut stack: Vec<Open> = Vec::new();
+    let mut top: Vec<TokenTree> = Vec::new();
+    // The one literal of the templates, `0`, is tokenized once.
+    let mut zero: Option<Literal> = None;
+    for r in records {
+        let piece = text
+            .get(r.text_off as usize..(r.text_off as usize + r.text_len as usize))
+            .unwrap_or("");
+        let span = if r.span == ZD_CALL_SITE {
+            call_site
+        } else {
+            ctx.flat.span(r.span)
+        };
+        let tree: TokenTree = match r.kind {
+            ZD_OUT_IDENT => Ident::new(piece, span).into(),
+            ZD_OUT_PUNCT => {
+                let spacing = if r.joint != 0 { Spacing::Joint } else { Spacing::Alone };
+                let mut p = Punct::new(r.aux as char, spacing);
+                p.set_span(span);
+                p.into()
+            }
+            ZD_OUT_LITERAL => {
+                let mut lit = if piece == "0" && r.span == ZD_CALL_SITE {
+                    zero.get_or_insert_with(|| Literal::from_str("0").expect("`0` is a literal"))
+                        .clone()
+                } else {
+                    Literal::from_str(piece).map_err(|_| "invalid token stream".to_owned())?
+                };
+                lit.set_span(span);
+                lit.into()
+            }
+            ZD_OUT_STRING => {
+                let mut lit = Literal::string(piece);
+                lit.set_span(span);
+                lit.into()
+            }
+            ZD_OUT_OPEN => {
+                let delim = match r.aux {
+                    ZD_PAREN => Delimiter::Parenthesis,
+                    ZD_BRACE => Delimiter::Brace,
+                    ZD_BRACKET => Delimiter::Bracket,
+                    ZD_NONE => Delimiter::None,
+                    _ => return Err("invalid token stream".to_owned()),
+                };
+                stack.push(Open {
+                    delim,
+                    span,
+                    trees: Vec::new(),
+                });
+                continue;
+            }
+            ZD_OUT_CLOSE => {
+                let open = stack.pop().ok_or("invalid token stream")?;
+                let mut group = Group::new(open.delim, open.trees.into_iter().collect());
+                group.set_span(open.span);
+                group.into()
+            }
+            ZD_OUT_COPY => ctx
+                .flat
+                .trees
+                .get(r.span as usize)
+                .and_then(Clone::clone)
+                .ok_or("invalid token stream")?,
+            ZD_OUT_HOST => ctx
+                .idents
+                .get(r.span as usize)
+                .cloned()
+                .ok_or("invalid token stream")?
+                .into(),
+            _ => return Err("invalid token stream".to_owned()),
+        };
+        match stack.last_mut() {
+            Some(open) => open.trees.push(tree),
+            None => top.push(tree),
+        }
+    }
+    if !stack.is_empty() {
+        return Err("invalid token stream".to_owned());
+    }
+    Ok(top.into_iter().collect())
+}

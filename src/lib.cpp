@@ -1,0 +1,189 @@
+// The expansion frame: the C entry, parse errors turned into compile-error
+// tokens, the trait-crate path and its wrapper, newtype detection, and the
+// dispatch to the ten expanders.
+#include <new>  // std::bad_alloc
+
+#include "expanders.hpp"
+#include "frame.hpp"
+
+namespace zd {
+
+const char *const named_field_failure =
+    "zarn-derive doesn't know how to handle newtypes with named fields yet. "
+    "Please use a tuple-style newtype, or submit a PR!";
+const char *const newtype_only_failure = "This trait can only be derived for newtypes";
+
+namespace {
+
+const char *const not_a_str_failure = "#[zarn_traits] attribute value must be a str";
+
+void append_to_string(void *sink, const char *text, size_t len) {
+    static_cast<std::string *>(sink)->append(text, len);
+}
+
+}  // namespace
+
+bool ZarnTraits::new_(const Expansion &ex, const Item &item, ZarnTraits &out,
+                      std::string &failure) {
+    for (const Attribute &attr : item.attrs) {
+        if (!attr.is_zarn_traits) continue;
+        // The first matching attribute alone decides.
+        if (attr.form != AttrForm::NameValue || !attr.value_is_str) {
+            failure = not_a_str_failure;
+            return false;
+        }
+        // The host's identifier constructor checks the text; its message is
+        // the one the user sees.
+        uint32_t handle = 0;
+        std::string message;
+        const std::string &text = attr.str_value;
+        if (!ex.host.make_ident(ex.host.ctx, text.data(), text.size(), attr.str_record,
+                                &handle, append_to_string, &message)) {
+            failure = message.empty() ? "`" + text + "` is not a valid identifier" : message;
+            return false;
+        }
+        out.path = TokenStream();
+        out.path.host(handle);
+        out.explicit_ = true;
+        return true;
+    }
+    out.path = TokenStream();
+    out.path.ident("_zarn_traits");
+    out.explicit_ = false;
+    return true;
+}
+
+TokenStream anon_const_trick(const TokenStream &output) {
+    TokenStream out;
+    out.reserve(output.records().size() + 40, output.text().size() + 160);
+    emit(out,
+         ZD_TEMPLATE("# [ allow ( non_upper_case_globals , unused_qualifications ) ] "
+                     "const _ : ( ) = { "
+                     "# [ allow ( clippy :: useless_attribute ) ] "
+                     "# [ allow ( rust_2018_idioms ) ] "
+                     "extern crate zarn_traits as _zarn_traits ; "
+                     "$impl } ;"),
+         {{"impl", &output}});
+    return out;
+}
+
+TokenStream ZarnTraits::wrap(const ZarnTraits &traits, TokenStream output) {
+    if (traits.explicit_) return output;
+    return anon_const_trick(output);
+}
+
+Newtype newtype_inner(const Expansion &ex, const Item &item, TokenStream &inner) {
+    if (item.body != BodyKind::Struct || item.fields.list.size() != 1) return Newtype::NotNewtype;
+    switch (item.fields.kind) {
+    case FieldsKind::Named:
+        return Newtype::NamedField;
+    case FieldsKind::Unnamed:
+        inner.copy(ex.input, item.fields.list.front().ty);
+        return Newtype::Inner;
+    case FieldsKind::Unit:
+        break;
+    }
+    return Newtype::NotNewtype;
+}
+
+bool newtype_prepare(const Expansion &ex, const Item &item, bool with_traits, NewtypeParts &out,
+                     std::string &failure) {
+    switch (newtype_inner(ex, item, out.inner)) {
+    case Newtype::Inner:
+        break;
+    case Newtype::NamedField:
+        failure = named_field_failure;
+        return false;
+    case Newtype::NotNewtype:
+        failure = newtype_only_failure;
+        return false;
+    }
+    out.name.copy(item.name);
+    return !with_traits || ZarnTraits::new_(ex, item, out.traits, failure);
+}
+
+namespace {
+
+// ":: core :: compile_error ! { "message" }" per parser message: the tokens
+// before the braces point at the message's start, the literal and the
+// braces at its end.
+TokenStream compile_errors(const std::vector<ParseError> &errors) {
+    TokenStream out;
+    for (const ParseError &e : errors) {
+        out.punct(':', true, e.start);
+        out.punct(':', false, e.start);
+        out.ident("core", e.start);
+        out.punct(':', true, e.start);
+        out.punct(':', false, e.start);
+        out.ident("compile_error", e.start);
+        out.punct('!', false, e.start);
+        out.open(Delim::Brace, e.end);
+        out.string(e.message, e.end);
+        out.close();
+    }
+    return out;
+}
+
+using Expander = Expanded (*)(const Expansion &, const Item &);
+
+// Indexed by derive id, in the order of the derive table.
+constexpr Expander expanders[ZD_DERIVE_COUNT] = {
+    from_primitive, to_primitive, zarn_ops, zarn_cast, zero,
+    one,            zarn,         float_,   signed_,   unsigned_,
+};
+
+Expanded expand(uint32_t derive, const Input &input, const zd_host &host) {
+    if (derive >= ZD_DERIVE_COUNT) return Expanded::failure("unknown derive");
+    if (!input.valid()) return Expanded::failure("malformed input token stream");
+    Parsed parsed = parse_item(input);
+    if (!parsed.ok()) return Expanded::success(compile_errors(parsed.errors));
+    return expanders[derive](Expansion{input, host}, parsed.item);
+}
+
+// What the host receives: the records and text blob of a success, or the
+// message of a failure.
+struct Owned {
+    TokenStream tokens;
+    std::string message;
+};
+
+}  // namespace
+
+}  // namespace zd
+
+extern "C" int zd_expand(uint32_t derive, const zd_token *tokens, size_t count, const char *text,
+                         size_t text_len, const zd_host *host, zd_output *out) noexcept {
+    *out = zd_output{};
+    zd::Owned *owned = nullptr;
+    try {
+        owned = new zd::Owned;
+        out->owner = owned;
+        const zd::Input input(tokens, count, text, text_len);
+        zd::Expanded result = zd::expand(derive, input, *host);
+        if (result.ok) {
+            owned->tokens = std::move(result.tokens);
+            out->tokens = owned->tokens.records().data();
+            out->count = owned->tokens.records().size();
+            out->text = owned->tokens.text().data();
+            out->text_len = owned->tokens.text().size();
+            return ZD_OK;
+        }
+        owned->message = std::move(result.message);
+        out->text = owned->message.data();
+        out->text_len = owned->message.size();
+        return ZD_FAILED;
+    } catch (const std::bad_alloc &) {
+        static const char message[] = "zarn-derive: out of memory while expanding";
+        *out = zd_output{nullptr, 0, message, sizeof message - 1, owned};
+        return ZD_FAILED;
+    } catch (...) {
+        static const char message[] = "zarn-derive: internal error while expanding";
+        *out = zd_output{nullptr, 0, message, sizeof message - 1, owned};
+        return ZD_FAILED;
+    }
+}
+
+extern "C" void zd_output_free(zd_output *out) noexcept {
+    delete static_cast<zd::Owned *>(out->owner);
+    *out = zd_output{};
+}
