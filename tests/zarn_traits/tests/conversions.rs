@@ -177,7 +177,7 @@ impl FromPrimitive for Wide {
 
 #[test]
 fn default_to_primitive_methods() {
-    let big = i128::from(u64::MAX);
+    let big = u64::MAX as i128;
     check(&[
         ("-129 -> i8", signed(Wide(-129).to_i8()), None),
         ("-128 -> i8", signed(Wide(-128).to_i8()), Some(-128)),
@@ -205,7 +205,7 @@ fn default_to_primitive_methods() {
 
 #[test]
 fn default_from_primitive_methods() {
-    let big = i128::from(u64::MAX);
+    let big = u64::MAX as i128;
     check(&[
         ("from_i8", Wide::from_i8(-128), Some(Wide(-128))),
         ("from_i16", Wide::from_i16(-1), Some(Wide(-1))),
@@ -213,12 +213,12 @@ fn default_from_primitive_methods() {
         ("from_isize", Wide::from_isize(-1), Some(Wide(-1))),
         ("from_i128 of u64::MAX (through from_u64)", Wide::from_i128(big), Some(Wide(big))),
         ("from_i128 beyond u64", Wide::from_i128(big + 1), None),
-        ("from_i128 below i64", Wide::from_i128(i128::from(i64::MIN) - 1), None),
+        ("from_i128 below i64", Wide::from_i128(i64::MIN as i128 - 1), None),
         ("from_u8", Wide::from_u8(255), Some(Wide(255))),
         ("from_u16", Wide::from_u16(65535), Some(Wide(65535))),
         ("from_u32", Wide::from_u32(u32::MAX), Some(Wide(u32::MAX.into()))),
         ("from_usize", Wide::from_usize(7), Some(Wide(7))),
-        ("from_u128 beyond u64", Wide::from_u128(u128::from(u64::MAX) + 1), None),
+        ("from_u128 beyond u64", Wide::from_u128(u64::MAX as u128 + 1), None),
         ("from_f32 truncates", Wide::from_f32(-1.5), Some(Wide(-1))),
         ("from_f32 NaN", Wide::from_f32(f32::NAN), None),
         ("from_f64 above i64 (through from_u64)", Wide::from_f64(1e19), Some(Wide(10_000_000_000_000_000_000))),

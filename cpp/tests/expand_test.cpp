@@ -1,0 +1,532 @@
+// The output of every derive, token by token, against the Rust it must
+// emit; the failure messages and the order in which they are reported; the
+// spans of copied and created tokens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "expand_support.hpp"
+
+using zd_test::expand;
+using zd_test::Expansion;
+
+namespace {
+
+const std::string wrapper_head =
+    "# [ allow ( non_upper_case_globals , unused_qualifications ) ] const _ : ( ) = { "
+    "# [ allow ( clippy :: useless_attribute ) ] # [ allow ( rust_2018_idioms ) ] "
+    "extern crate zarn_traits as _zarn_traits ; ";
+
+std::string wrapped(const std::string &impl) { return wrapper_head + impl + " } ;"; }
+
+// Replaces every occurrence of `from` in `s`.
+std::string replace_all(std::string s, const std::string &from, const std::string &to) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+// Fills the placeholders of a template written with $name, $inner, $traits.
+std::string fill(std::string tpl, const std::string &name, const std::string &inner,
+                 const std::string &traits) {
+    tpl = replace_all(tpl, "$name", name);
+    tpl = replace_all(tpl, "$inner", inner);
+    return replace_all(tpl, "$traits", traits);
+}
+
+uint32_t record_of(const Expansion &e, const std::string &text) {
+    for (uint32_t i = 0; i < e.lexed.tokens.size(); ++i) {
+        const zd_token &t = e.lexed.tokens[i];
+        if ((t.kind == ZD_IDENT || t.kind == ZD_LITERAL) &&
+            e.lexed.text.compare(t.text_off, t.text_len, text) == 0)
+            return i;
+    }
+    ADD_FAILURE() << "no record " << text;
+    return 0;
+}
+
+const char *const named_field =
+    "zarn-derive doesn't know how to handle newtypes with named fields yet. Please use a "
+    "tuple-style newtype, or submit a PR!";
+const char *const newtype_only = "This trait can only be derived for newtypes";
+const char *const not_a_str = "#[zarn_traits] attribute value must be a str";
+
+const char *const primitives[] = {"i64",  "u64", "isize", "i8",  "i16",  "i32", "i128",
+                                  "usize", "u8",  "u16",   "u32", "u128", "f32", "f64"};
+
+std::string from_primitive_newtype(const std::string &name, const std::string &inner,
+                                   const std::string &traits) {
+    std::string methods;
+    for (const char *p : primitives)
+        methods += replace_all(
+            "# [ inline ] fn from_$p ( n : $p ) -> :: core :: option :: Option < Self > { "
+            "< $inner as $traits :: FromPrimitive > :: from_$p ( n ) . map ( $name ) } ",
+            "$p", p);
+    return fill("impl $traits :: FromPrimitive for $name { " + methods + "}", name, inner, traits);
+}
+
+std::string to_primitive_newtype(const std::string &name, const std::string &inner,
+                                 const std::string &traits) {
+    std::string methods;
+    for (const char *p : primitives)
+        methods += replace_all(
+            "# [ inline ] fn to_$p ( & self ) -> :: core :: option :: Option < $p > { "
+            "< $inner as $traits :: ToPrimitive > :: to_$p ( & self . 0 ) } ",
+            "$p", p);
+    return fill("impl $traits :: ToPrimitive for $name { " + methods + "}", name, inner, traits);
+}
+
+std::string from_primitive_enum(const std::string &name, const std::vector<std::string> &variants) {
+    std::string clauses;
+    for (const std::string &v : variants)
+        clauses += "if n == " + name + " :: " + v + " as i64 { :: core :: option :: Option :: Some ( " +
+                   name + " :: " + v + " ) } else ";
+    return "impl _zarn_traits :: FromPrimitive for " + name +
+           " { # [ allow ( trivial_numeric_casts ) ] # [ inline ] fn from_i64 ( " +
+           (variants.empty() ? "_" : "n") +
+           " : i64 ) -> :: core :: option :: Option < Self > { " + clauses +
+           "{ :: core :: option :: Option :: None } } # [ inline ] fn from_u64 ( n : u64 ) -> "
+           ":: core :: option :: Option < Self > { Self :: from_i64 ( n as i64 ) } }";
+}
+
+std::string to_primitive_enum(const std::string &name, const std::vector<std::string> &variants) {
+    std::string match = "match * self { }";
+    if (!variants.empty()) {
+        std::string arms;
+        for (const std::string &v : variants)
+            arms += name + " :: " + v + " => " + name + " :: " + v + " as i64 , ";
+        match = ":: core :: option :: Option :: Some ( match * self { " + arms + "} )";
+    }
+    return "impl _zarn_traits :: ToPrimitive for " + name +
+           " { # [ inline ] # [ allow ( trivial_numeric_casts ) ] fn to_i64 ( & self ) -> "
+           ":: core :: option :: Option < i64 > { " + match +
+           " } # [ inline ] fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { "
+           "self . to_i64 ( ) . map ( | x | x as u64 ) } }";
+}
+
+// ---------------------------------------------------------------------------
+// The trait-crate path and the wrapper.
+
+TEST(Wrapper, DefaultPathIsWrappedInAnonymousConst) {
+    Expansion e = expand("Unsigned", "struct Celsius(u32);");
+    ASSERT_TRUE(e.ok()) << e.message;
+    EXPECT_EQ(e.text(), wrapped("impl _zarn_traits :: Unsigned for Celsius { }"));
+}
+
+TEST(Wrapper, ExplicitPathIsBareWithTheLiteralSpan) {
+    Expansion e = expand("Unsigned", "#[zarn_traits = \"other_traits\"] struct Celsius(u32);");
+    ASSERT_TRUE(e.ok()) << e.message;
+    EXPECT_EQ(e.text(), "impl other_traits :: Unsigned for Celsius { }");
+    ASSERT_EQ(e.host_idents.size(), 1u);
+    EXPECT_EQ(e.pieces[1].text, "other_traits");
+    EXPECT_TRUE(e.pieces[1].from_host);
+    EXPECT_EQ(e.pieces[1].span, record_of(e, "\"other_traits\""));
+}
+
+TEST(Wrapper, EveryTemplateTokenHasTheCallSiteSpanAndTheNameItsOwn) {
+    Expansion e = expand("Signed", "struct Celsius(f64);");
+    ASSERT_TRUE(e.ok()) << e.message;
+    const uint32_t name = record_of(e, "Celsius");
+    const uint32_t inner = record_of(e, "f64");
+    for (const zd_test::Piece &p : e.pieces) {
+        if (p.text == "Celsius") {
+            EXPECT_TRUE(p.copied);
+            EXPECT_EQ(p.span, name);
+        } else if (p.text == "f64") {
+            EXPECT_TRUE(p.copied);
+            EXPECT_EQ(p.span, inner);
+        } else {
+            EXPECT_FALSE(p.copied) << p.text;
+            EXPECT_EQ(p.span, ZD_CALL_SITE) << p.text;
+        }
+    }
+}
+
+// The first `zarn_traits` attribute alone decides, and only its exact shape
+// `zarn_traits = "identifier"` passes.
+TEST(Wrapper, TraitsAttributeShapes) {
+    struct Case {
+        const char *attrs;
+        const char *traits;   // expected path, or null when the derive fails
+        const char *message;  // expected failure
+    };
+    const std::string bad_empty = zd_test::invalid_ident_message("");
+    const std::string bad_path = zd_test::invalid_ident_message("a::b");
+    const Case cases[] = {
+        {"", "_zarn_traits", nullptr},
+        {"#[zarn_traits = \"other_traits\"]", "other_traits", nullptr},
+        {"#[zarn_traits = r\"other_traits\"]", "other_traits", nullptr},
+        {"#[zarn_traits = r#\"other_traits\"#]", "other_traits", nullptr},
+        {"#[zarn_traits = \"oth\\x65r\"]", "other", nullptr},
+        {"#[zarn_traits = \"_zarn_traits\"]", "_zarn_traits", nullptr},
+        {"#[zarn_traits = \"a\"] #[zarn_traits = \"b\"]", "a", nullptr},
+        {"#[doc = \" x\"] #[zarn_traits = \"a\"]", "a", nullptr},
+        {"#[other::zarn_traits = \"x\"]", "_zarn_traits", nullptr},
+        {"#[::zarn_traits = \"x\"]", "_zarn_traits", nullptr},
+        {"#[zarn_traits::x = \"x\"]", "_zarn_traits", nullptr},
+        {"#[zarn_traits]", nullptr, not_a_str},
+        {"#[zarn_traits(other_traits)]", nullptr, not_a_str},
+        {"#[zarn_traits = other_traits]", nullptr, not_a_str},
+        {"#[zarn_traits = 5]", nullptr, not_a_str},
+        {"#[zarn_traits = b\"x\"]", nullptr, not_a_str},
+        {"#[zarn_traits = c\"x\"]", nullptr, not_a_str},
+        {"#[zarn_traits = \"x\"suffix]", nullptr, not_a_str},
+        {"#[zarn_traits = 1 + 2]", nullptr, not_a_str},
+        {"#[zarn_traits = 5] #[zarn_traits = \"b\"]", nullptr, not_a_str},
+        {"#[zarn_traits = \"\"]", nullptr, bad_empty.c_str()},
+        {"#[zarn_traits = \"a::b\"]", nullptr, bad_path.c_str()},
+    };
+    for (const Case &c : cases) {
+        Expansion e = expand("Unsigned", std::string(c.attrs) + " struct Celsius(u32);");
+        if (c.traits) {
+            ASSERT_TRUE(e.ok()) << c.attrs << ": " << e.message;
+            const std::string impl = std::string("impl ") + c.traits + " :: Unsigned for Celsius { }";
+            const bool explicit_path = std::string(c.traits) != "_zarn_traits" ||
+                                       std::string(c.attrs).find("\"_zarn") != std::string::npos;
+            EXPECT_EQ(e.text(), explicit_path ? impl : wrapped(impl)) << c.attrs;
+        } else {
+            ASSERT_FALSE(e.ok()) << c.attrs;
+            EXPECT_EQ(e.message, c.message) << c.attrs;
+            EXPECT_TRUE(e.pieces.empty());
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Which failure an item with two faults reports, derive by derive.
+
+TEST(Frame, FailureOrder) {
+    struct Case {
+        const char *derive;
+        const char *source;
+        std::string message;  // empty: the derive succeeds
+    };
+    const std::string bad_attr = "#[zarn_traits = 5] ";
+    const std::string from_neither =
+        "`FromPrimitive` can be applied only to enums and newtypes, U is neither";
+    const std::string to_neither =
+        "`ToPrimitive` can be applied only to enums and newtypes, U is neither";
+    const Case cases[] = {
+        // The conversion derives and Unsigned read the attribute first.
+        {"FromPrimitive", "#[zarn_traits = 5] union U { a: u8 }", not_a_str},
+        {"ToPrimitive", "#[zarn_traits = 5] union U { a: u8 }", not_a_str},
+        {"FromPrimitive", "#[zarn_traits = 5] struct N { x: u8 }", not_a_str},
+        {"Unsigned", "#[zarn_traits = 5] enum U { A }", not_a_str},
+        {"FromPrimitive", "union U { a: u8 }", from_neither},
+        {"ToPrimitive", "struct U;", to_neither},
+        {"FromPrimitive", "struct U(u8, u8);", from_neither},
+        {"ToPrimitive", "struct U();", to_neither},
+        {"FromPrimitive", "struct U { a: u8, b: u8 }", from_neither},
+        {"ToPrimitive", "struct U {}", to_neither},
+        {"FromPrimitive", "struct N { x: u8 }", named_field},
+        {"ToPrimitive", "struct N { x: u8 }", named_field},
+        // The newtype-only derives test the shape first.
+        {"ZarnCast", "#[zarn_traits = 5] enum Shade { A }", newtype_only},
+        {"Zero", "#[zarn_traits = 5] struct Unit;", newtype_only},
+        {"One", "#[zarn_traits] struct Pair(f64, f64);", newtype_only},
+        {"Zarn", "#[zarn_traits = 5] union U { a: u8 }", newtype_only},
+        {"Float", "#[zarn_traits = 5] struct N { x: f64 }", named_field},
+        {"Signed", "#[zarn_traits = 5] struct Celsius(f64);", not_a_str},
+        {"Zero", "#[zarn_traits = 5] struct Celsius(f64);", not_a_str},
+        {"ZarnCast", "#[zarn_traits(x)] struct Celsius(f64);", not_a_str},
+        {"ZarnOps", "#[zarn_traits = 5] struct Celsius(f64);", ""},
+        {"ZarnOps", "struct Wide { a: f64, b: f64 }", newtype_only},
+        {"ZarnOps", "struct N { x: f64 }", named_field},
+        {"Signed", "struct NoFields();", newtype_only},
+        {"Float", "struct NoNamed {}", newtype_only},
+        // Unsigned accepts every shape.
+        {"Unsigned", "struct N { x: u8 }", ""},
+        {"Unsigned", "union U { a: u8 }", ""},
+        {"Unsigned", "struct Pair(u8, u8);", ""},
+    };
+    for (const Case &c : cases) {
+        Expansion e = expand(c.derive, c.source);
+        if (c.message.empty()) {
+            EXPECT_TRUE(e.ok()) << c.derive << " on " << c.source << ": " << e.message;
+        } else {
+            ASSERT_FALSE(e.ok()) << c.derive << " on " << c.source;
+            EXPECT_EQ(e.message, c.message) << c.derive << " on " << c.source;
+        }
+    }
+}
+
+TEST(Frame, UnparsableInputBecomesCompileError) {
+    // Through a derive the compiler never hands over such input, but the
+    // parser's verdict must reach the user as a compile error all the same.
+    for (const char *derive : {"FromPrimitive", "ZarnOps", "Unsigned"}) {
+        Expansion e = expand(derive, "#[zarn_traits = 5] fn f() {}");
+        ASSERT_TRUE(e.ok()) << derive;
+        const std::string text = e.text();
+        ASSERT_EQ(text.rfind(":: core :: compile_error ! { \"", 0), 0u) << text;
+        EXPECT_EQ(text.back(), '}');
+        EXPECT_EQ(e.count("compile_error"), 1u);
+        EXPECT_EQ(e.count("impl"), 0u);
+        // Start span on the tokens before the braces, end span on the
+        // literal and the braces; both the offending token here.
+        const uint32_t at = record_of(e, "fn");
+        for (size_t i = 0; i < e.pieces.size() - 1; ++i) EXPECT_EQ(e.pieces[i].span, at) << i;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// FromPrimitive and ToPrimitive.
+
+TEST(Conversion, EnumForms) {
+    struct Case {
+        const char *source;
+        std::vector<std::string> variants;
+    };
+    const Case cases[] = {
+        {"enum Shade {}", {}},
+        {"enum Shade { A }", {"A"}},
+        {"enum Shade { A, B, C, }", {"A", "B", "C"}},
+        {"#[repr(i64)] pub enum Shade { A = 5, B = -3, C = 1 << 4, D = OFFSET + 1 }",
+         {"A", "B", "C", "D"}},
+        {"enum Shade { /// first\n A = f::<X, Y>(), #[cfg(x)] B = <T as K>::C, C = { 1 + 2 } }",
+         {"A", "B", "C"}},
+        {"enum Shade { r#type, r#fn = 2 }", {"r#type", "r#fn"}},
+        {"enum Shade<T: Copy> where T: Clone { A }", {"A"}},
+    };
+    for (const Case &c : cases) {
+        Expansion from = expand("FromPrimitive", c.source);
+        ASSERT_TRUE(from.ok()) << c.source << ": " << from.message;
+        EXPECT_EQ(from.text(), wrapped(from_primitive_enum("Shade", c.variants))) << c.source;
+        Expansion to = expand("ToPrimitive", c.source);
+        ASSERT_TRUE(to.ok()) << c.source << ": " << to.message;
+        EXPECT_EQ(to.text(), wrapped(to_primitive_enum("Shade", c.variants))) << c.source;
+    }
+}
+
+TEST(Conversion, VariantsKeepTheirSpans) {
+    Expansion e = expand("ToPrimitive", "enum Shade { Red, Green }");
+    ASSERT_TRUE(e.ok());
+    for (const zd_test::Piece &p : e.pieces)
+        if (p.text == "Red" || p.text == "Green" || p.text == "Shade")
+            EXPECT_EQ(p.span, record_of(e, p.text));
+}
+
+TEST(Conversion, NonUnitVariantIsReportedFirstAndAlone) {
+    struct Case {
+        const char *source;
+        const char *culprit;
+    };
+    const Case cases[] = {
+        {"enum E { A, B, C(u8), D { x: u8 } }", "E::C"},
+        {"enum E { A, C { x: u8 }, D(u8) }", "E::C"},
+        {"enum E { C() }", "E::C"},
+        {"enum E { A, r#C {} }", "E::r#C"},
+    };
+    for (const Case &c : cases)
+        for (const char *derive : {"FromPrimitive", "ToPrimitive"}) {
+            Expansion e = expand(derive, c.source);
+            ASSERT_FALSE(e.ok()) << c.source;
+            EXPECT_EQ(e.message, std::string("`") + derive +
+                                     "` can be applied only to unitary enums and newtypes, " +
+                                     c.culprit + " is either struct or tuple");
+        }
+}
+
+TEST(Conversion, NewtypeForms) {
+    struct Case {
+        const char *source;
+        const char *inner;
+    };
+    const Case cases[] = {
+        {"struct Celsius(u32);", "u32"},
+        {"pub struct Celsius(pub f64);", "f64"},
+        {"struct Celsius(#[doc = \" x\"] pub(crate) self::Alias);", "self :: Alias"},
+        {"struct Celsius<T>(Vec<u8>, ) where T: Copy;", "Vec < u8 >"},
+        {"struct Celsius(&'static [u8; 4]);", "& 'static [ u8 ; 4 ]"},
+        {"struct Celsius(fn(u8) -> u8);", "fn ( u8 ) -> u8"},
+    };
+    for (const Case &c : cases) {
+        Expansion from = expand("FromPrimitive", c.source);
+        ASSERT_TRUE(from.ok()) << c.source << ": " << from.message;
+        EXPECT_EQ(from.text(), wrapped(from_primitive_newtype("Celsius", c.inner, "_zarn_traits")));
+        Expansion to = expand("ToPrimitive", c.source);
+        ASSERT_TRUE(to.ok()) << c.source << ": " << to.message;
+        EXPECT_EQ(to.text(), wrapped(to_primitive_newtype("Celsius", c.inner, "_zarn_traits")));
+    }
+    Expansion bare = expand("ToPrimitive", "#[zarn_traits = \"t\"] struct C(u8);");
+    EXPECT_EQ(bare.text(), to_primitive_newtype("C", "u8", "t"));
+}
+
+TEST(Conversion, InnerTypeIsAnExactCopy) {
+    Expansion e = expand("FromPrimitive", "struct Buffer(Vec<u8>);");
+    ASSERT_TRUE(e.ok());
+    // Vec < u8 > appears 14 times, each token with its own input span.
+    const uint32_t vec = record_of(e, "Vec");
+    size_t seen = 0;
+    for (size_t i = 0; i + 3 < e.pieces.size(); ++i) {
+        if (e.pieces[i].text != "Vec") continue;
+        ++seen;
+        for (uint32_t k = 0; k < 4; ++k) {
+            EXPECT_TRUE(e.pieces[i + k].copied);
+            EXPECT_EQ(e.pieces[i + k].span, vec + k);
+        }
+    }
+    EXPECT_EQ(seen, 14u);
+}
+
+TEST(Conversion, LargeEnumsExpand) {
+    const int n = 10000;
+    std::string source = "enum Big {";
+    for (int i = 0; i < n; ++i) source += " V" + std::to_string(i) + ",";
+    source += " }";
+    Expansion from = expand("FromPrimitive", source);
+    ASSERT_TRUE(from.ok());
+    EXPECT_EQ(from.count("else"), static_cast<size_t>(n));
+    EXPECT_EQ(from.count("Big"), 2u * n + 1);  // two per clause and the impl head
+    Expansion to = expand("ToPrimitive", source);
+    ASSERT_TRUE(to.ok());
+    EXPECT_EQ(to.count("Big"), 2u * n + 1);  // two per arm and the impl head
+    EXPECT_EQ(to.count(","), static_cast<size_t>(n) + 1);  // the arms and the wrapper's allow
+}
+
+TEST(Conversion, ZarnCast) {
+    const std::string impl =
+        "impl $traits :: ZarnCast for Celsius { # [ inline ] fn from < T : $traits :: "
+        "ToPrimitive > ( n : T ) -> :: core :: option :: Option < Self > { < f64 as $traits :: "
+        "ZarnCast > :: from ( n ) . map ( Celsius ) } }";
+    Expansion e = expand("ZarnCast", "struct Celsius(f64);");
+    ASSERT_TRUE(e.ok());
+    EXPECT_EQ(e.text(), wrapped(replace_all(impl, "$traits", "_zarn_traits")));
+    Expansion bare = expand("ZarnCast", "#[zarn_traits = \"other_traits\"] struct Celsius(f64);");
+    EXPECT_EQ(bare.text(), replace_all(impl, "$traits", "other_traits"));
+}
+
+// ---------------------------------------------------------------------------
+// The forwarding derives.
+
+TEST(Forwarding, Goldens) {
+    struct Case {
+        const char *derive;
+        const char *impl;  // with $name, $inner, $traits
+    };
+    const Case cases[] = {
+        {"Signed",
+         "impl $traits :: Signed for $name { # [ inline ] fn abs ( & self ) -> Self { $name ( < "
+         "$inner as $traits :: Signed > :: abs ( & self . 0 ) ) } # [ inline ] fn abs_sub ( & "
+         "self , other : & Self ) -> Self { $name ( < $inner as $traits :: Signed > :: abs_sub ( "
+         "& self . 0 , & other . 0 ) ) } # [ inline ] fn signum ( & self ) -> Self { $name ( < "
+         "$inner as $traits :: Signed > :: signum ( & self . 0 ) ) } # [ inline ] fn is_positive "
+         "( & self ) -> bool { < $inner as $traits :: Signed > :: is_positive ( & self . 0 ) } # "
+         "[ inline ] fn is_negative ( & self ) -> bool { < $inner as $traits :: Signed > :: "
+         "is_negative ( & self . 0 ) } }"},
+        {"Zero",
+         "impl $traits :: Zero for $name { # [ inline ] fn zero ( ) -> Self { $name ( < $inner "
+         "as $traits :: Zero > :: zero ( ) ) } # [ inline ] fn is_zero ( & self ) -> bool { < "
+         "$inner as $traits :: Zero > :: is_zero ( & self . 0 ) } }"},
+        {"One",
+         "impl $traits :: One for $name { # [ inline ] fn one ( ) -> Self { $name ( < $inner as "
+         "$traits :: One > :: one ( ) ) } # [ inline ] fn is_one ( & self ) -> bool { < $inner "
+         "as $traits :: One > :: is_one ( & self . 0 ) } }"},
+        {"Zarn",
+         "impl $traits :: Zarn for $name { type FromStrRadixErr = < $inner as $traits :: Zarn > "
+         ":: FromStrRadixErr ; # [ inline ] fn from_str_radix ( s : & str , radix : u32 ) -> :: "
+         "core :: result :: Result < Self , Self :: FromStrRadixErr > { < $inner as $traits :: "
+         "Zarn > :: from_str_radix ( s , radix ) . map ( $name ) } }"},
+        {"Unsigned", "impl $traits :: Unsigned for $name { }"},
+    };
+    struct Item {
+        const char *source;
+        const char *name;
+        const char *inner;
+    };
+    const Item items[] = {
+        {"struct Celsius(f64);", "Celsius", "f64"},
+        {"struct Celsius<T>(pub T) where T: Copy;", "Celsius", "T"},
+        {"pub(crate) struct r#Wrap(::std::collections::HashMap<u8, (i8, i16)>);", "r#Wrap",
+         ":: std :: collections :: HashMap < u8 , ( i8 , i16 ) >"},
+    };
+    for (const Case &c : cases)
+        for (const Item &it : items) {
+            Expansion e = expand(c.derive, it.source);
+            ASSERT_TRUE(e.ok()) << c.derive << ": " << e.message;
+            EXPECT_EQ(e.text(), wrapped(fill(c.impl, it.name, it.inner, "_zarn_traits")))
+                << c.derive << " on " << it.source;
+            Expansion bare =
+                expand(c.derive, std::string("#[zarn_traits = \"other\"] ") + it.source);
+            ASSERT_TRUE(bare.ok()) << c.derive;
+            EXPECT_EQ(bare.text(), fill(c.impl, it.name, it.inner, "other"));
+        }
+}
+
+TEST(Forwarding, ZarnOpsIsBareAndIgnoresTheAttribute) {
+    std::string expected;
+    const char *const ops[][2] = {{"Add", "add"}, {"Sub", "sub"}, {"Mul", "mul"},
+                                  {"Div", "div"}, {"Rem", "rem"}};
+    for (const auto &op : ops) {
+        std::string impl =
+            "impl :: core :: ops :: $T for Celsius { type Output = Self ; # [ inline ] fn $m ( "
+            "self , other : Self ) -> Self { Celsius ( < u32 as :: core :: ops :: $T > :: $m ( "
+            "self . 0 , other . 0 ) ) } }";
+        impl = replace_all(replace_all(impl, "$T", op[0]), "$m", op[1]);
+        expected += (expected.empty() ? "" : " ") + impl;
+    }
+    for (const char *attrs : {"", "#[zarn_traits = \"x\"]", "#[zarn_traits = 5]", "#[zarn_traits]"}) {
+        Expansion e = expand("ZarnOps", std::string(attrs) + " struct Celsius(pub u32);");
+        ASSERT_TRUE(e.ok()) << attrs << ": " << e.message;
+        EXPECT_EQ(e.text(), expected) << attrs;
+        EXPECT_TRUE(e.host_idents.empty());
+    }
+}
+
+TEST(Forwarding, FloatCountsAndOrder) {
+    Expansion e = expand("Float", "struct Meters(f64);");
+    ASSERT_TRUE(e.ok()) << e.message;
+    EXPECT_EQ(e.count("fn"), 57u);
+    EXPECT_EQ(e.count("inline"), 57u);
+    EXPECT_EQ(e.count("_zarn_traits"), 58u + 1u);  // and the wrapper's alias
+    EXPECT_EQ(e.count("f64"), 57u);
+    EXPECT_EQ(e.count("Meters"), 51u);
+    // Each method is `# [ inline ] fn name`: nothing else stands before it.
+    std::vector<std::string> names;
+    for (size_t i = 0; i + 1 < e.pieces.size(); ++i)
+        if (e.pieces[i].text == "fn") {
+            ASSERT_GE(i, 4u);
+            EXPECT_EQ(e.pieces[i - 4].text + e.pieces[i - 3].text + e.pieces[i - 2].text +
+                          e.pieces[i - 1].text,
+                      "#[inline]");
+            names.push_back(e.pieces[i + 1].text);
+        }
+    ASSERT_EQ(names.size(), 57u);
+    EXPECT_EQ(names[0], "nan");
+    EXPECT_EQ(names[53], "integer_decode");
+    EXPECT_EQ(names[54], "epsilon");
+    EXPECT_EQ(names[56], "to_radians");
+    const std::string text = e.text();
+    for (const char *row : {
+             "# [ inline ] fn floor ( self ) -> Self { Meters ( < f64 as _zarn_traits :: Float > "
+             ":: floor ( self . 0 ) ) }",
+             "# [ inline ] fn sin_cos ( self ) -> ( Self , Self ) { let ( x , y ) = < f64 as "
+             "_zarn_traits :: Float > :: sin_cos ( self . 0 ) ; ( Meters ( x ) , Meters ( y ) ) }",
+             "# [ inline ] fn mul_add ( self , a : Self , b : Self ) -> Self { Meters ( < f64 as "
+             "_zarn_traits :: Float > :: mul_add ( self . 0 , a . 0 , b . 0 ) ) }",
+             "# [ inline ] fn powi ( self , n : i32 ) -> Self { Meters ( < f64 as _zarn_traits :: "
+             "Float > :: powi ( self . 0 , n ) ) }",
+             "# [ inline ] fn classify ( self ) -> :: core :: num :: FpCategory { < f64 as "
+             "_zarn_traits :: Float > :: classify ( self . 0 ) }",
+             "# [ inline ] fn integer_decode ( self ) -> ( u64 , i16 , i8 ) { < f64 as "
+             "_zarn_traits :: Float > :: integer_decode ( self . 0 ) }",
+         })
+        EXPECT_NE(text.find(row), std::string::npos) << row;
+    EXPECT_EQ(text.rfind(wrapper_head + "impl _zarn_traits :: Float for Meters { # [ inline ] fn "
+                                        "nan ( ) -> Self { Meters ( < f64 as _zarn_traits :: "
+                                        "Float > :: nan ( ) ) }",
+                         0),
+              0u);
+}
+
+TEST(Forwarding, FloatCopiesAMultiTokenInnerEverywhere) {
+    Expansion e = expand("Float", "#[zarn_traits = \"t\"] struct M(<W as Tr>::F);");
+    ASSERT_TRUE(e.ok()) << e.message;
+    EXPECT_EQ(e.count("W"), 57u);
+    EXPECT_EQ(e.count("Tr"), 57u);
+    EXPECT_EQ(e.count("t"), 58u);
+    EXPECT_NE(e.text().find("fn nan ( ) -> Self { M ( < < W as Tr > :: F as t :: Float > :: nan"),
+              std::string::npos);
+}
+
+}  // namespace

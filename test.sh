@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs every test: the C++ core's unit tests (GoogleTest), the fixture trait
+# crate's tests, and the cargo tests (real user crates compiled and run,
+# compile-fail UI tests, the exported derive table).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+tools/install-deps.sh
+
+cmake -S cpp -B build/cpp -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/cpp
+ctest --test-dir build/cpp --output-on-failure
+
+(cd tests/zarn_traits && cargo test --quiet)
+cargo test --quiet
