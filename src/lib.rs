@@ -1,74 +1,451 @@
 //! Derive macros for the numeric traits of the `zarn_traits` crate.
 //!
-//! `FromPrimitive` and `ToPrimitive` accept field-less enums and newtypes
-//! (tuple structs with exactly one field); `Unsigned` accepts any item; the
-//! other derives accept newtypes and forward every method to the field's
-//! type. All derives except `ZarnOps` name the trait crate as `zarn_traits`
-//! unless the item says otherwise with `#[zarn_traits = "other_name"]`.
+//! | Derive | Accepts | Implements |
+//! |---|---|---|
+//! | [`FromPrimitive`](derive@FromPrimitive) | field-less enums, newtypes | `zarn_traits::FromPrimitive` |
+//! | [`ToPrimitive`](derive@ToPrimitive) | field-less enums, newtypes | `zarn_traits::ToPrimitive` |
+//! | [`ZarnOps`](derive@ZarnOps) | newtypes | `core::ops::{Add, Sub, Mul, Div, Rem}` |
+//! | [`ZarnCast`](derive@ZarnCast) | newtypes | `zarn_traits::ZarnCast` |
+//! | [`Zero`](derive@Zero) | newtypes | `zarn_traits::Zero` |
+//! | [`One`](derive@One) | newtypes | `zarn_traits::One` |
+//! | [`Zarn`](derive@Zarn) | newtypes | `zarn_traits::Zarn` |
+//! | [`Float`](derive@Float) | newtypes | `zarn_traits::Float` |
+//! | [`Signed`](derive@Signed) | newtypes | `zarn_traits::Signed` |
+//! | [`Unsigned`](derive@Unsigned) | any item | `zarn_traits::Unsigned` |
 //!
-//! The expansion work is done by a small C++ core compiled by the build
-//! script; this crate only converts tokens to and from it.
+//! A *newtype* is a tuple struct with exactly one field, such as
+//! `struct Meters(f64);`. Its impls forward every method to the field's type,
+//! in fully qualified form (`<f64 as zarn_traits::Float>::sqrt(self.0)`), and
+//! wrap results of the newtype's own type back into it. The field's type is
+//! never inspected: whether the forwarded calls type-check is up to the
+//! compiler.
+//!
+//! ```
+//! use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+//! use zarn_traits::{Float as _, FromPrimitive as _, ToPrimitive as _};
+//!
+//! #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+//! enum Shade { Red = 1, Green, Blue = 10 }
+//!
+//! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//! struct Meters(f64);
+//!
+//! // `Signed` and `Float` require negation, which no derive provides.
+//! impl core::ops::Neg for Meters {
+//!     type Output = Meters;
+//!     fn neg(self) -> Meters { Meters(-self.0) }
+//! }
+//!
+//! assert_eq!(Shade::from_i64(2), Some(Shade::Green));
+//! assert_eq!(Shade::Blue.to_u64(), Some(10));
+//! assert_eq!(Meters(3.0).hypot(Meters(4.0)), Meters(5.0));
+//! assert_eq!(Meters(1.5) * Meters(2.0), Meters(3.0));
+//! ```
+//!
+//! # Which items are accepted
+//!
+//! Every derive fails, with a message the compiler shows at the derive, on
+//! an item it cannot handle:
+//!
+//! - "This trait can only be derived for newtypes": `ZarnOps`, `ZarnCast`,
+//!   `Zero`, `One`, `Zarn`, `Float` and `Signed` on anything but a newtype.
+//! - "zarn-derive doesn't know how to handle newtypes with named fields yet.
+//!   Please use a tuple-style newtype, or submit a PR!": every derive except
+//!   `Unsigned` on a struct with exactly one named field.
+//! - "\`FromPrimitive\` can be applied only to enums and newtypes, *Name* is
+//!   neither" and "\`FromPrimitive\` can be applied only to unitary enums and
+//!   newtypes, *Name*::*Variant* is either struct or tuple" (and the same
+//!   with `ToPrimitive`): the conversion derives on other items, and on an
+//!   enum whose variant has fields (the first such variant is named).
+//!
+//! Impls are written for the bare type name, without generic parameters, so
+//! the compiler rejects the derives on generic items.
+//!
+//! # The `zarn_traits` attribute
+//!
+//! By default every derive except `ZarnOps` puts its impl inside an anonymous
+//! const that imports the trait crate under a private name:
+//!
+//! ```rust,ignore
+//! #[allow(non_upper_case_globals, unused_qualifications)]
+//! const _: () = {
+//!     #[allow(clippy::useless_attribute)]
+//!     #[allow(rust_2018_idioms)]
+//!     extern crate zarn_traits as _zarn_traits;
+//!     impl _zarn_traits::Zero for Meters { /* ... */ }
+//! };
+//! ```
+//!
+//! so the user's crate must depend on the trait crate under the name
+//! `zarn_traits`. Where it is reachable only under another name, give that
+//! name, a single identifier, on the item; the impl then names it directly
+//! and comes without the wrapper:
+//!
+//! ```
+//! extern crate zarn_traits as other_traits;
+//!
+//! #[derive(zarn_derive::Zero, zarn_derive::ZarnOps)]
+//! #[zarn_traits = "other_traits"]
+//! struct Meters(f64);
+//!
+//! use other_traits::Zero as _;
+//! assert!(Meters::zero().is_zero());
+//! ```
+//!
+//! Only the first `zarn_traits` attribute on an item counts. Any shape other
+//! than `#[zarn_traits = "identifier"]` fails with "`#[zarn_traits] attribute
+//! value must be a str`"; a string that is not an identifier fails with the
+//! compiler's own message. `FromPrimitive`, `ToPrimitive` and `Unsigned`
+//! check the attribute before the item's shape; the other derives check the
+//! shape first. `ZarnOps` never reads the attribute.
+//!
+//! # How it works
+//!
+//! The expansion work is done by a small C++17 core that the build script
+//! compiles; this crate converts tokens to and from it. The crate has no
+//! dependencies besides the `cc` build dependency.
 
 mod host;
 
 use host::Derive;
 use proc_macro::TokenStream;
 
-/// Derives `FromPrimitive` for a field-less enum or a newtype.
+/// Derives `zarn_traits::FromPrimitive` for a field-less enum or a newtype.
+///
+/// On an enum, `from_i64` compares its argument with each variant's
+/// discriminant, in declaration order, and `from_u64` casts its argument to
+/// `i64` and delegates:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::FromPrimitive for Shade {
+///     #[allow(trivial_numeric_casts)]
+///     #[inline]
+///     fn from_i64(n: i64) -> ::core::option::Option<Self> {
+///         if n == Shade::Red as i64 {
+///             ::core::option::Option::Some(Shade::Red)
+///         } else if n == Shade::Green as i64 {
+///             ::core::option::Option::Some(Shade::Green)
+///         } else {
+///             ::core::option::Option::None
+///         }
+///     }
+///     #[inline]
+///     fn from_u64(n: u64) -> ::core::option::Option<Self> {
+///         Self::from_i64(n as i64)
+///     }
+/// }
+/// ```
+///
+/// On a newtype all fourteen methods forward to the field's type, such as
+/// `<f64 as _zarn_traits::FromPrimitive>::from_i8(n).map(Meters)`.
+///
+/// Fails on a struct that is not a newtype and on a union ("\`FromPrimitive\`
+/// can be applied only to enums and newtypes, *Name* is neither"), on an enum
+/// with a variant that has fields ("\`FromPrimitive\` can be applied only to
+/// unitary enums and newtypes, *Name*::*Variant* is either struct or
+/// tuple"), and on a struct with one named field. A malformed `zarn_traits`
+/// attribute is reported first.
+///
+/// ```
+/// use zarn_traits::FromPrimitive as _;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::FromPrimitive)]
+/// enum Shade { Red = -1, Green = 5, Blue }
+///
+/// assert_eq!(Shade::from_i64(6), Some(Shade::Blue));
+/// assert_eq!(Shade::from_u64(u64::MAX), Some(Shade::Red)); // `as i64` is -1
+/// assert_eq!(Shade::from_i64(0), None);
+/// ```
 #[proc_macro_derive(FromPrimitive, attributes(zarn_traits))]
 pub fn from_primitive(input: TokenStream) -> TokenStream {
     host::expand(Derive::FromPrimitive, input)
 }
 
-/// Derives `ToPrimitive` for a field-less enum or a newtype.
+/// Derives `zarn_traits::ToPrimitive` for a field-less enum or a newtype.
+///
+/// On an enum, `to_i64` yields the discriminant and `to_u64` casts that to
+/// `u64`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::ToPrimitive for Shade {
+///     #[inline]
+///     #[allow(trivial_numeric_casts)]
+///     fn to_i64(&self) -> ::core::option::Option<i64> {
+///         ::core::option::Option::Some(match *self {
+///             Shade::Red => Shade::Red as i64,
+///             Shade::Green => Shade::Green as i64,
+///         })
+///     }
+///     #[inline]
+///     fn to_u64(&self) -> ::core::option::Option<u64> {
+///         self.to_i64().map(|x| x as u64)
+///     }
+/// }
+/// ```
+///
+/// On a newtype all fourteen methods forward to the field's type, such as
+/// `<f64 as _zarn_traits::ToPrimitive>::to_u8(&self.0)`.
+///
+/// Fails on the same items as [`FromPrimitive`](derive@FromPrimitive), with
+/// the same messages naming `ToPrimitive`.
+///
+/// ```
+/// use zarn_traits::ToPrimitive as _;
+///
+/// #[derive(zarn_derive::ToPrimitive)]
+/// enum Shade { Red = -1, Green = 5, Blue }
+///
+/// assert_eq!(Shade::Blue.to_i64(), Some(6));
+/// assert_eq!(Shade::Red.to_u64(), Some(u64::MAX)); // `as u64` of -1
+/// ```
 #[proc_macro_derive(ToPrimitive, attributes(zarn_traits))]
 pub fn to_primitive(input: TokenStream) -> TokenStream {
     host::expand(Derive::ToPrimitive, input)
 }
 
-/// Derives the five arithmetic operators of `core::ops` for a newtype.
+/// Derives the operators `Add`, `Sub`, `Mul`, `Div` and `Rem` of
+/// `core::ops` for a newtype, each forwarding to the field's type:
+///
+/// ```rust,ignore
+/// impl ::core::ops::Add for Meters {
+///     type Output = Self;
+///     #[inline]
+///     fn add(self, other: Self) -> Self {
+///         Meters(<f64 as ::core::ops::Add>::add(self.0, other.0))
+///     }
+/// }
+/// // ... and the same for Sub, Mul, Div and Rem
+/// ```
+///
+/// The impls name only `core`, so they come without the anonymous const and
+/// the `zarn_traits` attribute is never read. Fails with "This trait can
+/// only be derived for newtypes" on anything but a newtype.
+///
+/// ```
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps)]
+/// struct Meters(f64);
+///
+/// assert_eq!(Meters(7.0) % Meters(4.0), Meters(3.0));
+/// ```
 #[proc_macro_derive(ZarnOps)]
 pub fn zarn_ops(input: TokenStream) -> TokenStream {
     host::expand(Derive::ZarnOps, input)
 }
 
-/// Derives `ZarnCast` for a newtype.
+/// Derives `zarn_traits::ZarnCast` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::ZarnCast for Meters {
+///     #[inline]
+///     fn from<T: _zarn_traits::ToPrimitive>(n: T) -> ::core::option::Option<Self> {
+///         <f64 as _zarn_traits::ZarnCast>::from(n).map(Meters)
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `ToPrimitive`, which can be derived too.
+///
+/// ```
+/// #[derive(Debug, PartialEq, zarn_derive::ToPrimitive, zarn_derive::ZarnCast)]
+/// struct Meters(f64);
+///
+/// assert_eq!(<Meters as zarn_traits::ZarnCast>::from(3u8), Some(Meters(3.0)));
+/// ```
 #[proc_macro_derive(ZarnCast, attributes(zarn_traits))]
 pub fn zarn_cast(input: TokenStream) -> TokenStream {
     host::expand(Derive::ZarnCast, input)
 }
 
-/// Derives `Zero` for a newtype.
+/// Derives `zarn_traits::Zero` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::Zero for Meters {
+///     #[inline]
+///     fn zero() -> Self { Meters(<f64 as _zarn_traits::Zero>::zero()) }
+///     #[inline]
+///     fn is_zero(&self) -> bool { <f64 as _zarn_traits::Zero>::is_zero(&self.0) }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Add`, which [`ZarnOps`](derive@ZarnOps)
+/// provides.
+///
+/// ```
+/// use zarn_traits::Zero as _;
+///
+/// #[derive(zarn_derive::Zero, zarn_derive::ZarnOps)]
+/// struct Meters(f64);
+///
+/// assert!(Meters::zero().is_zero());
+/// ```
 #[proc_macro_derive(Zero, attributes(zarn_traits))]
 pub fn zero(input: TokenStream) -> TokenStream {
     host::expand(Derive::Zero, input)
 }
 
-/// Derives `One` for a newtype.
+/// Derives `zarn_traits::One` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::One for Meters {
+///     #[inline]
+///     fn one() -> Self { Meters(<f64 as _zarn_traits::One>::one()) }
+///     #[inline]
+///     fn is_one(&self) -> bool { <f64 as _zarn_traits::One>::is_one(&self.0) }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Mul`, which [`ZarnOps`](derive@ZarnOps)
+/// provides.
+///
+/// ```
+/// use zarn_traits::One as _;
+///
+/// #[derive(zarn_derive::One, zarn_derive::ZarnOps)]
+/// struct Meters(f64);
+///
+/// assert!(Meters::one().is_one());
+/// ```
 #[proc_macro_derive(One, attributes(zarn_traits))]
 pub fn one(input: TokenStream) -> TokenStream {
     host::expand(Derive::One, input)
 }
 
-/// Derives `Zarn` for a newtype.
+/// Derives `zarn_traits::Zarn` for a newtype; parse errors are the field
+/// type's own:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::Zarn for Meters {
+///     type FromStrRadixErr = <f64 as _zarn_traits::Zarn>::FromStrRadixErr;
+///     #[inline]
+///     fn from_str_radix(s: &str, radix: u32)
+///         -> ::core::result::Result<Self, Self::FromStrRadixErr> {
+///         <f64 as _zarn_traits::Zarn>::from_str_radix(s, radix).map(Meters)
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `PartialEq`, `Zero`, `One` and the five
+/// operators.
+///
+/// ```
+/// use zarn_traits::Zarn as _;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::Zero, zarn_derive::One, zarn_derive::Zarn,
+///          zarn_derive::ZarnOps)]
+/// struct Count(u32);
+///
+/// assert_eq!(Count::from_str_radix("ff", 16), Ok(Count(255)));
+/// assert!(Count::from_str_radix("-1", 10).is_err());
+/// ```
 #[proc_macro_derive(Zarn, attributes(zarn_traits))]
 pub fn zarn(input: TokenStream) -> TokenStream {
     host::expand(Derive::Zarn, input)
 }
 
-/// Derives `Float` for a newtype.
+/// Derives `zarn_traits::Float` for a newtype: all 57 methods, each
+/// forwarding to the field's type and wrapping results of type `Self`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::Float for Meters {
+///     #[inline]
+///     fn nan() -> Self { Meters(<f64 as _zarn_traits::Float>::nan()) }
+///     // ...
+///     #[inline]
+///     fn is_nan(self) -> bool { <f64 as _zarn_traits::Float>::is_nan(self.0) }
+///     // ...
+///     #[inline]
+///     fn sin_cos(self) -> (Self, Self) {
+///         let (x, y) = <f64 as _zarn_traits::Float>::sin_cos(self.0);
+///         (Meters(x), Meters(y))
+///     }
+///     // ...
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Zarn`, `Copy`, `ZarnCast`, `PartialOrd` and
+/// `Neg`.
+///
+/// ```
+/// use zarn_traits::Float as _;
+///
+/// #[derive(Debug, Clone, Copy, PartialEq, PartialOrd, zarn_derive::ToPrimitive,
+///          zarn_derive::ZarnCast, zarn_derive::Zero, zarn_derive::One, zarn_derive::Zarn,
+///          zarn_derive::ZarnOps, zarn_derive::Float)]
+/// struct Meters(f64);
+///
+/// impl core::ops::Neg for Meters {
+///     type Output = Meters;
+///     fn neg(self) -> Meters { Meters(-self.0) }
+/// }
+///
+/// assert_eq!(Meters(9.0).sqrt(), Meters(3.0));
+/// assert_eq!(Meters(0.0).sin_cos(), (Meters(0.0), Meters(1.0)));
+/// ```
 #[proc_macro_derive(Float, attributes(zarn_traits))]
 pub fn float(input: TokenStream) -> TokenStream {
     host::expand(Derive::Float, input)
 }
 
-/// Derives `Signed` for a newtype.
+/// Derives `zarn_traits::Signed` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::Signed for Delta {
+///     #[inline]
+///     fn abs(&self) -> Self { Delta(<i64 as _zarn_traits::Signed>::abs(&self.0)) }
+///     #[inline]
+///     fn abs_sub(&self, other: &Self) -> Self {
+///         Delta(<i64 as _zarn_traits::Signed>::abs_sub(&self.0, &other.0))
+///     }
+///     // ... signum, is_positive, is_negative
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Zarn` and `Neg`.
+///
+/// ```
+/// use zarn_traits::Signed as _;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::Zero, zarn_derive::One, zarn_derive::Zarn,
+///          zarn_derive::ZarnOps, zarn_derive::Signed)]
+/// struct Delta(i64);
+///
+/// impl core::ops::Neg for Delta {
+///     type Output = Delta;
+///     fn neg(self) -> Delta { Delta(-self.0) }
+/// }
+///
+/// assert_eq!(Delta(-4).abs(), Delta(4));
+/// assert!(Delta(-4).is_negative());
+/// ```
 #[proc_macro_derive(Signed, attributes(zarn_traits))]
 pub fn signed(input: TokenStream) -> TokenStream {
     host::expand(Derive::Signed, input)
 }
 
-/// Derives the marker trait `Unsigned` for any item.
+/// Derives the marker trait `zarn_traits::Unsigned` for any item:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::Unsigned for Count {}
+/// ```
+///
+/// The item's shape is not checked; the trait requires `Zarn`, which the
+/// compiler checks. Fails only on a malformed `zarn_traits` attribute.
+///
+/// ```
+/// #[derive(PartialEq, zarn_derive::Zero, zarn_derive::One, zarn_derive::Zarn,
+///          zarn_derive::ZarnOps, zarn_derive::Unsigned)]
+/// struct Count(u32);
+///
+/// fn is_unsigned<T: zarn_traits::Unsigned>() {}
+/// is_unsigned::<Count>();
+/// ```
 #[proc_macro_derive(Unsigned, attributes(zarn_traits))]
 pub fn unsigned(input: TokenStream) -> TokenStream {
     host::expand(Derive::Unsigned, input)

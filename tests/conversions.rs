@@ -196,7 +196,7 @@ declare_newtype! {
 }
 
 /// Lets the macro-declared newtype name its field through a type path.
-trait Assoc {
+pub trait Assoc {
     type Item;
 }
 impl<T> Assoc for Option<T> {

@@ -1,0 +1,412 @@
+//! Newtypes that derive the whole numeric stack behave exactly like the type
+//! they wrap: every forwarded method returns, bit for bit, what the field's
+//! type returns, and results of type `Self` come back wrapped.
+
+use std::fmt::Debug;
+use std::num::ParseIntError;
+use std::ops::Neg;
+
+use zarn_derive::{
+    Float, FromPrimitive, One, Signed, ToPrimitive, Unsigned, Zarn, ZarnCast, ZarnOps, Zero,
+};
+use zarn_traits::{Float, FromPrimitive, One, Signed, ToPrimitive, Unsigned, Zarn, ZarnCast, Zero};
+
+#[derive(
+    Debug,
+    Clone,
+    Copy,
+    PartialEq,
+    PartialOrd,
+    FromPrimitive,
+    ToPrimitive,
+    ZarnCast,
+    Zero,
+    One,
+    Zarn,
+    ZarnOps,
+    Signed,
+    Float,
+)]
+struct Meters(f64);
+
+impl Neg for Meters {
+    type Output = Meters;
+    fn neg(self) -> Meters {
+        Meters(-self.0)
+    }
+}
+
+#[derive(
+    Debug,
+    Clone,
+    Copy,
+    PartialEq,
+    PartialOrd,
+    FromPrimitive,
+    ToPrimitive,
+    ZarnCast,
+    Zero,
+    One,
+    Zarn,
+    ZarnOps,
+    Signed,
+    Float,
+)]
+struct Meters32(f32);
+
+impl Neg for Meters32 {
+    type Output = Meters32;
+    fn neg(self) -> Meters32 {
+        Meters32(-self.0)
+    }
+}
+
+/// The bits of a float, so that NaN, -0.0 and every payload compare exactly.
+trait Bits: Copy + Debug {
+    fn bits(self) -> u64;
+}
+
+impl Bits for f32 {
+    fn bits(self) -> u64 {
+        self.to_bits().into()
+    }
+}
+
+impl Bits for f64 {
+    fn bits(self) -> u64 {
+        self.to_bits()
+    }
+}
+
+const F64S: [f64; 26] = [
+    0.0,
+    -0.0,
+    0.5,
+    -0.5,
+    0.75,
+    1.0,
+    -1.0,
+    1.5,
+    -2.25,
+    2.0,
+    10.0,
+    -7.125,
+    3.0e10,
+    -1.0e-5,
+    f64::EPSILON,
+    f64::MIN_POSITIVE,
+    5e-324,
+    -2.5e-310,
+    f64::MIN,
+    f64::MAX,
+    f64::INFINITY,
+    f64::NEG_INFINITY,
+    f64::NAN,
+    -f64::NAN,
+    std::f64::consts::PI,
+    -std::f64::consts::FRAC_PI_2,
+];
+
+fn f32s() -> Vec<f32> {
+    let mut out: Vec<f32> = F64S.iter().map(|&x| x as f32).collect();
+    out.extend([f32::MIN, f32::MAX, f32::MIN_POSITIVE, 1e-45, -3e-39, f32::EPSILON]);
+    out
+}
+
+/// A newtype `W` over the float `F`, with its constructor and accessor.
+struct Newtype<W, F> {
+    wrap: fn(F) -> W,
+    unwrap: fn(W) -> F,
+}
+
+/// Compares a wrapped result with the inner type's result bit for bit.
+fn same<F: Bits>(got: F, want: F, what: &str, args: &dyn Debug) {
+    assert_eq!(got.bits(), want.bits(), "{what}{args:?}: got {got:?}, want {want:?}");
+}
+
+impl<W, F> Newtype<W, F>
+where
+    W: Float + Signed + Debug,
+    F: Float + Signed + Bits,
+{
+    fn float_constants(&self) {
+        let table: [(&str, fn() -> W, fn() -> F); 8] = [
+            ("nan", W::nan, F::nan),
+            ("infinity", W::infinity, F::infinity),
+            ("neg_infinity", W::neg_infinity, F::neg_infinity),
+            ("neg_zero", W::neg_zero, F::neg_zero),
+            ("min_value", W::min_value, F::min_value),
+            ("min_positive_value", W::min_positive_value, F::min_positive_value),
+            ("max_value", W::max_value, F::max_value),
+            ("epsilon", W::epsilon, F::epsilon),
+        ];
+        for (name, w, f) in table {
+            same((self.unwrap)(w()), f(), name, &());
+        }
+    }
+
+    fn float_unary(&self, values: &[F]) {
+        macro_rules! table {
+            ($($m:ident),* $(,)?) => {
+                [$((stringify!($m), <W as Float>::$m as fn(W) -> W, <F as Float>::$m as fn(F) -> F)),*]
+            };
+        }
+        let table = table![
+            floor, ceil, round, trunc, fract, abs, signum, recip, sqrt, exp, exp2, ln, log2,
+            log10, cbrt, sin, cos, tan, asin, acos, atan, exp_m1, ln_1p, sinh, cosh, tanh, asinh,
+            acosh, atanh, to_degrees, to_radians,
+        ];
+        assert_eq!(table.len(), 31);
+        for &x in values {
+            for (name, w, f) in table {
+                same((self.unwrap)(w((self.wrap)(x))), f(x), name, &(x,));
+            }
+            let (ws, wc) = <W as Float>::sin_cos((self.wrap)(x));
+            let (fs, fc) = <F as Float>::sin_cos(x);
+            same((self.unwrap)(ws), fs, "sin_cos.0", &(x,));
+            same((self.unwrap)(wc), fc, "sin_cos.1", &(x,));
+            let w = (self.wrap)(x);
+            assert_eq!(w.integer_decode(), x.integer_decode(), "integer_decode({x:?})");
+            assert_eq!(w.classify(), x.classify(), "classify({x:?})");
+        }
+    }
+
+    fn float_predicates(&self, values: &[F]) {
+        let table: [(&str, fn(W) -> bool, fn(F) -> bool); 6] = [
+            ("is_nan", W::is_nan, F::is_nan),
+            ("is_infinite", W::is_infinite, F::is_infinite),
+            ("is_finite", W::is_finite, F::is_finite),
+            ("is_normal", W::is_normal, F::is_normal),
+            ("is_sign_positive", W::is_sign_positive, F::is_sign_positive),
+            ("is_sign_negative", W::is_sign_negative, F::is_sign_negative),
+        ];
+        for &x in values {
+            for (name, w, f) in table {
+                assert_eq!(w((self.wrap)(x)), f(x), "{name}({x:?})");
+            }
+        }
+    }
+
+    fn float_binary(&self, values: &[F]) {
+        macro_rules! table {
+            ($($m:ident),* $(,)?) => {
+                [$((stringify!($m), <W as Float>::$m as fn(W, W) -> W, <F as Float>::$m as fn(F, F) -> F)),*]
+            };
+        }
+        let table = table![powf, log, max, min, abs_sub, hypot, atan2];
+        for &x in values {
+            for &y in values {
+                for (name, w, f) in table {
+                    same((self.unwrap)(w((self.wrap)(x), (self.wrap)(y))), f(x, y), name, &(x, y));
+                }
+                for &z in values {
+                    let got = (self.wrap)(x).mul_add((self.wrap)(y), (self.wrap)(z));
+                    same((self.unwrap)(got), x.mul_add(y, z), "mul_add", &(x, y, z));
+                }
+            }
+            for n in [i32::MIN, -1075, -3, -1, 0, 1, 2, 3, 31, 1024, i32::MAX] {
+                same((self.unwrap)((self.wrap)(x).powi(n)), x.powi(n), "powi", &(x, n));
+            }
+        }
+    }
+
+    fn signed(&self, values: &[F]) {
+        let unary: [(&str, fn(&W) -> W, fn(&F) -> F); 2] = [
+            ("Signed::abs", <W as Signed>::abs, <F as Signed>::abs),
+            ("Signed::signum", <W as Signed>::signum, <F as Signed>::signum),
+        ];
+        for &x in values {
+            let w = (self.wrap)(x);
+            for (name, wf, ff) in unary {
+                same((self.unwrap)(wf(&w)), ff(&x), name, &(x,));
+            }
+            assert_eq!(Signed::is_positive(&w), Signed::is_positive(&x), "is_positive({x:?})");
+            assert_eq!(Signed::is_negative(&w), Signed::is_negative(&x), "is_negative({x:?})");
+            for &y in values {
+                let got = Signed::abs_sub(&w, &(self.wrap)(y));
+                same((self.unwrap)(got), Signed::abs_sub(&x, &y), "Signed::abs_sub", &(x, y));
+            }
+        }
+    }
+
+    fn identities_and_ops(&self, values: &[F]) {
+        same((self.unwrap)(W::zero()), F::zero(), "zero", &());
+        same((self.unwrap)(W::one()), F::one(), "one", &());
+        let ops: [(&str, fn(W, W) -> W, fn(F, F) -> F); 5] = [
+            ("add", |a, b| a + b, |a, b| a + b),
+            ("sub", |a, b| a - b, |a, b| a - b),
+            ("mul", |a, b| a * b, |a, b| a * b),
+            ("div", |a, b| a / b, |a, b| a / b),
+            ("rem", |a, b| a % b, |a, b| a % b),
+        ];
+        for &x in values {
+            let w = (self.wrap)(x);
+            assert_eq!(w.is_zero(), x.is_zero(), "is_zero({x:?})");
+            assert_eq!(w.is_one(), x.is_one(), "is_one({x:?})");
+            for &y in values {
+                for (name, wf, ff) in ops {
+                    same((self.unwrap)(wf(w, (self.wrap)(y))), ff(x, y), name, &(x, y));
+                }
+            }
+        }
+    }
+}
+
+impl<W, F> Newtype<W, F>
+where
+    W: Zarn<FromStrRadixErr = F::FromStrRadixErr> + Debug,
+    F: Zarn + Bits,
+    F::FromStrRadixErr: PartialEq + Debug,
+{
+    /// The error type is the inner type's own (the bound above), and each
+    /// result, success or error, is the inner type's.
+    fn float_from_str_radix(&self) {
+        let inputs = [
+            "0", "-0", "1.5", "-2.25", "ff", "-1010.01", "zz.z", "1e3", "inf", "-inf", "NaN",
+            "1e400", "", "+", "-", ".", "1.2.3", "0x10", " 1", "12a",
+        ];
+        for s in inputs {
+            for radix in [0, 1, 2, 8, 10, 16, 36, 37] {
+                let got = W::from_str_radix(s, radix).map(|w| (self.unwrap)(w).bits());
+                let want = F::from_str_radix(s, radix).map(Bits::bits);
+                assert_eq!(got, want, "from_str_radix({s:?}, {radix})");
+            }
+        }
+    }
+}
+
+#[test]
+fn meters_float_methods_match_f64() {
+    let t = Newtype { wrap: Meters, unwrap: |m: Meters| m.0 };
+    t.float_constants();
+    t.float_predicates(&F64S);
+    t.float_unary(&F64S);
+    t.float_binary(&F64S);
+}
+
+#[test]
+fn meters32_float_methods_match_f32() {
+    let t = Newtype { wrap: Meters32, unwrap: |m: Meters32| m.0 };
+    let values = f32s();
+    t.float_constants();
+    t.float_predicates(&values);
+    t.float_unary(&values);
+    t.float_binary(&values);
+}
+
+#[test]
+fn float_newtypes_signed_identities_ops_and_parsing() {
+    let t = Newtype { wrap: Meters, unwrap: |m: Meters| m.0 };
+    t.signed(&F64S);
+    t.identities_and_ops(&F64S);
+    t.float_from_str_radix();
+
+    let t = Newtype { wrap: Meters32, unwrap: |m: Meters32| m.0 };
+    let values = f32s();
+    t.signed(&values);
+    t.identities_and_ops(&values);
+    t.float_from_str_radix();
+}
+
+#[test]
+fn float_newtypes_convert_like_their_field() {
+    for x in F64S {
+        let m = Meters(x);
+        assert_eq!(m.to_i64(), x.to_i64(), "to_i64({x:?})");
+        assert_eq!(m.to_f32().map(f32::to_bits), x.to_f32().map(f32::to_bits));
+        assert_eq!(Meters::from_f64(x).map(|m| m.0.to_bits()), Some(x.to_bits()));
+        let cast = <Meters32 as ZarnCast>::from(m).map(|m| m.0.to_bits());
+        assert_eq!(cast, <f32 as ZarnCast>::from(x).map(f32::to_bits), "Meters32::from({x:?})");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Integer newtypes.
+
+#[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned)]
+struct Count(u32);
+
+#[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Signed)]
+struct Delta(i64);
+
+impl Neg for Delta {
+    type Output = Delta;
+    fn neg(self) -> Delta {
+        Delta(-self.0)
+    }
+}
+
+fn is_unsigned<T: Unsigned>() {}
+fn is_signed<T: Signed>() {}
+
+/// Compares identities, the five operators (where the inner operation does
+/// not overflow or divide by zero) and parsing with the inner type's.
+macro_rules! check_int_newtype {
+    ($wrap:ident, $inner:ty, $values:expr) => {{
+        assert_eq!($wrap::zero(), $wrap(0));
+        assert_eq!($wrap::one(), $wrap(1));
+        let values: &[$inner] = &$values;
+        for &a in values {
+            assert_eq!($wrap(a).is_zero(), a.is_zero(), "is_zero({a})");
+            assert_eq!($wrap(a).is_one(), a.is_one(), "is_one({a})");
+            for &b in values {
+                let ops: [(&str, fn($wrap, $wrap) -> $wrap, Option<$inner>); 5] = [
+                    ("add", |x, y| x + y, a.checked_add(b)),
+                    ("sub", |x, y| x - y, a.checked_sub(b)),
+                    ("mul", |x, y| x * y, a.checked_mul(b)),
+                    ("div", |x, y| x / y, a.checked_div(b)),
+                    ("rem", |x, y| x % y, a.checked_rem(b)),
+                ];
+                for (name, op, want) in ops {
+                    if let Some(want) = want {
+                        assert_eq!(op($wrap(a), $wrap(b)), $wrap(want), "{name}({a}, {b})");
+                    }
+                }
+            }
+        }
+        // The error type is the inner type's, passed through unchanged.
+        let parse: fn(&str, u32) -> Result<$wrap, <$inner as Zarn>::FromStrRadixErr> =
+            <$wrap as Zarn>::from_str_radix;
+        let inputs = [
+            "0", "1", "-1", "+7", "ff", "FF", "zz", "777", "1010", "4294967295", "4294967296",
+            "-9223372036854775808", "9223372036854775808", "", "-", "+", " 1", "1_0", "12a",
+        ];
+        for s in inputs {
+            for radix in [2, 8, 10, 16, 36] {
+                let want = <$inner as Zarn>::from_str_radix(s, radix).map($wrap);
+                assert_eq!(parse(s, radix), want, "from_str_radix({s:?}, {radix})");
+            }
+        }
+    }};
+}
+
+#[test]
+fn count_forwards_to_u32() {
+    is_unsigned::<Count>();
+    check_int_newtype!(Count, u32, [0, 1, 2, 3, 7, 10, 100, 65535, 65536, u32::MAX - 1, u32::MAX]);
+    let err: ParseIntError = Count::from_str_radix("12z", 10).unwrap_err();
+    assert_eq!(err, u32::from_str_radix("12z", 10).unwrap_err());
+}
+
+#[test]
+fn delta_forwards_to_i64() {
+    is_signed::<Delta>();
+    let values = [i64::MIN, i64::MIN + 1, -(1 << 40), -7, -2, -1, 0, 1, 2, 7, 1 << 40, i64::MAX];
+    check_int_newtype!(Delta, i64, values);
+    for a in values {
+        if a.checked_abs().is_some() {
+            assert_eq!(Signed::abs(&Delta(a)), Delta(Signed::abs(&a)), "abs({a})");
+        }
+        assert_eq!(Signed::signum(&Delta(a)), Delta(Signed::signum(&a)), "signum({a})");
+        assert_eq!(Delta(a).is_positive(), Signed::is_positive(&a), "is_positive({a})");
+        assert_eq!(Delta(a).is_negative(), Signed::is_negative(&a), "is_negative({a})");
+        for b in values {
+            if a.checked_sub(b).is_some() {
+                let got = Signed::abs_sub(&Delta(a), &Delta(b));
+                assert_eq!(got, Delta(Signed::abs_sub(&a, &b)), "abs_sub({a}, {b})");
+            }
+        }
+    }
+    let err: ParseIntError = Delta::from_str_radix("--1", 10).unwrap_err();
+    assert_eq!(err, i64::from_str_radix("--1", 10).unwrap_err());
+}
