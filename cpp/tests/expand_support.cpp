@@ -161,9 +161,12 @@ std::string Expansion::text() const {
     std::string s;
     for (size_t i = 0; i < pieces.size(); ++i) {
         s += pieces[i].text;
+        // A joint character glues to a following punctuation character, and
+        // a lifetime's quote to its name.
         const bool glued = pieces[i].joint && i + 1 < pieces.size() &&
-                           pieces[i + 1].text.size() == 1 &&
-                           !ident_continue(static_cast<unsigned char>(pieces[i + 1].text[0]));
+                           (pieces[i].text == "'" ||
+                            (pieces[i + 1].text.size() == 1 &&
+                             !ident_continue(static_cast<unsigned char>(pieces[i + 1].text[0]))));
         if (i + 1 < pieces.size() && !glued) s += ' ';
     }
     return s;

@@ -301,9 +301,14 @@ TEST(Conversion, EnumForms) {
 TEST(Conversion, VariantsKeepTheirSpans) {
     Expansion e = expand("ToPrimitive", "enum Shade { Red, Green }");
     ASSERT_TRUE(e.ok());
-    for (const zd_test::Piece &p : e.pieces)
-        if (p.text == "Red" || p.text == "Green" || p.text == "Shade")
-            EXPECT_EQ(p.span, record_of(e, p.text));
+    size_t copies = 0;
+    for (const zd_test::Piece &p : e.pieces) {
+        if (p.text == "Red" || p.text == "Green" || p.text == "Shade") {
+            EXPECT_EQ(p.span, record_of(e, p.text)) << p.text;
+            ++copies;
+        }
+    }
+    EXPECT_EQ(copies, 9u);  // the impl head and four per arm
 }
 
 TEST(Conversion, NonUnitVariantIsReportedFirstAndAlone) {
@@ -525,7 +530,7 @@ TEST(Forwarding, FloatCopiesAMultiTokenInnerEverywhere) {
     EXPECT_EQ(e.count("W"), 57u);
     EXPECT_EQ(e.count("Tr"), 57u);
     EXPECT_EQ(e.count("t"), 58u);
-    EXPECT_NE(e.text().find("fn nan ( ) -> Self { M ( < < W as Tr > :: F as t :: Float > :: nan"),
+    EXPECT_NE(e.text().find("fn nan ( ) -> Self { M ( < < W as Tr >:: F as t :: Float > :: nan"),
               std::string::npos);
 }
 
