@@ -239,7 +239,7 @@ private:
     bool single_quoted(size_t &p) const;
     void string(size_t lo, size_t body_lo, Body body);
     void raw_string(size_t lo, size_t hashes_lo, Body body);
-    bool check_body(size_t lo, size_t hi, Body body);
+    bool check_body(size_t lo, size_t hi, Body body, size_t literal_lo);
     void open_group(Delim d);
     void close_group(Delim d);
 };
@@ -309,7 +309,7 @@ Lexed Lexer::run() {
         token();
     }
     if (!failed() && !open_.empty())
-        fail("this file contains an unclosed delimiter", out_.spans[open_.back()].lo);
+        fail("this file contains an unclosed delimiter", src_.size());
     return std::move(out_);
 }
 
@@ -444,10 +444,10 @@ void Lexer::token() {
         if (c1 == '\'') {
             size_t p = lo + 2;
             if (!single_quoted(p)) {
-                fail("unterminated byte constant", lo);
+                fail("unterminated byte constant", lo + 1);
                 return;
             }
-            if (!check_body(lo + 2, p - 1, Body::Byte)) return;
+            if (!check_body(lo + 2, p - 1, Body::Byte, lo)) return;
             pos_ = eat_suffix(p);
             return push_literal(lo, pos_);
         }
@@ -468,6 +468,10 @@ void Lexer::token() {
     if (c < 0x80 && is_punct_char(static_cast<char>(c))) {
         push_punct(static_cast<char>(c), lo);
         pos_ = lo + 1;
+        return;
+    }
+    if ((c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF)) {
+        fail("identifiers cannot contain emoji: `" + std::string(src_.substr(lo, len)) + "`", lo);
         return;
     }
     std::string shown;
@@ -622,7 +626,7 @@ void Lexer::quote() {
             fail("unterminated character literal", lo);
             return;
         }
-        if (!check_body(lo + 1, p - 1, Body::Char)) return;
+        if (!check_body(lo + 1, p - 1, Body::Char, lo)) return;
         pos_ = eat_suffix(p);
         push_literal(lo, pos_);
         return;
@@ -638,7 +642,7 @@ void Lexer::quote() {
     const size_t hi = eat_ident(name_lo + len);
     if (!raw && at(hi) == '\'') {
         // `'ab'`: a character literal with more than one character.
-        if (check_body(lo + 1, hi, Body::Char)) {
+        if (check_body(lo + 1, hi, Body::Char, lo)) {
             pos_ = hi + 1;
             push_literal(lo, pos_);
         }
@@ -671,14 +675,14 @@ void Lexer::string(size_t lo, size_t body_lo, Body body) {
             fail(body == Body::Str    ? "unterminated double quote string"
                  : body == Body::CStr ? "unterminated C string"
                                       : "unterminated double quote byte string",
-                 lo);
+                 body_lo - 1);
             return;
         }
         const char c = src_[p];
         if (c == '"') break;
         p += c == '\\' && (at(p + 1) == '\\' || at(p + 1) == '"') ? 2 : 1;
     }
-    if (!check_body(body_lo, p, body)) return;
+    if (!check_body(body_lo, p, body, lo)) return;
     pos_ = eat_suffix(p + 1);
     push_literal(lo, pos_);
 }
@@ -688,7 +692,11 @@ void Lexer::raw_string(size_t lo, size_t hashes_lo, Body body) {
     while (at(p) == '#') ++p;
     const size_t hashes = p - hashes_lo;
     if (at(p) != '"' || p >= src_.size()) {
-        fail("found invalid character; only `#` is allowed in raw string delimitation", p);
+        size_t len;
+        cp_at(p, &len);
+        fail("found invalid character; only `#` is allowed in raw string delimitation: " +
+                 std::string(src_.substr(p, len)),
+             lo);
         return;
     }
     if (hashes > 255) {
@@ -711,14 +719,14 @@ void Lexer::raw_string(size_t lo, size_t hashes_lo, Body body) {
             break;
         }
     }
-    if (!check_body(body_lo, body_hi, body)) return;
+    if (!check_body(body_lo, body_hi, body, lo)) return;
     pos_ = eat_suffix(p);
     push_literal(lo, pos_);
 }
 
 // Checks a literal's body [lo, hi) the way the compiler unescapes it, and
 // that a character literal holds exactly one character.
-bool Lexer::check_body(size_t lo, size_t hi, Body body) {
+bool Lexer::check_body(size_t lo, size_t hi, Body body, size_t literal_lo) {
     const bool raw = body == Body::RawStr || body == Body::RawByteStr || body == Body::RawCStr;
     const bool bytes = body == Body::Byte || body == Body::ByteStr || body == Body::RawByteStr;
     const bool single = body == Body::Char || body == Body::Byte;
@@ -764,8 +772,12 @@ bool Lexer::check_body(size_t lo, size_t hi, Body body) {
         case 'x': {
             if (p + 2 > hi) return fail("numeric character escape is too short", at_char);
             const char h = at(p), l = at(p + 1);
-            if (!is_hex(static_cast<unsigned char>(h)) || !is_hex(static_cast<unsigned char>(l)))
-                return fail("invalid character in numeric character escape", at_char);
+            if (!is_hex(static_cast<unsigned char>(h)) || !is_hex(static_cast<unsigned char>(l))) {
+                const size_t bad = is_hex(static_cast<unsigned char>(h)) ? p + 1 : p;
+                return fail("invalid character in numeric character escape: `" +
+                                std::string(1, src_[bad]) + "`",
+                            bad);
+            }
             const int hv = is_digit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10;
             const int lv = is_digit(static_cast<unsigned char>(l)) ? l - '0' : (l | 0x20) - 'a' + 10;
             if (!bytes && !cstr && hv > 7) return fail("out of range hex escape", at_char);
@@ -778,14 +790,15 @@ bool Lexer::check_body(size_t lo, size_t hi, Body body) {
             if (bytes) return fail("unicode escape in byte string", at_char);
             if (at(p) != '{' || p >= hi) return fail("incorrect unicode escape sequence", at_char);
             ++p;
-            if (at(p) == '_') return fail("invalid start of unicode escape: `_`", at_char);
+            if (at(p) == '_') return fail("invalid start of unicode escape: `_`", p);
             uint32_t cp = 0;
             int digits = 0;
             while (p < hi && at(p) != '}') {
                 const char h = at(p++);
                 if (h == '_') continue;
                 if (!is_hex(static_cast<unsigned char>(h)))
-                    return fail("invalid character in unicode escape", at_char);
+                    return fail("invalid character in unicode escape: `" + std::string(1, h) + "`",
+                                p - 1);
                 if (++digits > 6) return fail("overlong unicode escape", at_char);
                 cp = cp * 16 + static_cast<uint32_t>(is_digit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10);
             }
@@ -800,20 +813,17 @@ bool Lexer::check_body(size_t lo, size_t hi, Body body) {
         }
         case '\n':
         case '\r':
-            if (single) return fail("unknown character escape", at_char);
+            if (single) return fail("unknown character escape: `\\n`", p - 1);
             // A line continuation: the newline and the whitespace after it.
             while (p < hi && (at(p) == ' ' || at(p) == '\t' || at(p) == '\n' || at(p) == '\r')) ++p;
             --units;
             break;
         default:
-            return fail("unknown character escape: `" + std::string(1, e) + "`", at_char);
+            return fail("unknown character escape: `" + std::string(1, e) + "`", p - 1);
         }
     }
     if (single && units == 0) return fail("empty character literal", lo);
-    if (single && units > 1)
-        return fail(std::string(body == Body::Byte ? "byte" : "character") +
-                        " literal may only contain one codepoint",
-                    lo);
+    if (single && units > 1) return fail("character literal may only contain one codepoint", literal_lo);
     return true;
 }
 
@@ -830,7 +840,8 @@ void Lexer::close_group(Delim d) {
     }
     const uint32_t open = open_.back();
     if (out_.tokens[open].aux != static_cast<uint8_t>(d)) {
-        fail(std::string("mismatched closing delimiter: `") + shown + "`", pos_);
+        // Reported at the group that the delimiter fails to close.
+        fail(std::string("mismatched closing delimiter: `") + shown + "`", out_.spans[open].lo);
         return;
     }
     open_.pop_back();

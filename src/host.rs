@@ -7,7 +7,7 @@
 //! exceptions, and the callback below catches any panic of the compiler's
 //! identifier constructor.
 
-use std::ffi::{c_char, c_int, c_void};
+use std::os::raw::{c_char, c_int, c_void};
 use std::panic::{self, AssertUnwindSafe};
 use std::str::FromStr;
 
@@ -133,12 +133,15 @@ impl Flat {
         // An explicit stack: nesting depth is the user's, not ours.
         let mut stack = vec![(input.into_iter(), None::<(u8, Span)>)];
         while let Some((iter, _)) = stack.last_mut() {
-            let Some(tree) = iter.next() else {
-                let (_, group) = stack.pop().expect("the stack is not empty");
-                if let Some((delim, close_span)) = group {
-                    flat.push(ZD_CLOSE, delim, false, "", close_span, None);
+            let tree = match iter.next() {
+                Some(tree) => tree,
+                None => {
+                    let (_, group) = stack.pop().expect("the stack is not empty");
+                    if let Some((delim, close_span)) = group {
+                        flat.push(ZD_CLOSE, delim, false, "", close_span, None);
+                    }
+                    continue;
                 }
-                continue;
             };
             match &tree {
                 TokenTree::Ident(ident) => {
@@ -204,7 +207,7 @@ struct Context<'a> {
     idents: Vec<Ident>,
 }
 
-unsafe extern "C" fn make_ident(
+extern "C" fn make_ident(
     ctx: *mut c_void,
     text: *const c_char,
     len: usize,
@@ -303,7 +306,7 @@ unsafe fn bytes<'a, T>(ptr: *const T, len: usize) -> &'a [T] {
         &[]
     } else {
         // SAFETY: the caller guarantees `len` valid elements at `ptr`.
-        unsafe { std::slice::from_raw_parts(ptr, len) }
+        std::slice::from_raw_parts(ptr, len)
     }
 }
 

@@ -37,7 +37,10 @@ fn assert_round_trips<T>(variants: &[T])
 where
     T: FromPrimitive + ToPrimitive + Copy + PartialEq + Debug,
 {
-    for (&v, n) in variants.iter().zip(variants.iter().map(|v| v.to_i64().unwrap())) {
+    for (&v, n) in variants
+        .iter()
+        .zip(variants.iter().map(|v| v.to_i64().unwrap()))
+    {
         assert_eq!(T::from_i64(n), Some(v), "from_i64({n})");
         assert_eq!(v.to_u64(), Some(n as u64), "{v:?}.to_u64()");
         assert_eq!(T::from_u64(n as u64), Some(v), "from_u64({})", n as u64);
@@ -48,7 +51,10 @@ where
 fn enum_discriminants_match_as_casts() {
     let expected = [0, 5, -3, -2, 16, 41, 42];
     for (v, n) in MIXED.iter().zip(expected) {
-        assert_eq!(*v as i64, n, "the fixture's discriminants are what this test assumes");
+        assert_eq!(
+            *v as i64, n,
+            "the fixture's discriminants are what this test assumes"
+        );
         assert_eq!(v.to_i64(), Some(n), "{v:?}.to_i64()");
     }
     assert_round_trips(&MIXED);
@@ -145,7 +151,7 @@ enum Configured {
     /// Second, "quoted" in its doc.
     #[doc = "More doc."]
     Second,
-    #[cfg(all())]
+    #[cfg(test)]
     Kept = 9,
 }
 
@@ -327,7 +333,14 @@ const F64S: [f64; 27] = [
 
 fn f32s() -> Vec<f32> {
     let mut out: Vec<f32> = F64S.iter().map(|&x| x as f32).collect();
-    out.extend([f32::MIN, f32::MAX, f32::MIN_POSITIVE, 1e-45, 16777217.0, -f32::NAN]);
+    out.extend([
+        f32::MIN,
+        f32::MAX,
+        f32::MIN_POSITIVE,
+        1e-45,
+        16777217.0,
+        -f32::NAN,
+    ]);
     out
 }
 
@@ -401,7 +414,10 @@ fn newtype_forwarding_is_not_the_trait_default() {
     // The trait's default from_f64 truncates through from_i64; f64's own
     // impl keeps the fraction. A forwarding impl must give f64's answer.
     assert_eq!(WrapF64::from_f64(1.5).map(|w| w.0), Some(1.5));
-    assert_eq!(WrapF64::from_u128(u128::MAX).map(|w| w.0), Some(u128::MAX as f64));
+    assert_eq!(
+        WrapF64::from_u128(u128::MAX).map(|w| w.0),
+        Some(u128::MAX as f64)
+    );
     // The default to_i128 reports nothing beyond i64/u64; i64's own does.
     assert_eq!(WrapI64(-5).to_i128(), Some(-5));
     assert_eq!(WrapF64(1e30).to_i128(), Some(1e30 as i128));

@@ -50,7 +50,9 @@ fn library() -> PathBuf {
         })
         .filter_map(|e| Some((e.metadata().ok()?.modified().ok()?, e.path())))
         .max();
-    newest.expect("libzarn_derive-*.so next to the test binary").1
+    newest
+        .expect("libzarn_derive-*.so next to the test binary")
+        .1
 }
 
 /// The one defined dynamic symbol named like the compiler's derive table.
@@ -60,14 +62,23 @@ fn decls_symbol(lib: &Path) -> String {
         .arg(lib)
         .output()
         .expect("run nm");
-    assert!(out.status.success(), "nm failed: {}", String::from_utf8_lossy(&out.stderr));
+    assert!(
+        out.status.success(),
+        "nm failed: {}",
+        String::from_utf8_lossy(&out.stderr)
+    );
     let names: Vec<String> = String::from_utf8_lossy(&out.stdout)
         .lines()
         .filter_map(|line| line.split_whitespace().last())
         .filter(|s| s.starts_with("__rustc_proc_macro_decls_") && s.ends_with("__"))
         .map(str::to_owned)
         .collect();
-    assert_eq!(names.len(), 1, "decls symbols in {}: {names:?}", lib.display());
+    assert_eq!(
+        names.len(),
+        1,
+        "decls symbols in {}: {names:?}",
+        lib.display()
+    );
     names.into_iter().next().unwrap()
 }
 
@@ -107,6 +118,11 @@ fn read_table() -> Vec<Record> {
             .map(|i| {
                 let r = (first as *const usize).add(7 * i);
                 let word = |k: usize| *r.add(k);
+                // Bound what is read before following the addresses.
+                assert!(
+                    word(2) < 64 && word(4) < 8,
+                    "record {i} is not laid out as expected"
+                );
                 let helpers = (0..word(4))
                     .map(|j| {
                         let entry = (word(3) as *const usize).add(2 * j);
@@ -130,7 +146,12 @@ fn derive_table_lists_the_ten_derives_in_order() {
     let table = read_table();
     let got: Vec<(&str, Vec<&str>)> = table
         .iter()
-        .map(|r| (r.name.as_str(), r.helpers.iter().map(String::as_str).collect()))
+        .map(|r| {
+            (
+                r.name.as_str(),
+                r.helpers.iter().map(String::as_str).collect(),
+            )
+        })
         .collect();
     let want: Vec<(&str, Vec<&str>)> = EXPECTED.iter().map(|(n, h)| (*n, h.to_vec())).collect();
     assert_eq!(got, want);
@@ -142,7 +163,11 @@ fn derive_table_lists_the_ten_derives_in_order() {
     let accessor = table[0].accessor;
     assert_ne!(accessor, 0);
     for r in &table {
-        assert_eq!(r.accessor, accessor, "{} shares the handle-counter accessor", r.name);
+        assert_eq!(
+            r.accessor, accessor,
+            "{} shares the handle-counter accessor",
+            r.name
+        );
     }
     let mut runs: Vec<usize> = table.iter().map(|r| r.run).collect();
     runs.sort_unstable();

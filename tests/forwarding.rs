@@ -109,7 +109,14 @@ const F64S: [f64; 26] = [
 
 fn f32s() -> Vec<f32> {
     let mut out: Vec<f32> = F64S.iter().map(|&x| x as f32).collect();
-    out.extend([f32::MIN, f32::MAX, f32::MIN_POSITIVE, 1e-45, -3e-39, f32::EPSILON]);
+    out.extend([
+        f32::MIN,
+        f32::MAX,
+        f32::MIN_POSITIVE,
+        1e-45,
+        -3e-39,
+        f32::EPSILON,
+    ]);
     out
 }
 
@@ -119,9 +126,21 @@ struct Newtype<W, F> {
     unwrap: fn(W) -> F,
 }
 
+/// A table row: a method's name, the newtype's method and the inner type's.
+type Row<A, B> = (&'static str, A, B);
+type Nullary<T> = fn() -> T;
+type Unary<T> = fn(T) -> T;
+type Binary<T> = fn(T, T) -> T;
+type Predicate<T> = fn(T) -> bool;
+type ByRef<T> = fn(&T) -> T;
+
 /// Compares a wrapped result with the inner type's result bit for bit.
 fn same<F: Bits>(got: F, want: F, what: &str, args: &dyn Debug) {
-    assert_eq!(got.bits(), want.bits(), "{what}{args:?}: got {got:?}, want {want:?}");
+    assert_eq!(
+        got.bits(),
+        want.bits(),
+        "{what}{args:?}: got {got:?}, want {want:?}"
+    );
 }
 
 impl<W, F> Newtype<W, F>
@@ -130,13 +149,17 @@ where
     F: Float + Signed + Bits,
 {
     fn float_constants(&self) {
-        let table: [(&str, fn() -> W, fn() -> F); 8] = [
+        let table: [Row<Nullary<W>, Nullary<F>>; 8] = [
             ("nan", W::nan, F::nan),
             ("infinity", W::infinity, F::infinity),
             ("neg_infinity", W::neg_infinity, F::neg_infinity),
             ("neg_zero", W::neg_zero, F::neg_zero),
             ("min_value", W::min_value, F::min_value),
-            ("min_positive_value", W::min_positive_value, F::min_positive_value),
+            (
+                "min_positive_value",
+                W::min_positive_value,
+                F::min_positive_value,
+            ),
             ("max_value", W::max_value, F::max_value),
             ("epsilon", W::epsilon, F::epsilon),
         ];
@@ -148,13 +171,13 @@ where
     fn float_unary(&self, values: &[F]) {
         macro_rules! table {
             ($($m:ident),* $(,)?) => {
-                [$((stringify!($m), <W as Float>::$m as fn(W) -> W, <F as Float>::$m as fn(F) -> F)),*]
+                [$((stringify!($m), <W as Float>::$m as Unary<W>, <F as Float>::$m as Unary<F>)),*]
             };
         }
         let table = table![
-            floor, ceil, round, trunc, fract, abs, signum, recip, sqrt, exp, exp2, ln, log2,
-            log10, cbrt, sin, cos, tan, asin, acos, atan, exp_m1, ln_1p, sinh, cosh, tanh, asinh,
-            acosh, atanh, to_degrees, to_radians,
+            floor, ceil, round, trunc, fract, abs, signum, recip, sqrt, exp, exp2, ln, log2, log10,
+            cbrt, sin, cos, tan, asin, acos, atan, exp_m1, ln_1p, sinh, cosh, tanh, asinh, acosh,
+            atanh, to_degrees, to_radians,
         ];
         assert_eq!(table.len(), 31);
         for &x in values {
@@ -166,13 +189,17 @@ where
             same((self.unwrap)(ws), fs, "sin_cos.0", &(x,));
             same((self.unwrap)(wc), fc, "sin_cos.1", &(x,));
             let w = (self.wrap)(x);
-            assert_eq!(w.integer_decode(), x.integer_decode(), "integer_decode({x:?})");
+            assert_eq!(
+                w.integer_decode(),
+                x.integer_decode(),
+                "integer_decode({x:?})"
+            );
             assert_eq!(w.classify(), x.classify(), "classify({x:?})");
         }
     }
 
     fn float_predicates(&self, values: &[F]) {
-        let table: [(&str, fn(W) -> bool, fn(F) -> bool); 6] = [
+        let table: [Row<Predicate<W>, Predicate<F>>; 6] = [
             ("is_nan", W::is_nan, F::is_nan),
             ("is_infinite", W::is_infinite, F::is_infinite),
             ("is_finite", W::is_finite, F::is_finite),
@@ -190,14 +217,19 @@ where
     fn float_binary(&self, values: &[F]) {
         macro_rules! table {
             ($($m:ident),* $(,)?) => {
-                [$((stringify!($m), <W as Float>::$m as fn(W, W) -> W, <F as Float>::$m as fn(F, F) -> F)),*]
+                [$((stringify!($m), <W as Float>::$m as Binary<W>, <F as Float>::$m as Binary<F>)),*]
             };
         }
         let table = table![powf, log, max, min, abs_sub, hypot, atan2];
         for &x in values {
             for &y in values {
                 for (name, w, f) in table {
-                    same((self.unwrap)(w((self.wrap)(x), (self.wrap)(y))), f(x, y), name, &(x, y));
+                    same(
+                        (self.unwrap)(w((self.wrap)(x), (self.wrap)(y))),
+                        f(x, y),
+                        name,
+                        &(x, y),
+                    );
                 }
                 for &z in values {
                     let got = (self.wrap)(x).mul_add((self.wrap)(y), (self.wrap)(z));
@@ -205,26 +237,48 @@ where
                 }
             }
             for n in [i32::MIN, -1075, -3, -1, 0, 1, 2, 3, 31, 1024, i32::MAX] {
-                same((self.unwrap)((self.wrap)(x).powi(n)), x.powi(n), "powi", &(x, n));
+                same(
+                    (self.unwrap)((self.wrap)(x).powi(n)),
+                    x.powi(n),
+                    "powi",
+                    &(x, n),
+                );
             }
         }
     }
 
     fn signed(&self, values: &[F]) {
-        let unary: [(&str, fn(&W) -> W, fn(&F) -> F); 2] = [
+        let unary: [Row<ByRef<W>, ByRef<F>>; 2] = [
             ("Signed::abs", <W as Signed>::abs, <F as Signed>::abs),
-            ("Signed::signum", <W as Signed>::signum, <F as Signed>::signum),
+            (
+                "Signed::signum",
+                <W as Signed>::signum,
+                <F as Signed>::signum,
+            ),
         ];
         for &x in values {
             let w = (self.wrap)(x);
             for (name, wf, ff) in unary {
                 same((self.unwrap)(wf(&w)), ff(&x), name, &(x,));
             }
-            assert_eq!(Signed::is_positive(&w), Signed::is_positive(&x), "is_positive({x:?})");
-            assert_eq!(Signed::is_negative(&w), Signed::is_negative(&x), "is_negative({x:?})");
+            assert_eq!(
+                Signed::is_positive(&w),
+                Signed::is_positive(&x),
+                "is_positive({x:?})"
+            );
+            assert_eq!(
+                Signed::is_negative(&w),
+                Signed::is_negative(&x),
+                "is_negative({x:?})"
+            );
             for &y in values {
                 let got = Signed::abs_sub(&w, &(self.wrap)(y));
-                same((self.unwrap)(got), Signed::abs_sub(&x, &y), "Signed::abs_sub", &(x, y));
+                same(
+                    (self.unwrap)(got),
+                    Signed::abs_sub(&x, &y),
+                    "Signed::abs_sub",
+                    &(x, y),
+                );
             }
         }
     }
@@ -232,7 +286,7 @@ where
     fn identities_and_ops(&self, values: &[F]) {
         same((self.unwrap)(W::zero()), F::zero(), "zero", &());
         same((self.unwrap)(W::one()), F::one(), "one", &());
-        let ops: [(&str, fn(W, W) -> W, fn(F, F) -> F); 5] = [
+        let ops: [Row<Binary<W>, Binary<F>>; 5] = [
             ("add", |a, b| a + b, |a, b| a + b),
             ("sub", |a, b| a - b, |a, b| a - b),
             ("mul", |a, b| a * b, |a, b| a * b),
@@ -245,7 +299,12 @@ where
             assert_eq!(w.is_one(), x.is_one(), "is_one({x:?})");
             for &y in values {
                 for (name, wf, ff) in ops {
-                    same((self.unwrap)(wf(w, (self.wrap)(y))), ff(x, y), name, &(x, y));
+                    same(
+                        (self.unwrap)(wf(w, (self.wrap)(y))),
+                        ff(x, y),
+                        name,
+                        &(x, y),
+                    );
                 }
             }
         }
@@ -277,7 +336,10 @@ where
 
 #[test]
 fn meters_float_methods_match_f64() {
-    let t = Newtype { wrap: Meters, unwrap: |m: Meters| m.0 };
+    let t = Newtype {
+        wrap: Meters,
+        unwrap: |m: Meters| m.0,
+    };
     t.float_constants();
     t.float_predicates(&F64S);
     t.float_unary(&F64S);
@@ -286,7 +348,10 @@ fn meters_float_methods_match_f64() {
 
 #[test]
 fn meters32_float_methods_match_f32() {
-    let t = Newtype { wrap: Meters32, unwrap: |m: Meters32| m.0 };
+    let t = Newtype {
+        wrap: Meters32,
+        unwrap: |m: Meters32| m.0,
+    };
     let values = f32s();
     t.float_constants();
     t.float_predicates(&values);
@@ -296,12 +361,18 @@ fn meters32_float_methods_match_f32() {
 
 #[test]
 fn float_newtypes_signed_identities_ops_and_parsing() {
-    let t = Newtype { wrap: Meters, unwrap: |m: Meters| m.0 };
+    let t = Newtype {
+        wrap: Meters,
+        unwrap: |m: Meters| m.0,
+    };
     t.signed(&F64S);
     t.identities_and_ops(&F64S);
     t.float_from_str_radix();
 
-    let t = Newtype { wrap: Meters32, unwrap: |m: Meters32| m.0 };
+    let t = Newtype {
+        wrap: Meters32,
+        unwrap: |m: Meters32| m.0,
+    };
     let values = f32s();
     t.signed(&values);
     t.identities_and_ops(&values);
@@ -314,9 +385,16 @@ fn float_newtypes_convert_like_their_field() {
         let m = Meters(x);
         assert_eq!(m.to_i64(), x.to_i64(), "to_i64({x:?})");
         assert_eq!(m.to_f32().map(f32::to_bits), x.to_f32().map(f32::to_bits));
-        assert_eq!(Meters::from_f64(x).map(|m| m.0.to_bits()), Some(x.to_bits()));
+        assert_eq!(
+            Meters::from_f64(x).map(|m| m.0.to_bits()),
+            Some(x.to_bits())
+        );
         let cast = <Meters32 as ZarnCast>::from(m).map(|m| m.0.to_bits());
-        assert_eq!(cast, <f32 as ZarnCast>::from(x).map(f32::to_bits), "Meters32::from({x:?})");
+        assert_eq!(
+            cast,
+            <f32 as ZarnCast>::from(x).map(f32::to_bits),
+            "Meters32::from({x:?})"
+        );
     }
 }
 
@@ -368,8 +446,25 @@ macro_rules! check_int_newtype {
         let parse: fn(&str, u32) -> Result<$wrap, <$inner as Zarn>::FromStrRadixErr> =
             <$wrap as Zarn>::from_str_radix;
         let inputs = [
-            "0", "1", "-1", "+7", "ff", "FF", "zz", "777", "1010", "4294967295", "4294967296",
-            "-9223372036854775808", "9223372036854775808", "", "-", "+", " 1", "1_0", "12a",
+            "0",
+            "1",
+            "-1",
+            "+7",
+            "ff",
+            "FF",
+            "zz",
+            "777",
+            "1010",
+            "4294967295",
+            "4294967296",
+            "-9223372036854775808",
+            "9223372036854775808",
+            "",
+            "-",
+            "+",
+            " 1",
+            "1_0",
+            "12a",
         ];
         for s in inputs {
             for radix in [2, 8, 10, 16, 36] {
@@ -383,23 +478,52 @@ macro_rules! check_int_newtype {
 #[test]
 fn count_forwards_to_u32() {
     is_unsigned::<Count>();
-    check_int_newtype!(Count, u32, [0, 1, 2, 3, 7, 10, 100, 65535, 65536, u32::MAX - 1, u32::MAX]);
+    check_int_newtype!(
+        Count,
+        u32,
+        [0, 1, 2, 3, 7, 10, 100, 65535, 65536, u32::MAX - 1, u32::MAX]
+    );
     let err: ParseIntError = Count::from_str_radix("12z", 10).unwrap_err();
-    assert_eq!(err, u32::from_str_radix("12z", 10).unwrap_err());
+    assert_eq!(err, <u32 as Zarn>::from_str_radix("12z", 10).unwrap_err());
 }
 
 #[test]
 fn delta_forwards_to_i64() {
     is_signed::<Delta>();
-    let values = [i64::MIN, i64::MIN + 1, -(1 << 40), -7, -2, -1, 0, 1, 2, 7, 1 << 40, i64::MAX];
+    let values = [
+        i64::MIN,
+        i64::MIN + 1,
+        -(1 << 40),
+        -7,
+        -2,
+        -1,
+        0,
+        1,
+        2,
+        7,
+        1 << 40,
+        i64::MAX,
+    ];
     check_int_newtype!(Delta, i64, values);
     for a in values {
         if a.checked_abs().is_some() {
             assert_eq!(Signed::abs(&Delta(a)), Delta(Signed::abs(&a)), "abs({a})");
         }
-        assert_eq!(Signed::signum(&Delta(a)), Delta(Signed::signum(&a)), "signum({a})");
-        assert_eq!(Delta(a).is_positive(), Signed::is_positive(&a), "is_positive({a})");
-        assert_eq!(Delta(a).is_negative(), Signed::is_negative(&a), "is_negative({a})");
+        assert_eq!(
+            Signed::signum(&Delta(a)),
+            Delta(Signed::signum(&a)),
+            "signum({a})"
+        );
+        assert_eq!(
+            Delta(a).is_positive(),
+            Signed::is_positive(&a),
+            "is_positive({a})"
+        );
+        assert_eq!(
+            Delta(a).is_negative(),
+            Signed::is_negative(&a),
+            "is_negative({a})"
+        );
         for b in values {
             if a.checked_sub(b).is_some() {
                 let got = Signed::abs_sub(&Delta(a), &Delta(b));
@@ -408,5 +532,5 @@ fn delta_forwards_to_i64() {
         }
     }
     let err: ParseIntError = Delta::from_str_radix("--1", 10).unwrap_err();
-    assert_eq!(err, i64::from_str_radix("--1", 10).unwrap_err());
+    assert_eq!(err, <i64 as Zarn>::from_str_radix("--1", 10).unwrap_err());
 }

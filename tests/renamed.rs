@@ -7,7 +7,9 @@ extern crate zarn_traits as other_traits;
 
 use std::ops::Neg;
 
-use other_traits::{Float, FromPrimitive, One, Signed, ToPrimitive, Unsigned, Zarn, ZarnCast, Zero};
+use other_traits::{
+    Float, FromPrimitive, One, Signed, ToPrimitive, Unsigned, Zarn, ZarnCast, Zero,
+};
 use zarn_derive::{
     Float, FromPrimitive, One, Signed, ToPrimitive, Unsigned, Zarn, ZarnCast, ZarnOps, Zero,
 };
@@ -120,7 +122,12 @@ fn renamed_crate_derives_work() {
 
 /// Derived items under lints that would flag needless qualification, casts
 /// to the same type, or an unused `extern crate` in the generated code.
-#[deny(warnings, unused_qualifications, trivial_numeric_casts, unused_extern_crates)]
+#[deny(
+    warnings,
+    unused_qualifications,
+    trivial_numeric_casts,
+    unused_extern_crates
+)]
 mod strict {
     use core::ops::{Add, Neg};
 
@@ -181,6 +188,49 @@ mod strict {
     pub fn sum<T: Add<Output = T>>(a: T, b: T) -> T {
         a + b
     }
+
+    /// With the traits imported, the renamed mode's `other_traits::Trait`
+    /// paths must not count as needless qualification either.
+    pub mod imported {
+        use core::ops::Neg;
+
+        use other_traits::{Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, Zero};
+        use zarn_derive::{
+            Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero,
+        };
+
+        #[derive(
+            Debug,
+            Clone,
+            Copy,
+            PartialEq,
+            PartialOrd,
+            FromPrimitive,
+            ToPrimitive,
+            ZarnCast,
+            Zero,
+            One,
+            Zarn,
+            ZarnOps,
+            Signed,
+            Float,
+        )]
+        #[zarn_traits = "other_traits"]
+        pub struct Imported(pub f32);
+
+        impl Neg for Imported {
+            type Output = Imported;
+            fn neg(self) -> Imported {
+                Imported(-self.0)
+            }
+        }
+
+        pub fn exercise() -> Option<i64> {
+            let x = Imported::from_i8(3)? + Imported::one() - Imported::zero();
+            let y = Signed::abs(&-x).sqrt() * Imported::from_str_radix("2", 10).ok()?;
+            y.to_i64()
+        }
+    }
 }
 
 #[test]
@@ -188,11 +238,15 @@ fn strict_module_items_work() {
     use strict::{Strict, StrictCount, StrictI64, StrictU64};
     assert_eq!(strict::sum(Strict(1.0), Strict::one()), Strict(2.0));
     assert_eq!(Float::floor(Strict(-0.5)), Strict(-1.0));
-    assert_eq!(strict::sum(StrictCount(1), StrictCount::zero()), StrictCount(1));
+    assert_eq!(
+        strict::sum(StrictCount(1), StrictCount::zero()),
+        StrictCount(1)
+    );
     assert_eq!(StrictCount(3).to_u8(), Some(3));
     assert_eq!(StrictI64::from_i64(-1), Some(StrictI64::M));
     assert_eq!(StrictI64::N.to_u64(), Some(1));
     assert_eq!(StrictU64::from_u64(u64::MAX), Some(StrictU64::Top));
     assert_eq!(StrictU64::Top.to_u64(), Some(u64::MAX));
     assert!(strict::StrictEmpty::from_i64(0).is_none());
+    assert_eq!(strict::imported::exercise(), Some(4));
 }

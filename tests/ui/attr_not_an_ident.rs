@@ -1,0 +1,15 @@
+// A string that is not an identifier is rejected by the compiler's own
+// identifier constructor, whose message is passed on.
+use zarn_derive::{FromPrimitive, Zero};
+
+#[derive(FromPrimitive)]
+#[zarn_traits = ""]
+enum Empty {
+    A,
+}
+
+#[derive(Zero)]
+#[zarn_traits = "a::b"]
+struct Path(f64);
+
+fn main() {}

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds a user crate that derives everything, in every edition, as a
+# #![no_std] library with strict lints, under rustc and clippy with warnings
+# denied: the generated code must be clean wherever users put it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for edition in 2015 2018 2021 2024; do
+    dir="$work/user-$edition"
+    mkdir -p "$dir/src"
+    cat > "$dir/Cargo.toml" <<TOML
+[package]
+name = "compat-$edition"
+version = "0.0.0"
+edition = "$edition"
+publish = false
+
+[dependencies]
+zarn-derive = { path = "$root" }
+zarn_traits = { path = "$root/tests/zarn_traits" }
+
+[workspace]
+TOML
+    cat > "$dir/src/lib.rs" <<'RUST'
+//! Every derive in a strict `no_std` crate.
+#![no_std]
+#![forbid(unsafe_code)]
+#![deny(warnings, missing_docs, rust_2018_idioms, unused_qualifications)]
+#![deny(trivial_numeric_casts, trivial_casts, unused_extern_crates, unused_results)]
+#![deny(clippy::all, clippy::pedantic)]
+
+#[macro_use]
+extern crate zarn_derive;
+
+/// Shades.
+#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+pub enum Shade {
+    /// Red.
+    Red = -1,
+    /// Green.
+    Green = 5,
+    /// Blue.
+    Blue,
+}
+
+/// An empty enum.
+#[derive(FromPrimitive, ToPrimitive)]
+pub enum Never {}
+
+/// A length.
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+pub struct Meters(pub f64);
+
+impl core::ops::Neg for Meters {
+    type Output = Meters;
+    fn neg(self) -> Meters {
+        Meters(-self.0)
+    }
+}
+
+/// A count.
+#[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned, ToPrimitive)]
+pub struct Count(pub u32);
+RUST
+    echo "edition $edition: cargo build, cargo clippy"
+    cargo build --quiet --manifest-path "$dir/Cargo.toml" --target-dir "$work/target"
+    cargo clippy --quiet --manifest-path "$dir/Cargo.toml" --target-dir "$work/target" -- -D warnings
+done
