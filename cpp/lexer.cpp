@@ -13,10 +13,16 @@ constexpr uint32_t none = UINT32_MAX;
 constexpr uint32_t eof = UINT32_MAX;  // the code point "at" the end of input
 
 bool is_digit(uint32_t c) { return c >= '0' && c <= '9'; }
-bool is_hex(uint32_t c) {
-    return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 bool is_ascii_letter(uint32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_digit_char(char c) { return c >= '0' && c <= '9'; }
+int hex_value(char c) {
+    return c >= '0' && c <= '9'   ? c - '0'
+           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                  : -1;
+}
+
+constexpr const char *nul_in_c_string = "null characters in C string literals are not supported";
 
 // Pattern_White_Space, which is what the language counts as whitespace.
 bool is_whitespace(uint32_t c) {
@@ -514,7 +520,7 @@ void Lexer::number() {
             const char d = at(p);
             if (d == '_') {
                 ++p;
-            } else if (hex ? is_hex(static_cast<unsigned char>(d)) : is_digit(static_cast<unsigned char>(d))) {
+            } else if (hex ? hex_value(d) >= 0 : is_digit_char(d)) {
                 ++p;
                 any = true;
             } else {
@@ -534,7 +540,7 @@ void Lexer::number() {
         case 'x': base = 16; ++p; empty_int = !eat_digits(true); done = empty_int; break;
         case '.': case 'e': case 'E': break;
         default:
-            if (is_digit(static_cast<unsigned char>(at(p))) || at(p) == '_') eat_digits(false);
+            if (is_digit_char(at(p)) || at(p) == '_') eat_digits(false);
             else done = true;
         }
     } else {
@@ -545,7 +551,7 @@ void Lexer::number() {
         if (at(p) == '.' && at(p + 1) != '.' && !is_id_start(cp_at(p + 1))) {
             ++p;
             is_float = true;
-            if (is_digit(static_cast<unsigned char>(at(p)))) {
+            if (is_digit_char(at(p))) {
                 eat_digits(false);
                 if (at(p) == 'e' || at(p) == 'E') {
                     ++p;
@@ -753,7 +759,7 @@ bool Lexer::check_body(size_t lo, size_t hi, Body body, size_t literal_lo) {
                                : raw ? "non-ASCII character in raw byte string literal"
                                      : "non-ASCII character in byte string literal",
                         at_char);
-        if (cstr && c == 0) return fail("null characters in C string literals are not supported", at_char);
+        if (cstr && c == 0) return fail(nul_in_c_string, at_char);
         if (single && (c == '\n' || c == '\t' || c == '\'')) {
             std::string shown = c == '\n' ? "\\n" : c == '\t' ? "\\t" : "\\'";
             return fail(std::string(body == Body::Byte ? "byte" : "character") +
@@ -767,22 +773,19 @@ bool Lexer::check_body(size_t lo, size_t hi, Body body, size_t literal_lo) {
         ++p;
         switch (e) {
         case 'n': case 'r': case 't': case '\\': case '0': case '\'': case '"':
-            if (cstr && e == '0') return fail("null characters in C string literals are not supported", at_char);
+            if (cstr && e == '0') return fail(nul_in_c_string, at_char);
             break;
         case 'x': {
             if (p + 2 > hi) return fail("numeric character escape is too short", at_char);
-            const char h = at(p), l = at(p + 1);
-            if (!is_hex(static_cast<unsigned char>(h)) || !is_hex(static_cast<unsigned char>(l))) {
-                const size_t bad = is_hex(static_cast<unsigned char>(h)) ? p + 1 : p;
+            const int hv = hex_value(at(p)), lv = hex_value(at(p + 1));
+            if (hv < 0 || lv < 0) {
+                const size_t bad = hv < 0 ? p : p + 1;
                 return fail("invalid character in numeric character escape: `" +
                                 std::string(1, src_[bad]) + "`",
                             bad);
             }
-            const int hv = is_digit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10;
-            const int lv = is_digit(static_cast<unsigned char>(l)) ? l - '0' : (l | 0x20) - 'a' + 10;
             if (!bytes && !cstr && hv > 7) return fail("out of range hex escape", at_char);
-            if (cstr && hv == 0 && lv == 0)
-                return fail("null characters in C string literals are not supported", at_char);
+            if (cstr && hv == 0 && lv == 0) return fail(nul_in_c_string, at_char);
             p += 2;
             break;
         }
@@ -796,19 +799,18 @@ bool Lexer::check_body(size_t lo, size_t hi, Body body, size_t literal_lo) {
             while (p < hi && at(p) != '}') {
                 const char h = at(p++);
                 if (h == '_') continue;
-                if (!is_hex(static_cast<unsigned char>(h)))
+                if (hex_value(h) < 0)
                     return fail("invalid character in unicode escape: `" + std::string(1, h) + "`",
                                 p - 1);
                 if (++digits > 6) return fail("overlong unicode escape", at_char);
-                cp = cp * 16 + static_cast<uint32_t>(is_digit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10);
+                cp = cp * 16 + static_cast<uint32_t>(hex_value(h));
             }
             if (p >= hi) return fail("unterminated unicode escape", at_char);
             ++p;  // the `}`
             if (digits == 0) return fail("empty unicode escape", at_char);
-            if (cp > 0x10FFFF) return fail("invalid unicode character escape", at_char);
-            if (cp >= 0xD800 && cp <= 0xDFFF) return fail("invalid unicode character escape", at_char);
-            if (cstr && cp == 0)
-                return fail("null characters in C string literals are not supported", at_char);
+            if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+                return fail("invalid unicode character escape", at_char);
+            if (cstr && cp == 0) return fail(nul_in_c_string, at_char);
             break;
         }
         case '\n':
@@ -823,7 +825,8 @@ bool Lexer::check_body(size_t lo, size_t hi, Body body, size_t literal_lo) {
         }
     }
     if (single && units == 0) return fail("empty character literal", lo);
-    if (single && units > 1) return fail("character literal may only contain one codepoint", literal_lo);
+    if (single && units > 1)
+        return fail("character literal may only contain one codepoint", literal_lo);
     return true;
 }
 

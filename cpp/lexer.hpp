@@ -20,7 +20,9 @@
 
 namespace zd {
 
-// Byte offsets [lo, hi) in the source. A group's open record spans the whole
+// Byte offsets [lo, hi) into the source as given (the compiler counts in its
+// copy with CRLF turned into LF, so its offsets differ after a CRLF; token
+// texts do not). A group's open record spans the whole
 // group and its close record the closing delimiter; every record made from
 // a doc comment, and both records of a lifetime, span the whole token.
 struct LexedSpan {

@@ -28,6 +28,7 @@ struct Attribute {
     Range path;                  // the path tokens, inside the brackets
     AttrForm form = AttrForm::Other;
     bool is_zarn_traits = false;  // the path is exactly the identifier `zarn_traits`
+                                  // (also written raw: `r#zarn_traits` is the same one)
     Range value;                  // name-value form: the expression
     bool value_is_str = false;    // the expression is a string literal
     std::string str_value;        // its value after escape processing

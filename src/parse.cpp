@@ -17,6 +17,23 @@ struct Scope {
     Span end_marker;
 };
 
+// Whether the compiler's lexer makes one operator of `a` written right
+// before `b`, as in `<<`, `<=`, `||`, `&&`, `..` or `::`.
+bool glues(char a, char b) {
+    switch (a) {
+    case '=': return b == '=' || b == '>';
+    case '<': return b == '<' || b == '=' || b == '-';
+    case '>': return b == '>' || b == '=';
+    case '&': return b == '&' || b == '=';
+    case '|': return b == '|' || b == '=';
+    case '.': return b == '.' || b == '=';
+    case ':': return b == ':';
+    case '-': return b == '>' || b == '=';
+    case '!': case '+': case '*': case '/': case '%': case '^': return b == '=';
+    default: return false;
+    }
+}
+
 class Parser {
 public:
     explicit Parser(const Input &in) : in_(in) {}
@@ -73,7 +90,7 @@ private:
     bool parse_name(uint32_t &pos, const Scope &s, uint32_t &name, const std::string &what);
     bool skip_angles(uint32_t &pos, const Scope &s);
     bool parse_generics(uint32_t &pos, const Scope &s, Range &out);
-    bool parse_where(uint32_t &pos, const Scope &s, bool until_brace, Range &out);
+    bool parse_where(uint32_t &pos, const Scope &s, bool at_brace, bool at_semi, Range &out);
     bool parse_type(uint32_t &pos, const Scope &s, Range &out);
     bool parse_cast_type(uint32_t &pos, const Scope &s);
     bool parse_expr(uint32_t &pos, const Scope &s, Range &out);
@@ -106,7 +123,7 @@ void Parser::read_attribute(uint32_t pound, Attribute &attr) const {
     // The path may itself come from a macro as a `None` group.
     if (is_none_group(pos, s)) {
         Range inner = see_through(Range{pos, in_.next(pos)});
-        if (inner.end == inner.begin + 1 && in_.kind(inner.begin) == Kind::Ident)
+        if (inner.end == inner.begin + 1 && is_name(inner.begin))
             single_ident = in_.text(inner.begin) == "zarn_traits";
         pos = in_.next(pos);
         path.end = pos;
@@ -118,7 +135,9 @@ void Parser::read_attribute(uint32_t pound, Attribute &attr) const {
         int segments = 0;
         while (pos < s.end && is_name(pos)) {
             ++segments;
-            single_ident = !leading && segments == 1 && in_.is_ident(pos, "zarn_traits");
+            // `r#zarn_traits` is the same identifier, and the compiler
+            // resolves it to the same helper attribute.
+            single_ident = !leading && segments == 1 && in_.text(pos) == "zarn_traits";
             ++pos;
             if (!path_sep_at(pos, s)) break;
             pos += 2;
@@ -136,7 +155,11 @@ void Parser::read_attribute(uint32_t pound, Attribute &attr) const {
     } else if (in_.kind(pos) == Kind::Open && in_.delim(pos) != Delim::None &&
                in_.next(pos) == s.end) {
         attr.form = AttrForm::List;
-    } else if (punct_at(pos, s, '=') && !in_.joint(pos) && pos + 1 < s.end) {
+    } else if (punct_at(pos, s, '=') && pos + 1 < s.end &&
+               !(in_.joint(pos) && in_.kind(pos + 1) == Kind::Punct &&
+                 glues('=', in_.punct(pos + 1)))) {
+        // `=` is joint before any punctuation (`#[a =-1]`); only `==` and
+        // `=>` are other tokens.
         attr.form = AttrForm::NameValue;
         attr.value = Range{pos + 1, s.end};
         Range lit = see_through(attr.value);
@@ -220,15 +243,15 @@ bool Parser::parse_generics(uint32_t &pos, const Scope &s, Range &out) {
 }
 
 // A where clause runs to the body: the first brace group outside angle
-// brackets, or the `;` of a tuple or unit struct.
-bool Parser::parse_where(uint32_t &pos, const Scope &s, bool until_brace, Range &out) {
+// brackets (`at_brace`), or the `;` of a tuple or unit struct (`at_semi`).
+bool Parser::parse_where(uint32_t &pos, const Scope &s, bool at_brace, bool at_semi, Range &out) {
     out = Range{pos, pos};
     if (!ident_at(pos, s, "where")) return true;
     size_t depth = 0;
     uint32_t p = pos + 1;
     while (p < s.end) {
-        if (depth == 0 && until_brace && in_.is_group(p, Delim::Brace)) break;
-        if (depth == 0 && !until_brace && in_.is_punct(p, ';')) break;
+        if (depth == 0 && at_brace && in_.is_group(p, Delim::Brace)) break;
+        if (depth == 0 && at_semi && in_.is_punct(p, ';')) break;
         if (in_.is_punct(p, '<')) {
             ++depth;
         } else if (in_.is_punct(p, '>') && !arrow_head(p)) {
@@ -380,7 +403,13 @@ bool Parser::parse_expr(uint32_t &pos, const Scope &s, Range &out) {
             } else if (c == ';') {
                 return fail("unexpected `;` in expression", i, i);
             } else {
+                // An operator, taken whole as the compiler glues it: `<<`
+                // is a shift and never opens generic arguments, and `||`
+                // after an operand is `or`, not a closure.
                 ++pos;
+                while (pos < s.end && in_.joint(pos - 1) && in_.kind(pos) == Kind::Punct &&
+                       glues(in_.punct(pos - 1), in_.punct(pos)))
+                    ++pos;
                 operand = true;
             }
             break;
@@ -482,12 +511,12 @@ Parsed Parser::run() {
         if (pos < s.end && in_.is_group(pos, Delim::Paren)) {
             ok = parse_fields(pos, item.fields);
             pos = in_.next(pos);
-            ok = ok && parse_where(pos, s, false, item.where_clause);
+            ok = ok && parse_where(pos, s, false, true, item.where_clause);
             if (ok && !punct_at(pos, s, ';'))
                 ok = fail_at("expected `;` after tuple struct", pos, s);
             ++pos;
         } else {
-            ok = parse_where(pos, s, true, item.where_clause);
+            ok = parse_where(pos, s, true, true, item.where_clause);
             if (ok && punct_at(pos, s, ';')) {
                 item.fields.kind = FieldsKind::Unit;
                 ++pos;
@@ -499,7 +528,7 @@ Parsed Parser::run() {
             }
         }
     } else if (ok) {
-        ok = parse_where(pos, s, true, item.where_clause);
+        ok = parse_where(pos, s, true, false, item.where_clause);
         if (ok && !(pos < s.end && in_.is_group(pos, Delim::Brace))) {
             ok = fail_at(item.body == BodyKind::Enum ? "expected `{` after enum name"
                                                      : "expected `{` after union name",
@@ -558,6 +587,7 @@ bool unescape(std::string_view body, std::string &out) {
             uint32_t cp = 0;
             int digits = 0;
             size_t j = i + 2;
+            if (j < body.size() && body[j] == '_') return false;  // `\u{_1}`
             for (; j < body.size() && body[j] != '}'; ++j) {
                 char h = body[j];
                 if (h == '_') continue;
