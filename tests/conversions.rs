@@ -16,7 +16,7 @@ enum Mixed {
     /// Negative discriminant.
     C = -3,
     AfterNegative,
-    D = 2 * 8,
+    D = 1 << 4,
     E = OFFSET + 1,
     AfterConst,
 }

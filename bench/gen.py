@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Writes the user crates that the expansion benchmarks compile.
+
+Each crate is a standalone package that depends on the fixture trait crate
+and on one derive crate under the name `zarn_derive`, so the same source is
+compiled against zarn-derive, the syn-based peer and the floors:
+
+    gen.py OUT_DIR PROVIDER KIND [--scale F]
+
+PROVIDER: ours | syn | text | noop
+KIND:
+  ops     1,500 newtypes deriving ZarnOps
+  stack   1,500 newtypes deriving the whole numeric stack (FromPrimitive,
+          ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float) and
+          a written Neg impl
+  enums   300 enums of 64 variants deriving FromPrimitive and ToPrimitive
+  sample  a few items of every shape and derive, for checking that all
+          providers emit the same code
+--scale multiplies the item counts (quick runs use a fraction).
+"""
+
+import argparse
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+PROVIDERS = {
+    "ours": ("zarn-derive", ROOT),
+    "syn": ("zarn-derive-peer-syn", os.path.join(ROOT, "bench", "peer-syn")),
+    "text": ("zarn-derive-floor-text", os.path.join(ROOT, "bench", "floor-text")),
+    "noop": ("zarn-derive-floor-noop", os.path.join(ROOT, "bench", "floor-noop")),
+}
+
+STACK = "FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float"
+
+
+def cargo_toml(name, provider):
+    package, path = PROVIDERS[provider]
+    traits = os.path.join(ROOT, "tests", "zarn_traits")
+    return f"""[package]
+name = "{name}"
+version = "0.0.0"
+edition = "2021"
+publish = false
+
+[workspace]
+
+[lib]
+path = "src/lib.rs"
+
+[dependencies]
+zarn_traits = {{ path = "{traits}" }}
+zarn_derive = {{ package = "{package}", path = "{path}" }}
+"""
+
+
+HEADER = """#![allow(dead_code, unused_imports, clippy::all)]
+use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Unsigned, Zarn, ZarnCast, ZarnOps, Zero};
+"""
+
+
+def ops(n):
+    out = [HEADER]
+    for i in range(n):
+        inner = ("f64", "i32", "u64")[i % 3]
+        out.append(f"#[derive(Clone, Copy, ZarnOps)]\npub struct Ops{i}(pub {inner});\n")
+    return "".join(out)
+
+
+def stack(n):
+    out = [HEADER]
+    for i in range(n):
+        inner = ("f64", "f32")[i % 2]
+        out.append(
+            f"/// Newtype {i} with the whole numeric stack.\n"
+            f"#[derive(Debug, Clone, Copy, PartialEq, PartialOrd,\n"
+            f"         {STACK})]\n"
+            f"pub struct Num{i}(pub {inner});\n"
+            f"impl core::ops::Neg for Num{i} {{\n"
+            f"    type Output = Num{i};\n"
+            f"    fn neg(self) -> Num{i} {{ Num{i}(-self.0) }}\n"
+            f"}}\n"
+        )
+    return "".join(out)
+
+
+def enums(n, variants=64):
+    out = [HEADER]
+    for i in range(n):
+        out.append(f"#[derive(Clone, Copy, FromPrimitive, ToPrimitive)]\npub enum Enum{i} {{\n")
+        for v in range(variants):
+            # Some explicit discriminants among the implicit ones.
+            disc = f" = {v * 3}" if v % 16 == 0 else ""
+            out.append(f"    Variant{v}{disc},\n")
+        out.append("}\n")
+    return "".join(out)
+
+
+def sample():
+    return HEADER + """
+extern crate zarn_traits as other_traits;
+
+#[derive(Clone, Copy, PartialEq, PartialOrd, Debug, """ + STACK + """, Unsigned)]
+pub struct Meters(pub f64);
+impl core::ops::Neg for Meters {
+    type Output = Meters;
+    fn neg(self) -> Meters { Meters(-self.0) }
+}
+
+#[derive(Clone, Copy, PartialEq, FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps)]
+#[zarn_traits = "other_traits"]
+pub struct Count(pub u32);
+
+#[derive(Clone, PartialEq, ZarnOps)]
+pub struct Nested(pub ::core::num::Wrapping<u8>);
+
+#[derive(FromPrimitive, ToPrimitive)]
+pub enum Shade { Red = 1, Green, Blue = 10 }
+
+#[derive(FromPrimitive, ToPrimitive)]
+pub enum Never {}
+
+#[derive(FromPrimitive, ToPrimitive)]
+#[zarn_traits = "other_traits"]
+pub enum Signs { Minus = -1, Zero = (0), Plus }
+"""
+
+
+KINDS = {
+    "ops": lambda scale: ops(max(1, int(1500 * scale))),
+    "stack": lambda scale: stack(max(1, int(1500 * scale))),
+    "enums": lambda scale: enums(max(1, int(300 * scale))),
+    "sample": lambda scale: sample(),
+}
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("out")
+    ap.add_argument("provider", choices=sorted(PROVIDERS))
+    ap.add_argument("kind", choices=sorted(KINDS))
+    ap.add_argument("--scale", type=float, default=1.0)
+    args = ap.parse_args()
+    os.makedirs(os.path.join(args.out, "src"), exist_ok=True)
+    name = f"bench-{args.kind}-{args.provider}"
+    with open(os.path.join(args.out, "Cargo.toml"), "w") as f:
+        f.write(cargo_toml(name, args.provider))
+    source = KINDS[args.kind](args.scale)
+    path = os.path.join(args.out, "src", "lib.rs")
+    # Rewrite only on change, so cargo's fingerprints stay valid.
+    old = open(path).read() if os.path.exists(path) else None
+    if old != source:
+        with open(path, "w") as f:
+            f.write(source)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
