@@ -78,7 +78,8 @@ struct Lines {
         const std::string_view t = text(l);
         const size_t upto = std::min(byte - starts[l], t.size());
         size_t w = 0, len = 1;
-        for (size_t p = 0; p < upto; p += len) w += display_width(code_point(t, p, len));
+        const size_t from = l == 0 && t.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+        for (size_t p = from; p < upto; p += len) w += display_width(code_point(t, p, len));
         return w;
     }
 };
@@ -353,7 +354,11 @@ std::string diagnostic(std::string_view source, std::string_view path, std::stri
     } else {
         // A span over several lines: a bar in the margin from its start to
         // its end, the first four lines and the last two, `...` for a gap.
-        const size_t end_col = lines.display_col(last, e - 1);  // its last character
+        size_t last_char = e - 1;
+        while (last_char > lines.starts[last] &&
+               continuation(static_cast<unsigned char>(source[last_char])))
+            --last_char;
+        const size_t end_col = lines.display_col(last, last_char);  // its last character
         std::string head = shown_line(lines, first);
         const bool slash = head.find_first_not_of(" \t") >= start_col;
         std::vector<size_t> shown;
@@ -380,7 +385,7 @@ std::string diagnostic(std::string_view source, std::string_view path, std::stri
         }
         for (size_t k = 1; k < shown.size(); ++k) {
             const size_t gap = shown[k] - shown[k - 1];
-            if (gap > 2) out.push_back("..." + std::string(width + 3 - 3, ' ') + " |");
+            if (gap > 2) out.push_back("..." + std::string(width, ' ') + "|");
             else if (gap == 2) out.push_back(numbered(shown[k] - 1, "| "));
             out.push_back(numbered(shown[k], "| "));
         }

@@ -1,0 +1,53 @@
+# Runs zarn-expand --no-rustfmt on FIXTURE (a .rs file under fixtures/, read
+# by path or, with STDIN=ON, from standard input) and compares its standard
+# output with the .stdout file beside it. When a .stderr file is there too,
+# standard error must match it (with `<stdin>` for the path when reading
+# standard input) and the exit status must be 1; otherwise it must be 0 with
+# nothing on standard error.
+#
+#   cmake -DTOOL=zarn-expand -DFIXTURE=fixtures/x.rs -DSTDIN=OFF -P run_fixture.cmake
+cmake_minimum_required(VERSION 3.16)
+
+get_filename_component(dir ${FIXTURE} DIRECTORY)
+get_filename_component(stem ${FIXTURE} NAME_WE)
+get_filename_component(dir_name ${dir} NAME)
+# Diagnostics name the file as it was given: relative to the working directory.
+set(shown "${dir_name}/${stem}.rs")
+
+if(STDIN)
+  execute_process(COMMAND ${TOOL} --no-rustfmt -
+                  INPUT_FILE ${FIXTURE}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+  set(shown "<stdin>")
+else()
+  execute_process(COMMAND ${TOOL} --no-rustfmt ${dir_name}/${stem}.rs
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+endif()
+
+file(READ ${dir}/${stem}.stdout want_out)
+set(want_err "")
+set(want_status 0)
+if(EXISTS ${dir}/${stem}.stderr)
+  file(READ ${dir}/${stem}.stderr want_err)
+  string(REPLACE "${dir_name}/${stem}.rs" "${shown}" want_err "${want_err}")
+  set(want_status 1)
+endif()
+
+set(failed FALSE)
+if(NOT out STREQUAL want_out)
+  file(WRITE ${OUT_DIR}/${stem}.actual.stdout "${out}")
+  message(SEND_ERROR "stdout differs from ${stem}.stdout; got "
+                     "${OUT_DIR}/${stem}.actual.stdout:\n${out}")
+  set(failed TRUE)
+endif()
+if(NOT err STREQUAL want_err)
+  message(SEND_ERROR "stderr differs; want:\n${want_err}\ngot:\n${err}")
+  set(failed TRUE)
+endif()
+if(NOT status EQUAL want_status)
+  message(SEND_ERROR "exit status ${status}, want ${want_status}")
+  set(failed TRUE)
+endif()
+if(failed)
+  message(FATAL_ERROR "zarn-expand on ${stem}.rs does not match its golden files")
+endif()
