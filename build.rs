@@ -17,17 +17,30 @@ const HEADERS: &[&str] = &[
 ];
 
 fn main() {
+    // One translation unit that includes every source: the standard headers
+    // are parsed once instead of once per file, which roughly halves the
+    // core's share of a clean build.
+    let manifest = std::env::var("CARGO_MANIFEST_DIR").expect("cargo sets CARGO_MANIFEST_DIR");
+    let out = std::env::var("OUT_DIR").expect("cargo sets OUT_DIR");
+    let unity = std::path::Path::new(&out).join("zarn_core.cpp");
+    let mut text = String::new();
+    for source in SOURCES {
+        text.push_str(&format!("#include \"{}/{}\"\n", manifest, source));
+    }
+    std::fs::write(&unity, text).expect("OUT_DIR is writable");
+
     let mut build = cc::Build::new();
     build
         .cpp(true)
         .std("c++17")
         .warnings(true)
         .extra_warnings(true)
-        .files(SOURCES)
+        .file(&unity)
         .include("src");
     // The core is small and runs once per derive use; a little optimisation
-    // pays for itself, more would only lengthen the user's clean build.
-    build.opt_level(1);
+    // pays for itself, more would only lengthen the user's clean build, and
+    // so would debug info, which nobody reads in a dependency.
+    build.opt_level(1).debug(false);
     build.compile("zarn_core");
     for path in SOURCES.iter().chain(HEADERS) {
         println!("cargo:rerun-if-changed={path}");

@@ -6,7 +6,7 @@ fn main() {
     let tokens: proc_macro2::TokenStream = src.parse().unwrap();
     println!("--- core\n{}", zarn_oracle::flat::core_dump(&tokens));
     match syn::parse2::<syn::Item>(tokens.clone()) {
-        Ok(item) => println!("--- syn\n{}", zarn_oracle::dump::syn_dump(&item).unwrap_or_default()),
+        Ok(item) => println!("--- syn\n{}", zarn_oracle::dump::syn_dump(&item, true).unwrap_or_default()),
         Err(e) => println!("--- syn\nerror {e}"),
     }
 }

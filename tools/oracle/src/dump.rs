@@ -8,6 +8,7 @@ use std::fmt::Write;
 
 use proc_macro2::{Delimiter, Span, TokenStream, TokenTree};
 use quote::ToTokens;
+use syn::spanned::Spanned;
 use syn::{Attribute, Expr, Fields, Generics, Item, Lit, Meta, Type};
 
 /// `\`, `"`, control characters and DEL as `\xHH`; everything else as is.
@@ -64,6 +65,23 @@ fn render_into(tokens: TokenStream, out: &mut String) {
 
 fn text<T: ToTokens>(node: &T) -> String {
     render(node.to_token_stream())
+}
+
+/// A type or an expression as the tokens it covers in the source, when the
+/// tokens came from source text: syn's printing of these is not always the
+/// written tokens (it puts lifetime arguments first, and splits `x.0.1`'s
+/// float literal into two indices). Falls back on the printing for tokens
+/// without source text.
+fn source_text<T: ToTokens + Spanned>(node: &T, from_source: bool) -> String {
+    if from_source {
+        let tokens = node.to_token_stream();
+        if !tokens.is_empty() {
+            if let Some(t) = node.span().source_text().and_then(|s| s.parse::<TokenStream>().ok()) {
+                return render(t);
+            }
+        }
+    }
+    text(node)
 }
 
 struct Dump(String);
@@ -125,7 +143,7 @@ fn where_text(g: &Generics) -> String {
     render(tokens)
 }
 
-fn dump_fields(d: &mut Dump, prefix: &str, fields: &Fields) {
+fn dump_fields(d: &mut Dump, prefix: &str, fields: &Fields, from_source: bool) {
     let kind = match fields {
         Fields::Named(_) => "named",
         Fields::Unnamed(_) => "unnamed",
@@ -139,12 +157,13 @@ fn dump_fields(d: &mut Dump, prefix: &str, fields: &Fields) {
         if let Some(name) = &f.ident {
             d.line(&format!("{p}name"), &name.to_string());
         }
-        d.line(&format!("{p}ty"), &text(&f.ty));
+        d.line(&format!("{p}ty"), &source_text(&f.ty, from_source));
     }
 }
 
 /// syn's reading of a struct, enum or union; None for other items.
-pub fn syn_dump(item: &Item) -> Option<String> {
+/// `from_source`: the item was parsed from source text (see `source_text`).
+pub fn syn_dump(item: &Item, from_source: bool) -> Option<String> {
     let (attrs, vis, body, ident, generics) = match item {
         Item::Struct(s) => (&s.attrs, &s.vis, "struct", &s.ident, &s.generics),
         Item::Enum(e) => (&e.attrs, &e.vis, "enum", &e.ident, &e.generics),
@@ -188,13 +207,13 @@ pub fn syn_dump(item: &Item) -> Option<String> {
                 let p = format!("variant.{i}.");
                 d.line(&format!("{p}attrs"), &attrs_text(&v.attrs));
                 d.line(&format!("{p}name"), &v.ident.to_string());
-                dump_fields(&mut d, &p, &v.fields);
-                let disc = v.discriminant.as_ref().map(|(_, e)| text(e)).unwrap_or_default();
+                dump_fields(&mut d, &p, &v.fields, from_source);
+                let disc = v.discriminant.as_ref().map(|(_, e)| source_text(e, from_source)).unwrap_or_default();
                 d.line(&format!("{p}discriminant"), &disc);
             }
         }
-        Item::Struct(s) => dump_fields(&mut d, "", &s.fields),
-        Item::Union(u) => dump_fields(&mut d, "", &Fields::Named(u.fields.clone())),
+        Item::Struct(s) => dump_fields(&mut d, "", &s.fields, from_source),
+        Item::Union(u) => dump_fields(&mut d, "", &Fields::Named(u.fields.clone()), from_source),
         _ => unreachable!(),
     }
     Some(d.0)

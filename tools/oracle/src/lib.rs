@@ -56,10 +56,11 @@ pub enum Outcome {
 }
 
 /// Dumps the tokens as the core reads them and as syn reads them, and
-/// compares the two.
-pub fn compare(tokens: &TokenStream) -> Outcome {
+/// compares the two. `from_source`: the tokens were made from source text
+/// (Mode::Source), so syn's pieces can be rendered from the text they cover.
+pub fn compare(tokens: &TokenStream, from_source: bool) -> Outcome {
     let theirs = match syn::parse2::<syn::Item>(tokens.clone()) {
-        Ok(item) => match dump::syn_dump(&item) {
+        Ok(item) => match dump::syn_dump(&item, from_source) {
             Some(d) => d,
             None => return Outcome::NotAnItem("not a struct, enum or union".into()),
         },

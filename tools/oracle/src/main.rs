@@ -115,7 +115,7 @@ fn run_file(krate: &Crate, path: &Path, want_slice: bool) -> FileResult {
                     }
                 };
                 *r.compared.entry(mode).or_default() += 1;
-                match compare(&tokens) {
+                match compare(&tokens, mode == Mode::Source) {
                     Outcome::Agree => *r.agreed.entry(mode).or_default() += 1,
                     Outcome::Disagree { class, ours, theirs } => {
                         classes.insert(class.clone());
@@ -132,7 +132,7 @@ fn run_file(krate: &Crate, path: &Path, want_slice: bool) -> FileResult {
                 }
             }
             if want_slice && corpus::quotable(&krate.license) && f.source.len() <= 2000 {
-                if let Some(d) = dump::syn_dump(&f.item) {
+                if let Some(d) = dump::syn_dump(&f.item, false) {
                     r.candidates.push(Candidate {
                         origin,
                         source: f.source.clone(),

@@ -1,0 +1,43 @@
+// What both fuzz targets do with a set of input records: parse them and
+// check the parsed item against the input, then run every derive through
+// the C entry with a stand-in host and check what comes back. A broken
+// invariant prints what broke and aborts, so that libFuzzer (or the corpus
+// replay) stops at the input that caused it.
+#ifndef ZARN_DERIVE_FUZZ_CHECK_HPP
+#define ZARN_DERIVE_FUZZ_CHECK_HPP
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "wire.hpp"
+
+namespace zd_fuzz {
+
+// How the stand-in host answers identifier requests.
+enum class HostMode : uint8_t {
+    Validating,   // accepts what the compiler's constructor accepts, else a message
+    Refusing,     // refuses everything, with a message
+    Silent,       // refuses everything without a message
+    Chunked,      // refuses everything, its message in three pieces
+    Accepting,    // accepts any text
+};
+constexpr int host_mode_count = 5;
+
+// Checks the parse of valid records and every derive's expansion of them,
+// including the ids past the table. Records that the core must reject
+// (unbalanced, unknown kinds, text out of range) must fail every derive
+// with a message. `derive_repeat` is run twice and compared for
+// determinism.
+void check_all(const zd_token *tokens, size_t count, const char *text, size_t text_len,
+               HostMode mode, uint32_t derive_repeat);
+
+// Whether the records are well formed in the core's sense; the checks are
+// written here independently of the core's own.
+bool well_formed(const zd_token *tokens, size_t count, size_t text_len);
+
+// Prints the message and aborts.
+[[noreturn]] void fail(const char *what);
+
+}  // namespace zd_fuzz
+
+#endif
