@@ -132,6 +132,7 @@ const char usage_text[] =
     "any depth. Each derive's output is one block, in source order, headed by a\n"
     "comment such as `// Meters: #[derive(Float)]`. Failures go to standard error\n"
     "as the compiler reports them. FILE `-` or no FILE reads standard input.\n"
+    "The bodies of macros and derives behind #[cfg_attr] are not read.\n"
     "\n"
     "Options:\n"
     "  --derive NAME      print only this derive (repeatable)\n"

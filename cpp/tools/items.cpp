@@ -12,8 +12,8 @@ const char *const derive_names[ZD_DERIVE_COUNT] = {
     "One",           "Zarn",        "Float",   "Signed",   "Unsigned",
 };
 
-// Keywords before which `!( ... )` is an operator on a group, not a macro
-// invocation.
+// Keywords after which `!( ... )` negates a group rather than invoking a
+// macro.
 bool is_expression_keyword(std::string_view s) {
     static const char *const words[] = {"if", "while", "match", "return", "in",
                                         "else", "let", "break", "yield"};
@@ -25,7 +25,7 @@ bool is_expression_keyword(std::string_view s) {
 class Finder {
 public:
     explicit Finder(const zd::Lexed &lexed)
-        : lexed_(lexed), in_(lexed.input()), n_(in_.size()) {}
+        : in_(lexed.input()), n_(in_.size()) {}
 
     std::vector<FoundItem> run();
 
@@ -63,8 +63,7 @@ private:
     void derive_list(uint32_t bracket, uint32_t attr_index, FoundItem &item) const;
     void item_at(Level &level, uint32_t keyword, std::vector<FoundItem> &found) const;
 
-    const zd::Lexed &lexed_;
-    zd::Input in_;
+    zd::Input in_;  // views the records of the lexed source
     uint32_t n_;
 };
 

@@ -102,6 +102,17 @@ std::vector<Atom> atoms_of(const std::vector<Token> &tokens) {
     return atoms;
 }
 
+// Whether two punctuation characters written together would read as one
+// operator or start a comment.
+bool fuses(char a, char b) {
+    static const char *const pairs[] = {"::", "->", "=>", "==", "!=", "<=", ">=", "&&", "||",
+                                        "..", "+=", "-=", "*=", "/=", "%=", "^=", "&=", "|=",
+                                        "<<", ">>", "<-", "//", "/*", "*/"};
+    for (const char *p : pairs)
+        if (p[0] == a && p[1] == b) return true;
+    return false;
+}
+
 // What an atom turned out to be, for the spacing of the next one.
 enum class Role : uint8_t {
     Plain,
@@ -131,6 +142,7 @@ private:
         bool empty = false;    // nothing between the delimiters
         int angle = 0;         // open angle brackets inside this group
         bool pipe_open = false;  // between the pipes of a closure's parameters
+        bool where = false;    // in a where clause, before the body or `;`
     };
 
     bool in_block() const { return groups_.back().delim == zd::Delim::Brace; }
@@ -223,6 +235,9 @@ Role Printer::role_of(const Atom &a) {
 bool Printer::space_before(const Atom &a, Role role) const {
     if (!prev_) return false;
     if (prev_->glue_next) return false;
+    // Alone punctuation stays apart from punctuation it would fuse with.
+    if (prev_->kind == Atom::Op && a.kind == Atom::Op && fuses(prev_->text.back(), a.text[0]))
+        return true;
     if (prev_->kind == Atom::Open) return false;
     switch (prev_role_) {
     case Role::AngleOpen:
@@ -300,6 +315,7 @@ std::string Printer::run() {
         const Role role = role_of(a);
         const bool space = space_before(a, role);
         if (a.kind == Atom::Open) {
+            if (a.delim == zd::Delim::Brace) groups_.back().where = false;
             Group g;
             g.delim = a.delim;
             g.attr = a.delim == zd::Delim::Bracket &&
@@ -314,8 +330,15 @@ std::string Printer::run() {
             }
         } else {
             put(a.text, space);
-            if (a.kind == Atom::Op && in_block() && (a.text == ";" || a.text == ","))
-                newline();
+            Group &g = groups_.back();
+            if (is_word(&a, "where")) g.where = true;
+            // Statements end lines in blocks; so do the arms and fields of a
+            // brace group, but not the commas of generics or where clauses.
+            const bool ends_line =
+                a.kind == Atom::Op && in_block() && g.angle == 0 &&
+                (a.text == ";" || (a.text == "," && groups_.size() > 1 && !g.where));
+            if (a.text == ";") g.where = false;
+            if (ends_line) newline();
         }
         prev_ = &a;
         prev_role_ = role;
