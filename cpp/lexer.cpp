@@ -41,6 +41,7 @@ bool is_non_ident(uint32_t c) {
     if (c == 0xD7 || c == 0xF7 || c == 0x37E) return true;
     if (c >= 0x2000 && c <= 0x206F)
         return c != 0x200C && c != 0x200D && c != 0x203F && c != 0x2040 && c != 0x2054;
+    if (c >= 0x20A0 && c <= 0x20CF) return true;  // currency symbols
     if (c >= 0x2190 && c <= 0x23FF) return true;  // arrows, operators, technical
     if (c >= 0x2500 && c <= 0x27BF) return true;  // box drawing, shapes, dingbats
     if (c >= 0x2900 && c <= 0x2BFF) return true;

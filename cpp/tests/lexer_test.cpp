@@ -276,6 +276,7 @@ const ErrorCase error_cases[] = {
     {"x \\ y", "unknown start of token: \\", 2},
     {"a ` b", "unknown start of token: `", 2},
     {"x\302\247y", "unknown start of token: \\u{a7}", 1},
+    {"x\342\202\254", "unknown start of token: \\u{20ac}", 1},
     {"\314\201x", "unknown start of token: \\u{301}", 0},
     {"x \360\237\230\200", "identifiers cannot contain emoji: `\360\237\230\200`", 2},
     {"x ) y", "unexpected closing delimiter: `)`", 2},
