@@ -7,8 +7,9 @@
 #   tools/oracle/fetch-corpus.sh --resolve [DIR]  resolve anew and rewrite corpus.lock
 #
 # DIR defaults to $ZARN_ORACLE_CORPUS or /tmp/zarn-oracle-corpus; keep it
-# outside the repository. The resolution is pinned by corpus.lock, so two
-# runs read the same sources. Before anything is downloaded the resolution
+# outside the repository. The first run resolves the roots afresh and keeps
+# the resolution in corpus.lock (not committed), so later runs read the same
+# sources. Before anything is downloaded the resolution
 # is checked: a crate that provides numeric traits or derives them (any name
 # starting with `num`, a numeric derive, the crates in DENY below) stops the
 # fetch, and the root crates that pull it in are named.

@@ -112,13 +112,13 @@ enum D4 { A = [1, 2][0], B = (1, 2).0, C = x.0.1, D = S { a: 1, b: 2 }.a, E = m!
 enum D5 { A = |a, b| a, B = || 1, C = move |x: Vec<u8, A>| x, D = |x| -> Vec<u8, A> { x }, E = |(a, b): (u8, u16)| a, F = async move { 1 } }
 enum D6 { A = a as u8, B = a as u8 as u16, C = a as Vec<u8, A>, D = a as *const u8 as usize, E = a as &dyn Tr<A, B>, F = a as <T as Tr<A, B>>::X }
 enum D7 { A = a as fn(u8, u16), B = a as [u8; 2], C = a as (u8, u16), D = a as T::X<A, B>, E = a as Tr<A, B>::X, F = a as &'a Vec<A, B>, G = a as _ }
-enum D8 { A = a as fn() -> Vec<u8, u16>, B = a as u8 > 0, C = a as dyn Tr<A, B> }
+enum D8 { B = a as u8 > 0, C = a as dyn Tr<A, B>, D = a as u8 >= b, E = a as [u8; 2] <= b, F = a as A<B> <= b }
 enum D9 { A = a || b, B = a && b, C = a | b, D = a..b, E = ..b, F = a..=b, G = &mut a, H = *a, I = a?, J = -a * b }
-enum D10 { A = return <T as Tr<A, B>>::C, B = break <T as Tr<A, B>>::C, C = for x in <Vec<u8, A>>::new() {}, D = if let X = <T as Tr<A, B>>::C {} }
+enum D10 { A = return <T as Tr<A, B>>::C, B = break <T as Tr<A, B>>::C, D = if let X = <T as Tr<A, B>>::C {}, E = async move |a, b| a }
 enum D11 { A = #[a] 1, B = #[a] { 1 }, C = 0x10u8, D = 1_000i64, E = 1e3 as i32, F = b'a' as i32, G = 'a' as i32 }
 enum D12 { A = x + y::<A, B>(), B = x < y && z > w, C = (x < y, z > w).0, D = f(x < y, z > w), E = x <<= y, F = x >>= y }
 enum D13 { A = |x| x < y, B = |x| a::<B, C>(x), C = |x: A<B, C>| x, D = |x| x, E }
-enum D14 { A = yield <T as Tr<A, B>>::C }
+enum D14 { A = yield <T as Tr<A, B>>::C, B = |x| x < y, C = 'l: loop { break 'l <A<B, C>>::x } }
 
 // Variants and fields.
 enum V1 { A, B(), C {}, D(u8,), E { a: u8, }, F = 1, G, }
@@ -127,3 +127,29 @@ enum V3 { #[a] A, #[a(b)] #[c = "d"] B(#[e] u8), /// doc
     C { #[f] a: u8 } }
 union U1 { a: u8, b: ManuallyDrop<Vec<u8, A>>, }
 struct S1 {} struct S2(); struct S3; struct S4 { a: u8 } struct S5(u8);
+
+// Known disagreements: discriminant expressions the core's parser rejects
+// although syn (and the compiler) read them. tests/slice.rs lists each one;
+// once the parser reads one, the test says so and its entry goes.
+
+// A cast followed by `<=` or `<<=`: the `<` is taken for generic arguments.
+enum K1 { A = x as u8 <= y, B }
+enum K2 { A = x as u8 <<= y, B }
+// A cast to a type with a return type whose generic arguments hold a comma.
+enum K3 { A = a as fn() -> Vec<u8, u16>, B }
+enum K4 { A = a as dyn Fn() -> Vec<u8, u16>, B }
+// A cast to a type that starts with `impl` or has a `for<...>` binder.
+enum K5 { A = a as impl Tr<A, B>, B }
+enum K6 { A = a as dyn for<'a> Tr<A, B>, B }
+// A cast to the never type.
+enum K7 { A = a as !, B }
+// Keywords after which an operand starts (so `<` opens a qualified path and
+// `|` opens closure parameters): `break`, `yield`, `in`, `&mut`, `&raw const`,
+// `async` and `static` closures.
+enum K8 { A = break |a, b| a, B }
+enum K9 { A = yield <Vec<u8, A>>::new(), B }
+enum K10 { A = for x in <Vec<u8, A>>::new() {}, B }
+enum K11 { A = &mut <Vec<u8, A>>::X, B }
+enum K12 { A = &raw const <Vec<u8, A>>::X, B }
+enum K13 { A = async |a, b| a, B }
+enum K14 { A = static |a, b| a, B }

@@ -19,7 +19,10 @@ fn main() {
             n += 1;
             let tokens = match zarn_oracle::tokens_for(mode, &f.source, &f.item) {
                 Ok(t) => t,
-                Err(e) => { println!("{}: {e}", f.line); continue; }
+                Err(e) => {
+                    println!("{}: {e}", f.line);
+                    continue;
+                }
             };
             match zarn_oracle::compare(&tokens, mode == zarn_oracle::Mode::Source) {
                 zarn_oracle::Outcome::Agree => {}
@@ -30,12 +33,18 @@ fn main() {
                     let b: Vec<_> = theirs.lines().collect();
                     for i in 0..a.len().max(b.len()) {
                         if a.get(i) != b.get(i) {
-                            println!("   ours: {}\n   syn:  {}", a.get(i).unwrap_or(&"<none>"), b.get(i).unwrap_or(&"<none>"));
+                            println!(
+                                "   ours: {}\n   syn:  {}",
+                                a.get(i).unwrap_or(&"<none>"),
+                                b.get(i).unwrap_or(&"<none>")
+                            );
                             break;
                         }
                     }
                 }
-                zarn_oracle::Outcome::NotAnItem(e) => println!("line {} [{}] not an item: {e}", f.line, mode.name()),
+                zarn_oracle::Outcome::NotAnItem(e) => {
+                    println!("line {} [{}] not an item: {e}", f.line, mode.name())
+                }
             }
         }
     }

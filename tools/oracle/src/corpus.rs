@@ -13,9 +13,28 @@ use syn::visit::Visit;
 /// traits (fetch-corpus.sh refuses to download these in the first place).
 pub fn excluded(name: &str) -> bool {
     const NUMERIC: &[&str] = &[
-        "typenum", "funty", "az", "ordered-float", "half", "rust_decimal", "bigdecimal", "fixed",
-        "bnum", "ethnum", "crypto-bigint", "primitive-types", "uint", "approx", "float-cmp",
-        "decorum", "noisy_float", "simba", "alga", "cast", "conv", "easy-cast",
+        "typenum",
+        "funty",
+        "az",
+        "ordered-float",
+        "half",
+        "rust_decimal",
+        "bigdecimal",
+        "fixed",
+        "bnum",
+        "ethnum",
+        "crypto-bigint",
+        "primitive-types",
+        "uint",
+        "approx",
+        "float-cmp",
+        "decorum",
+        "noisy_float",
+        "simba",
+        "alga",
+        "cast",
+        "conv",
+        "easy-cast",
     ];
     let n = name.to_ascii_lowercase();
     n.starts_with("num") || n.contains("derive") || NUMERIC.contains(&n.as_str())
@@ -35,8 +54,10 @@ pub fn split_versioned(dir: &str) -> (&str, &str) {
             .unwrap_or(false)
         };
         let (a, b, c) = (parts.next(), parts.next(), parts.next());
-        if a.map(|a| a.bytes().all(|x| x.is_ascii_digit()) && !a.is_empty()).unwrap_or(false)
-            && b.map(|b| b.bytes().all(|x| x.is_ascii_digit()) && !b.is_empty()).unwrap_or(false)
+        if a.map(|a| a.bytes().all(|x| x.is_ascii_digit()) && !a.is_empty())
+            .unwrap_or(false)
+            && b.map(|b| b.bytes().all(|x| x.is_ascii_digit()) && !b.is_empty())
+                .unwrap_or(false)
             && numeric(c)
         {
             return (&dir[..i], rest);
@@ -179,7 +200,11 @@ pub fn items_of(text: &str) -> Result<(Vec<Found>, usize), syn::Error> {
     for item in c.items {
         let span = item.span();
         match span.source_text() {
-            Some(source) => found.push(Found { line: span.start().line, item, source }),
+            Some(source) => found.push(Found {
+                line: span.start().line,
+                item,
+                source,
+            }),
             None => unlocated += 1,
         }
     }

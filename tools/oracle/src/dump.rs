@@ -76,7 +76,11 @@ fn source_text<T: ToTokens + Spanned>(node: &T, from_source: bool) -> String {
     if from_source {
         let tokens = node.to_token_stream();
         if !tokens.is_empty() {
-            if let Some(t) = node.span().source_text().and_then(|s| s.parse::<TokenStream>().ok()) {
+            if let Some(t) = node
+                .span()
+                .source_text()
+                .and_then(|s| s.parse::<TokenStream>().ok())
+            {
                 return render(t);
             }
         }
@@ -174,7 +178,10 @@ pub fn syn_dump(item: &Item, from_source: bool) -> Option<String> {
     for (i, a) in attrs.iter().enumerate() {
         let p = format!("attr.{i}.");
         d.line(&format!("{p}path"), &text(a.path()));
-        d.line(&format!("{p}zarn_traits"), if is_zarn_traits(a.path()) { "1" } else { "0" });
+        d.line(
+            &format!("{p}zarn_traits"),
+            if is_zarn_traits(a.path()) { "1" } else { "0" },
+        );
         match &a.meta {
             Meta::Path(_) => d.line(&format!("{p}form"), "path"),
             Meta::List(_) => d.line(&format!("{p}form"), "list"),
@@ -208,7 +215,11 @@ pub fn syn_dump(item: &Item, from_source: bool) -> Option<String> {
                 d.line(&format!("{p}attrs"), &attrs_text(&v.attrs));
                 d.line(&format!("{p}name"), &v.ident.to_string());
                 dump_fields(&mut d, &p, &v.fields, from_source);
-                let disc = v.discriminant.as_ref().map(|(_, e)| source_text(e, from_source)).unwrap_or_default();
+                let disc = v
+                    .discriminant
+                    .as_ref()
+                    .map(|(_, e)| source_text(e, from_source))
+                    .unwrap_or_default();
                 d.line(&format!("{p}discriminant"), &disc);
             }
         }

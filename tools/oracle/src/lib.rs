@@ -49,7 +49,11 @@ pub enum Outcome {
     Agree,
     /// The dumps differ. `class` names the first fact on which they differ
     /// (indices replaced by `N`), or the core's error for a rejection.
-    Disagree { class: String, ours: String, theirs: String },
+    Disagree {
+        class: String,
+        ours: String,
+        theirs: String,
+    },
     /// syn does not read the tokens as a struct, enum or union (only
     /// possible when the tokens were not made from such an item).
     NotAnItem(String),
@@ -70,7 +74,11 @@ pub fn compare(tokens: &TokenStream, from_source: bool) -> Outcome {
     if ours == theirs {
         Outcome::Agree
     } else {
-        Outcome::Disagree { class: classify(&ours, &theirs), ours, theirs }
+        Outcome::Disagree {
+            class: classify(&ours, &theirs),
+            ours,
+            theirs,
+        }
     }
 }
 
@@ -99,7 +107,13 @@ pub fn classify(ours: &str, theirs: &str) -> String {
 /// `variant.12.field.0.ty` -> `variant.N.field.N.ty`.
 fn generic_key(key: &str) -> String {
     key.split('.')
-        .map(|part| if part.bytes().all(|b| b.is_ascii_digit()) { "N" } else { part })
+        .map(|part| {
+            if part.bytes().all(|b| b.is_ascii_digit()) {
+                "N"
+            } else {
+                part
+            }
+        })
         .collect::<Vec<_>>()
         .join(".")
 }

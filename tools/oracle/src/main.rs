@@ -16,7 +16,6 @@ use zarn_oracle::corpus::{self, Crate};
 use zarn_oracle::slice::{self, Candidate};
 use zarn_oracle::{compare, dump, tokens_for, Mode, Outcome};
 
-
 struct Options {
     corpus: PathBuf,
     threads: usize,
@@ -76,6 +75,7 @@ struct Case {
 
 #[derive(Default)]
 struct FileResult {
+    path: String,
     parsed: bool,
     items: [usize; 3], // struct, enum, union
     unlocated: usize,
@@ -87,10 +87,19 @@ struct FileResult {
     panicked: Option<String>,
 }
 
-fn run_file(krate: &Crate, path: &Path, want_slice: bool) -> FileResult {
-    let mut r = FileResult::default();
-    let Ok(text) = fs::read_to_string(path) else { return r };
-    let rel = path.strip_prefix(&krate.dir).unwrap_or(path).display().to_string();
+fn run_file(krate: &Crate, path: &Path, want_slice: bool, slice_exclude: &[String]) -> FileResult {
+    let mut r = FileResult {
+        path: path.display().to_string(),
+        ..FileResult::default()
+    };
+    let Ok(text) = fs::read_to_string(path) else {
+        return r;
+    };
+    let rel = path
+        .strip_prefix(&krate.dir)
+        .unwrap_or(path)
+        .display()
+        .to_string();
     let outcome = panic::catch_unwind(AssertUnwindSafe(|| {
         let (found, unlocated) = match corpus::items_of(&text) {
             Ok(x) => x,
@@ -104,7 +113,10 @@ fn run_file(krate: &Crate, path: &Path, want_slice: bool) -> FileResult {
                 syn::Item::Enum(_) => r.items[1] += 1,
                 _ => r.items[2] += 1,
             }
-            let origin = format!("{}-{} ({}) {}:{}", krate.name, krate.version, krate.license, rel, f.line);
+            let origin = format!(
+                "{}-{} ({}) {}:{}",
+                krate.name, krate.version, krate.license, rel, f.line
+            );
             let mut classes = BTreeSet::new();
             for mode in Mode::ALL {
                 let tokens = match tokens_for(mode, &f.source, &f.item) {
@@ -131,7 +143,12 @@ fn run_file(krate: &Crate, path: &Path, want_slice: bool) -> FileResult {
                     Outcome::NotAnItem(e) => r.not_items.push(format!("{origin} [{}]: {e}", mode.name())),
                 }
             }
-            if want_slice && corpus::quotable(&krate.license) && f.source.len() <= 2000 {
+            if want_slice
+                && corpus::quotable(&krate.license)
+                && f.source.len() <= 2000
+                && !slice::mentions(&f.source, slice_exclude)
+                && !slice::mentions(&origin, slice_exclude)
+            {
                 if let Some(d) = dump::syn_dump(&f.item, false) {
                     r.candidates.push(Candidate {
                         origin,
@@ -179,6 +196,14 @@ fn main() -> ExitCode {
         }
     }
     let want_slice = o.write_slice.is_some();
+    // Words the slice must not contain (comma-separated, any case): items
+    // whose text or origin holds one are never chosen.
+    let slice_exclude: Vec<String> = std::env::var("ZARN_ORACLE_SLICE_EXCLUDE")
+        .unwrap_or_default()
+        .split(',')
+        .map(|w| w.trim().to_ascii_lowercase())
+        .filter(|w| !w.is_empty())
+        .collect();
     let next = AtomicUsize::new(0);
     let results: Mutex<Vec<(usize, FileResult)>> = Mutex::new(Vec::new());
     std::thread::scope(|s| {
@@ -188,7 +213,7 @@ fn main() -> ExitCode {
                 .spawn_scoped(s, || loop {
                     let k = next.fetch_add(1, Ordering::Relaxed);
                     let Some((ci, path)) = files.get(k) else { break };
-                    let r = run_file(&crates[*ci], path, want_slice);
+                    let r = run_file(&crates[*ci], path, want_slice, &slice_exclude);
                     results.lock().unwrap().push((*ci, r));
                 })
                 .expect("spawn a worker");
@@ -206,10 +231,16 @@ fn main() -> ExitCode {
     let mut cases: Vec<Case> = Vec::new();
     let mut candidates = Vec::new();
     let mut crates_with_items = BTreeSet::new();
+    let mut per_crate: BTreeMap<usize, usize> = BTreeMap::new();
+    let mut unparsed = Vec::new();
     for (ci, r) in results {
         parsed += r.parsed as usize;
-        for k in 0..3 {
-            items[k] += r.items[k];
+        if !r.parsed {
+            unparsed.push(r.path.clone());
+        }
+        *per_crate.entry(ci).or_default() += r.items.iter().sum::<usize>();
+        for (total, n) in items.iter_mut().zip(r.items) {
+            *total += n;
         }
         if r.items.iter().sum::<usize>() > 0 {
             crates_with_items.insert(ci);
@@ -226,22 +257,62 @@ fn main() -> ExitCode {
         cases.extend(r.cases);
         candidates.extend(r.candidates);
     }
-    cases.sort_by(|a, b| (a.class.as_str(), a.source.len(), &a.origin).cmp(&(b.class.as_str(), b.source.len(), &b.origin)));
+    cases.sort_by(|a, b| {
+        (a.class.as_str(), a.source.len(), &a.origin).cmp(&(b.class.as_str(), b.source.len(), &b.origin))
+    });
 
     let total_items: usize = items.iter().sum();
     let total_compared: usize = compared.values().sum();
     let total_agreed: usize = agreed.values().sum();
     println!("parser: sources digest {}", zarn_oracle::CORE_DIGEST);
-    println!("crates: {} read ({} with items), {} left unread by name", crates.len(), crates_with_items.len(), skipped.len());
-    println!("files: {} read, {} syn cannot parse", files.len(), files.len() - parsed);
+    println!(
+        "crates: {} read ({} with items), {} left unread by name",
+        crates.len(),
+        crates_with_items.len(),
+        skipped.len()
+    );
+    if !skipped.is_empty() {
+        println!("  left unread: {}", skipped.join(", "));
+    }
+    println!(
+        "files: {} read, {} syn cannot parse",
+        files.len(),
+        files.len() - parsed
+    );
+    for u in unparsed.iter().take(10) {
+        println!("  syn cannot parse {u}");
+    }
     println!(
         "items: {total_items} ({} struct, {} enum, {} union); {unlocated} without source text",
         items[0], items[1], items[2]
     );
+    let mut biggest: Vec<(usize, usize)> = per_crate
+        .iter()
+        .filter(|(_, n)| **n > 0)
+        .map(|(c, n)| (*n, *c))
+        .collect();
+    biggest.sort_by(|a, b| b.cmp(a));
+    let top: Vec<String> = biggest
+        .iter()
+        .take(8)
+        .map(|(n, c)| format!("{}-{} {n}", crates[*c].name, crates[*c].version))
+        .collect();
+    println!("  most items: {}", top.join(", "));
+    let rest: usize = biggest.iter().skip(8).map(|(n, _)| n).sum();
+    println!(
+        "  items outside those {}: {rest} from {} crates",
+        top.len(),
+        biggest.len().saturating_sub(8)
+    );
     for m in Mode::ALL {
         let c = compared.get(&m).copied().unwrap_or(0);
         let a = agreed.get(&m).copied().unwrap_or(0);
-        println!("  {:<9} compared {c}, agree {a} ({}), disagree {}", m.name(), pct(a, c), c - a);
+        println!(
+            "  {:<9} compared {c}, agree {a} ({}), disagree {}",
+            m.name(),
+            pct(a, c),
+            c - a
+        );
     }
     println!(
         "total: compared {total_compared}, agree {total_agreed} ({}), disagree {}",
@@ -277,8 +348,16 @@ fn main() -> ExitCode {
             *per_mode.entry(c.mode).or_default() += 1;
             distinct.insert(&c.origin);
         }
-        let modes: Vec<String> = per_mode.iter().map(|(m, n)| format!("{} {n}", m.name())).collect();
-        println!("\n== {class}: {} ({} items; {})", list.len(), distinct.len(), modes.join(", "));
+        let modes: Vec<String> = per_mode
+            .iter()
+            .map(|(m, n)| format!("{} {n}", m.name()))
+            .collect();
+        println!(
+            "\n== {class}: {} ({} items; {})",
+            list.len(),
+            distinct.len(),
+            modes.join(", ")
+        );
         for c in list.iter().take(o.max_examples) {
             println!("-- [{}] {}", c.mode.name(), c.origin);
             let src: String = c.source.chars().take(600).collect();
@@ -292,12 +371,25 @@ fn main() -> ExitCode {
         for (class, list) in &by_class {
             let name: String = class
                 .chars()
-                .map(|c| if c.is_ascii_alphanumeric() || c == '.' { c } else { '_' })
+                .map(|c| {
+                    if c.is_ascii_alphanumeric() || c == '.' {
+                        c
+                    } else {
+                        '_'
+                    }
+                })
                 .take(80)
                 .collect();
             let mut text = String::new();
             for c in list {
-                text.push_str(&format!("// [{}] {}\n{}\n/* ours:\n{}\n   syn:\n{}\n*/\n\n", c.mode.name(), c.origin, c.source, c.ours, c.theirs));
+                text.push_str(&format!(
+                    "// [{}] {}\n{}\n/* ours:\n{}\n   syn:\n{}\n*/\n\n",
+                    c.mode.name(),
+                    c.origin,
+                    c.source,
+                    c.ours,
+                    c.theirs
+                ));
             }
             let _ = fs::write(dir.join(format!("{name}.rs")), text);
         }
@@ -305,14 +397,28 @@ fn main() -> ExitCode {
     }
 
     if let Some(path) = &o.write_slice {
-        let chosen = slice::choose(candidates, 3, 3, 400);
+        let all_shapes: BTreeSet<String> = candidates
+            .iter()
+            .flat_map(|c| c.features.iter().cloned())
+            .collect();
+        let chosen = slice::choose(candidates, 2, 3, 1000);
+        let shapes: BTreeSet<&String> = chosen.iter().flat_map(|c| c.features.iter()).collect();
+        println!("\nslice: {} of {} shapes covered", shapes.len(), all_shapes.len());
         let text = slice::write(&chosen);
         if let Err(e) = fs::write(path, text) {
             eprintln!("cannot write {}: {e}", path.display());
             return ExitCode::from(2);
         }
-        let crates: BTreeSet<&str> = chosen.iter().map(|c| c.origin.split(' ').next().unwrap_or("")).collect();
-        println!("\nslice: {} items from {} crates written to {}", chosen.len(), crates.len(), path.display());
+        let crates: BTreeSet<&str> = chosen
+            .iter()
+            .map(|c| c.origin.split(' ').next().unwrap_or(""))
+            .collect();
+        println!(
+            "\nslice: {} items from {} crates written to {}",
+            chosen.len(),
+            crates.len(),
+            path.display()
+        );
     }
 
     if total_compared == total_agreed {

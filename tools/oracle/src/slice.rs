@@ -10,14 +10,27 @@ use std::collections::{BTreeMap, BTreeSet};
 
 /// Attribute paths common enough to be shapes of their own.
 const KNOWN_PATHS: &[&str] = &[
-    "doc", "derive", "repr", "cfg", "cfg_attr", "allow", "deny", "warn", "non_exhaustive",
-    "must_use", "deprecated", "serde", "default", "rustfmt :: skip", "zarn_traits",
+    "doc",
+    "derive",
+    "repr",
+    "cfg",
+    "cfg_attr",
+    "allow",
+    "deny",
+    "warn",
+    "non_exhaustive",
+    "must_use",
+    "deprecated",
+    "serde",
+    "default",
+    "rustfmt :: skip",
+    "zarn_traits",
 ];
 
 const KEYWORDS: &[&str] = &[
-    "dyn", "impl", "fn", "unsafe", "extern", "for", "mut", "const", "Self", "self", "crate",
-    "super", "where", "as", "if", "match", "move", "static", "pub", "in", "union", "struct",
-    "enum", "type", "async", "await",
+    "dyn", "impl", "fn", "unsafe", "extern", "for", "mut", "const", "Self", "self", "crate", "super",
+    "where", "as", "if", "match", "move", "static", "pub", "in", "union", "struct", "enum", "type", "async",
+    "await",
 ];
 
 fn bucket(n: usize) -> &'static str {
@@ -38,7 +51,13 @@ pub fn features(dump: &str) -> BTreeSet<String> {
         let (key, value) = line.split_once(' ').unwrap_or((line, ""));
         let key: String = key
             .split('.')
-            .map(|p| if p.bytes().all(|b| b.is_ascii_digit()) { "N" } else { p })
+            .map(|p| {
+                if p.bytes().all(|b| b.is_ascii_digit()) {
+                    "N"
+                } else {
+                    p
+                }
+            })
             .collect::<Vec<_>>()
             .join(".");
         let last = key.rsplit('.').next().unwrap_or("");
@@ -53,7 +72,11 @@ pub fn features(dump: &str) -> BTreeSet<String> {
                 out.insert(format!("variants={}", bucket(value.parse().unwrap_or(0))));
             }
             "path" => {
-                let p = if KNOWN_PATHS.contains(&value) { value } else { "other" };
+                let p = if KNOWN_PATHS.contains(&value) {
+                    value
+                } else {
+                    "other"
+                };
                 out.insert(format!("{key}={p}"));
             }
             "form" | "zarn_traits" | "value_is_str" | "body" => {
@@ -77,9 +100,9 @@ pub fn features(dump: &str) -> BTreeSet<String> {
                 for t in value.split(' ') {
                     let f = if t.starts_with("r#") {
                         "raw".to_string()
-                    } else if KEYWORDS.contains(&t) {
-                        t.to_string()
-                    } else if t.len() == 1 && t.bytes().all(|b| b.is_ascii_punctuation()) {
+                    } else if KEYWORDS.contains(&t)
+                        || (t.len() == 1 && t.bytes().all(|b| b.is_ascii_punctuation()))
+                    {
                         t.to_string()
                     } else if t.starts_with(|c: char| c.is_ascii_digit()) {
                         "lit-number".to_string()
@@ -100,6 +123,16 @@ pub fn features(dump: &str) -> BTreeSet<String> {
     out
 }
 
+/// Whether `text` holds one of `words` (lowercase), in any case, even inside
+/// another word.
+pub fn mentions(text: &str, words: &[String]) -> bool {
+    if words.is_empty() {
+        return false;
+    }
+    let lower = text.to_ascii_lowercase();
+    words.iter().any(|w| lower.contains(w.as_str()))
+}
+
 /// A candidate for the slice.
 pub struct Candidate {
     pub origin: String,
@@ -112,7 +145,12 @@ pub struct Candidate {
 /// Shortest first, an item is taken while it shows a shape that fewer than
 /// `per_shape` taken items show, or a disagreement class fewer than
 /// `per_class` taken items show, up to `limit` items.
-pub fn choose(mut candidates: Vec<Candidate>, per_shape: usize, per_class: usize, limit: usize) -> Vec<Candidate> {
+pub fn choose(
+    mut candidates: Vec<Candidate>,
+    per_shape: usize,
+    per_class: usize,
+    limit: usize,
+) -> Vec<Candidate> {
     candidates.sort_by(|a, b| a.source.len().cmp(&b.source.len()).then(a.origin.cmp(&b.origin)));
     let mut shapes: BTreeMap<String, usize> = BTreeMap::new();
     let mut classes: BTreeMap<String, usize> = BTreeMap::new();
@@ -123,8 +161,14 @@ pub fn choose(mut candidates: Vec<Candidate>, per_shape: usize, per_class: usize
         if taken.len() == limit {
             break;
         }
-        let new_class = c.classes.iter().any(|k| classes.get(k).copied().unwrap_or(0) < per_class);
-        let new_shape = c.features.iter().any(|f| shapes.get(f).copied().unwrap_or(0) < per_shape);
+        let new_class = c
+            .classes
+            .iter()
+            .any(|k| classes.get(k).copied().unwrap_or(0) < per_class);
+        let new_shape = c
+            .features
+            .iter()
+            .any(|f| shapes.get(f).copied().unwrap_or(0) < per_shape);
         if !(new_class || new_shape) {
             continue;
         }
@@ -170,5 +214,9 @@ pub fn item_marks(text: &str) -> Vec<(usize, usize)> {
 
 /// The id of the slice item that holds `line`.
 pub fn item_at(marks: &[(usize, usize)], line: usize) -> Option<usize> {
-    marks.iter().take_while(|(l, _)| *l < line).last().map(|(_, id)| *id)
+    marks
+        .iter()
+        .take_while(|(l, _)| *l < line)
+        .last()
+        .map(|(_, id)| *id)
 }

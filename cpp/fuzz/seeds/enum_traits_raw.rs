@@ -1,0 +1,2 @@
+#[zarn_traits = r"zt"]
+enum Dir { North, South }

@@ -1,0 +1,1 @@
+enum Value { Int(i64), Float { f: f64 }, Nothing }

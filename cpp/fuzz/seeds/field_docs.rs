@@ -1,0 +1,5 @@
+struct Named {
+    /// the value
+    #[doc = "more"]
+    pub(super) value: f64,
+}

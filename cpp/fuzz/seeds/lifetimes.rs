@@ -1,0 +1,1 @@
+struct Borrowed<'a, 'b: 'a>(&'a mut &'b [u8; 4]);

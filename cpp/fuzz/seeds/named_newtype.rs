@@ -1,0 +1,1 @@
+struct Celsius { value: f32 }

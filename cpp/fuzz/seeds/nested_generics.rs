@@ -1,0 +1,1 @@
+struct N(Vec<Vec<Option<Box<[Vec<u8>; 3]>>>>);

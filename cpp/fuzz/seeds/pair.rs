@@ -1,0 +1,1 @@
+struct Pair(f64, f64);

@@ -1,0 +1,1 @@
+struct Q(<T as Iterator>::Item);

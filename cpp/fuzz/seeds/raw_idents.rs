@@ -1,0 +1,2 @@
+struct r#struct(r#u8);
+

@@ -1,0 +1,2 @@
+#[zarn_traits = "zt"]
+struct Speed(u32);

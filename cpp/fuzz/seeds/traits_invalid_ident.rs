@@ -1,0 +1,2 @@
+#[zarn_traits = "a::b"]
+struct Bad(i8);

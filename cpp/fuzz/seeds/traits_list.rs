@@ -1,0 +1,3 @@
+#[zarn_traits(zt)]
+#[zarn_traits = "ignored"]
+struct L(u16);

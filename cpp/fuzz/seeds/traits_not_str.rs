@@ -1,0 +1,2 @@
+#[zarn_traits = 5]
+enum E { A }

@@ -1,0 +1,2 @@
+#[zarn_traits = r#"other_traits"#]
+pub struct Speed(pub(crate) u64);

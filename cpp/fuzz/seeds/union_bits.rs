@@ -1,0 +1,1 @@
+union Bits { i: u32, f: f32 }

@@ -1,0 +1,1 @@
+struct U<T> where T: Copy;

@@ -1,0 +1,1 @@
+pub(in crate::units) struct V(pub(super) i32);
