@@ -198,13 +198,13 @@ def cc_commands(target):
         if not m:
             continue
         args = shlex.split(m.group(1))
-        if "-c" in args and any(a.endswith(".cpp") and a.startswith("src/") for a in args):
+        if "-c" in args and any(a.endswith((".cpp", ".cc")) for a in args):
             cmds.append(args)
     return cmds
 
 
 def tu_source(args):
-    return next(a for a in args if a.endswith(".cpp"))
+    return next(a for a in args if a.endswith((".cpp", ".cc")))
 
 
 def with_flags(args, opt=None, debug=None, extra=(), source=None, obj=None):
@@ -225,7 +225,7 @@ def with_flags(args, opt=None, debug=None, extra=(), source=None, obj=None):
             out += ["-o", obj]
             skip = True
             continue
-        if source and a.endswith(".cpp"):
+        if source and a.endswith((".cpp", ".cc")):
             out.append(source)
             continue
         out.append(a)
@@ -286,14 +286,15 @@ def std_includes():
 
 
 def make_variant(name):
-    """A copy of the package (manifest, lock, build script, sources) with one
+    """A copy of the package (manifest, build script, sources) with one
     build-time change; returns its directory, or None when the change does
     not apply to the current build script."""
     d = os.path.join(WORK, "variants", name)
     shutil.rmtree(d, ignore_errors=True)
     os.makedirs(d)
     for f in ("Cargo.toml", "Cargo.lock", "build.rs"):
-        shutil.copy(os.path.join(ROOT, f), d)
+        if os.path.exists(os.path.join(ROOT, f)):
+            shutil.copy(os.path.join(ROOT, f), d)
     shutil.copytree(os.path.join(ROOT, "src"), os.path.join(d, "src"))
     toml = open(os.path.join(d, "Cargo.toml")).read()
     # Dev-dependencies point into tests/, which the copy lacks; a --lib
@@ -301,19 +302,23 @@ def make_variant(name):
     toml = re.sub(r"\n\[dev-dependencies\][^\[]*", "\n", toml)
     toml += "\n[workspace]\n"
     build = open(os.path.join(d, "build.rs")).read()
-    if name == "debug-off":
-        if "build.compile(" not in build:
+    if name == "O0":
+        new = re.sub(r"opt_level\(\s*[123]\s*\)", "opt_level(0)", build)
+        if new == build:
             return None
-        build = build.replace("build.compile(", "build.debug(false);\n    build.compile(", 1)
-    elif name == "cc-parallel":
-        new = re.sub(r'(?m)^cc\s*=\s*"([^"]+)"', r'cc = { version = "\1", features = ["parallel"] }', toml)
+        build = new
+    elif name == "split-cc-parallel":
+        new = re.sub(r'(?m)^cc\s*=\s*"([^"]+)"',
+                     r'cc = { version = "\1", features = ["parallel"] }', toml)
         if new == toml:
             return None
         toml = new
-    elif name == "unity-debug-off":
-        build = open(os.path.join(BENCH, "variants", "build-unity-g0.rs")).read()
-    elif name == "no-cc-unity-debug-off":
-        build = open(os.path.join(BENCH, "variants", "build-nocc-unity-g0.rs")).read()
+        build = open(os.path.join(BENCH, "variants", "build-split.rs")).read()
+    elif name == "no-cc":
+        build = open(os.path.join(BENCH, "variants", "build-no-cc.rs")).read()
+        toml = re.sub(r"\n\[build-dependencies\][^\[]*", "\n", toml)
+    elif name == "no-cc-split-parallel":
+        build = open(os.path.join(BENCH, "variants", "build-no-cc-split.rs")).read()
         toml = re.sub(r"\n\[build-dependencies\][^\[]*", "\n", toml)
     open(os.path.join(d, "Cargo.toml"), "w").write(toml)
     open(os.path.join(d, "build.rs"), "w").write(build)
@@ -322,10 +327,12 @@ def make_variant(name):
 
 BUILD_VARIANTS = [
     ("as-is", "a copy of the crate, unchanged (control)"),
-    ("debug-off", "build.rs adds `.debug(false)`: no `-g` for the core"),
-    ("cc-parallel", "cc with its `parallel` feature: the five TUs compile concurrently"),
-    ("unity-debug-off", "one TU that includes the five sources, -O1, no `-g`"),
-    ("no-cc-unity-debug-off", "as above, but build.rs runs `c++` and `ar` itself: no cc crate"),
+    ("O0", "build.rs asks cc for -O0 instead of its level"),
+    ("split-cc-parallel", "the five src/*.cpp as separate TUs, cc's `parallel` feature "
+                          "(adds the jobserver and libc crates)"),
+    ("no-cc", "one TU, -O1, no -g, build.rs runs `c++` and `ar` itself: no build dependency"),
+    ("no-cc-split-parallel", "the five TUs at once (NUM_JOBS processes), `c++` and `ar` run "
+                             "by build.rs: no build dependency"),
 ]
 
 
@@ -388,47 +395,45 @@ def section_build(rep, quick):
     objdir = os.path.join(WORK, "tu")
     os.makedirs(objdir, exist_ok=True)
     obj = os.path.join(objdir, "x.o")
-    shown = " ".join(shlex.quote(a) for a in with_flags(cmds[0], obj="OUT.o"))
-    rep.add("### The core's compile time per translation unit")
+    rep.add("### The core's compile time")
     rep.add()
-    rep.add("The exact command the build script runs (from `CC_ENABLE_DEBUG_OUTPUT=1 cargo build "
-            "-vv`), timed alone, best of " f"{reps}; then the same with other flags. cc runs "
-            "the five compiles one after another (no `parallel` feature), so the build script's "
-            "time is about their sum.")
+    rep.add("The exact commands the build script runs (read from `CC_ENABLE_DEBUG_OUTPUT=1 cargo "
+            f"build -vv`), each timed alone, best of {reps}:")
     rep.add()
-    rep.add(f"    {shown}")
+    for args in cmds:
+        rep.add("    " + " ".join(shlex.quote(a) for a in with_flags(args, obj="OUT.o")))
     rep.add()
     variants = [
-        ("as shipped (-O1 -g)", {}),
-        ("-O1, no -g", {"debug": False}),
-        ("-O0 -g", {"opt": "-O0"}),
-        ("-O0, no -g", {"opt": "-O0", "debug": False}),
-        ("-O2 -g", {"opt": "-O2"}),
+        ("as the build script runs it", {}),
+        ("-O0", {"opt": "-O0"}),
+        ("-O2", {"opt": "-O2"}),
+        ("with -g", {"extra": ["-g"]}),
     ]
     if quick:
-        variants = variants[:2]
+        variants = variants[:1]
+    sources = sorted(glob.glob(os.path.join(ROOT, "src", "*.cpp")))
     rows = []
-    sums = [0.0] * len(variants)
     for args in cmds:
         src = tu_source(args)
-        row = [src]
-        for i, (_, kw) in enumerate(variants):
+        row = [f"`{os.path.basename(src)}` (what the build script compiles)"]
+        for _, kw in variants:
             best, _ = best_of(with_flags(args, obj=obj, **kw), reps)
-            sums[i] += best
             row.append(f"{best:.2f} s")
         rows.append(row)
-    unity = os.path.join(objdir, "unity.cpp")
-    with open(unity, "w") as f:
-        for args in cmds:
-            f.write(f'#include "{os.path.join(ROOT, tu_source(args))}"\n')
-    row = ["one TU including all five"]
-    unity_best = []
-    for _, kw in variants:
-        best, _ = best_of(with_flags(cmds[0], obj=obj, source=unity, **kw), reps)
-        unity_best.append(best)
-        row.append(f"{best:.2f} s")
-    rows.append(["**sum of the five**"] + [f"**{s:.2f} s**" for s in sums])
-    rows.append(row)
+    sums = [0.0] * len(variants)
+    worst = [0.0] * len(variants)
+    for src in sources:
+        row = [f"src/{os.path.basename(src)} alone"]
+        for i, (_, kw) in enumerate(variants):
+            best, _ = best_of(with_flags(cmds[0], obj=obj, source=src, **kw), reps)
+            sums[i] += best
+            worst[i] = max(worst[i], best)
+            row.append(f"{best:.2f} s")
+        rows.append(row)
+    rows.append(["sum of the files alone (one after another)"] + [f"{x:.2f} s" for x in sums])
+    rows.append(["slowest file alone (all in parallel)"] + [f"{x:.2f} s" for x in worst])
+    rep.add("The same flags on each source file alone, and with other flags:")
+    rep.add()
     rep.add(table(["translation unit"] + [v for v, _ in variants], rows))
     rep.add()
 
@@ -436,9 +441,11 @@ def section_build(rep, quick):
     rows = []
     for args in cmds:
         ph = time_report_phases(with_flags(args, obj=obj))
-        rows.append([tu_source(args)] + [f"{ph.get(k, 0.0):.2f}" for k in TIME_REPORT_ROWS])
-    rep.add("GCC's own account (`-ftime-report`, wall seconds, as shipped): parsing is mostly "
-            "the standard headers; \"opt and generate\" is -O1 code generation and debug info.")
+        rows.append([os.path.basename(tu_source(args))] +
+                    [f"{ph.get(k, 0.0):.2f}" for k in TIME_REPORT_ROWS])
+    rep.add("GCC's own account of the build script's compile (`-ftime-report`, wall seconds): "
+            "parsing is mostly the standard headers; \"opt and generate\" is optimisation, "
+            "code generation and debug info, if any.")
     rep.add()
     rep.add(table(["TU", "parsing", "template inst.", "deferred", "opt and generate", "total"],
                   rows))

@@ -19,6 +19,18 @@ struct Scope {
 
 // Whether the compiler's lexer makes one operator of `a` written right
 // before `b`, as in `<<`, `<=`, `||`, `&&`, `..` or `::`.
+// Keywords after which an operand starts: a `<` there opens a qualified
+// path and a `|` opens closure parameters.
+bool takes_operand(std::string_view word) {
+    static constexpr std::string_view words[] = {
+        "async", "break", "const", "else", "for", "if",    "in",     "let",
+        "match", "move",  "mut",   "return", "static", "unsafe", "while", "yield",
+    };
+    for (std::string_view w : words)
+        if (word == w) return true;
+    return false;
+}
+
 bool glues(char a, char b) {
     switch (a) {
     case '=': return b == '=' || b == '>';
@@ -92,6 +104,7 @@ private:
     bool parse_generics(uint32_t &pos, const Scope &s, Range &out);
     bool parse_where(uint32_t &pos, const Scope &s, bool at_brace, bool at_semi, Range &out);
     bool parse_type(uint32_t &pos, const Scope &s, Range &out);
+    bool opens_type_args(uint32_t pos, const Scope &s) const;
     bool parse_cast_type(uint32_t &pos, const Scope &s);
     bool parse_expr(uint32_t &pos, const Scope &s, Range &out);
     bool parse_fields(uint32_t group, Fields &out);
@@ -287,45 +300,94 @@ bool Parser::parse_type(uint32_t &pos, const Scope &s, Range &out) {
     return true;
 }
 
-// The type after `as` in an expression: references and pointers, then a
-// path whose segments may carry generic arguments, or one group.
+// Whether the `<` at `pos` opens generic arguments after a type's path
+// segment. The compiler's lexer makes `<=` and `<<=` single tokens, which
+// compare or assign; `<` and `<<` open arguments there.
+bool Parser::opens_type_args(uint32_t pos, const Scope &s) const {
+    if (!punct_at(pos, s, '<')) return false;
+    if (!in_.joint(pos)) return true;
+    if (punct_at(pos + 1, s, '=')) return false;
+    return !(punct_at(pos + 1, s, '<') && in_.joint(pos + 1) && punct_at(pos + 2, s, '='));
+}
+
+// The type after `as` in an expression. Types nest only through groups and
+// angle brackets, which are skipped whole, and through return types (`fn()
+// -> T`, `Fn() -> T`), which come last: each turn of the loop reads one
+// type, and a `->` at its end starts the next.
 bool Parser::parse_cast_type(uint32_t &pos, const Scope &s) {
-    const uint32_t start = pos;
-    while (pos < s.end) {
-        if (in_.is_punct(pos, '&') || in_.is_punct(pos, '*')) {
-            ++pos;
-        } else if (in_.is_punct(pos, '\'') && pos + 1 < s.end && is_name(pos + 1)) {
-            pos += 2;
-        } else if (in_.is_ident(pos, "mut") || in_.is_ident(pos, "const") ||
-                   in_.is_ident(pos, "dyn")) {
-            ++pos;
+    for (;;) {
+        const uint32_t start = pos;
+        // References and raw pointers.
+        while (pos < s.end) {
+            if (in_.is_punct(pos, '&') || in_.is_punct(pos, '*')) {
+                ++pos;
+            } else if (in_.is_punct(pos, '\'') && pos + 1 < s.end && is_name(pos + 1)) {
+                pos += 2;
+            } else if (in_.is_ident(pos, "mut") || in_.is_ident(pos, "const")) {
+                ++pos;
+            } else {
+                break;
+            }
+        }
+        if (pos < s.end && in_.kind(pos) == Kind::Open) {
+            pos = in_.next(pos);  // a tuple, slice, array or parenthesized type
+            return true;
+        }
+        if (punct_at(pos, s, '!')) {
+            ++pos;  // the never type
+            return true;
+        }
+        // `for<'a>` binders, `impl` and `dyn` bounds, fn pointer qualifiers.
+        bool bound = false;
+        while (pos < s.end) {
+            if (in_.is_ident(pos, "for") && punct_at(pos + 1, s, '<')) {
+                ++pos;
+                if (!skip_angles(pos, s)) return false;
+            } else if (in_.is_ident(pos, "impl") || in_.is_ident(pos, "dyn")) {
+                bound = true;
+                ++pos;
+            } else if (bound && punct_at(pos, s, '?')) {
+                ++pos;
+            } else if (in_.is_ident(pos, "unsafe")) {
+                ++pos;
+            } else if (in_.is_ident(pos, "extern")) {
+                ++pos;
+                if (pos < s.end && in_.kind(pos) == Kind::Literal) ++pos;  // the ABI
+            } else {
+                break;
+            }
+        }
+        bool returns = false;  // a `->` follows what was read
+        if (in_.is_ident(pos, "fn") && pos + 1 < s.end && in_.is_group(pos + 1, Delim::Paren)) {
+            pos = in_.next(pos + 1);
+            returns = true;
         } else {
-            break;
+            if (punct_at(pos, s, '<')) {  // a qualified path `<T as Trait>::X`
+                if (!skip_angles(pos, s)) return false;
+                if (!path_sep_at(pos, s)) return true;
+                pos += 2;
+            }
+            if (path_sep_at(pos, s)) pos += 2;
+            bool any = false;
+            while (pos < s.end && is_name(pos)) {
+                any = true;
+                ++pos;
+                if (path_sep_at(pos, s) && punct_at(pos + 2, s, '<')) pos += 2;
+                if (opens_type_args(pos, s)) {
+                    if (!skip_angles(pos, s)) return false;
+                } else if (pos < s.end && in_.is_group(pos, Delim::Paren)) {
+                    pos = in_.next(pos);  // `Fn(A, B)` arguments
+                    returns = true;
+                }
+                if (!path_sep_at(pos, s)) break;
+                pos += 2;
+            }
+            if (!any) return fail_at("expected type after `as`", start, s);
         }
-    }
-    if (pos < s.end && in_.kind(pos) == Kind::Open) {
-        pos = in_.next(pos);
-        return true;
-    }
-    if (punct_at(pos, s, '<')) {
-        if (!skip_angles(pos, s)) return false;
-        if (!path_sep_at(pos, s)) return true;
+        if (!(returns && punct_at(pos, s, '-') && in_.joint(pos) && punct_at(pos + 1, s, '>')))
+            return true;
         pos += 2;
     }
-    if (path_sep_at(pos, s)) pos += 2;
-    bool any = false;
-    while (pos < s.end && is_name(pos)) {
-        any = true;
-        ++pos;
-        if (path_sep_at(pos, s) && punct_at(pos + 2, s, '<')) pos += 2;
-        if (punct_at(pos, s, '<')) {
-            if (!skip_angles(pos, s)) return false;
-        }
-        if (!path_sep_at(pos, s)) break;
-        pos += 2;
-    }
-    if (!any) return fail_at("expected type after `as`", start, s);
-    return true;
 }
 
 // An expression runs to the next `,` that is not inside generic arguments
@@ -347,9 +409,7 @@ bool Parser::parse_expr(uint32_t &pos, const Scope &s, Range &out) {
             } else {
                 // Keywords such as `if`, `match` or `move` are followed by
                 // what they take; a plain name ends an operand.
-                operand = in_.text(i) == "move" || in_.text(i) == "return" ||
-                          in_.text(i) == "if" || in_.text(i) == "while" ||
-                          in_.text(i) == "match" || in_.text(i) == "else";
+                operand = takes_operand(in_.text(i));
             }
             break;
         case Kind::Literal:

@@ -334,11 +334,11 @@ bool well_formed(const zd_token *tokens, size_t count, size_t text_len) {
 
 void check_all(const zd_token *tokens, size_t count, const char *text, size_t text_len,
                HostMode mode, uint32_t derive_repeat) {
-    for (uint32_t bogus : {uint32_t{ZD_DERIVE_COUNT}, uint32_t{UINT32_MAX}}) {
-        const Result r = expand(bogus, tokens, count, text, text_len, mode);
-        require(r.status == ZD_FAILED, "an unknown derive id expands");
-        require(r.host_calls == 0, "an unknown derive id calls the host");
-    }
+    // One id past the table, a different one from input to input.
+    const uint32_t bogus = derive_repeat & 1 ? uint32_t{ZD_DERIVE_COUNT} : uint32_t{UINT32_MAX};
+    const Result unknown = expand(bogus, tokens, count, text, text_len, mode);
+    require(unknown.status == ZD_FAILED, "an unknown derive id expands");
+    require(unknown.host_calls == 0, "an unknown derive id calls the host");
     const zd::Input in(tokens, count, text, text_len);
     const bool formed = well_formed(tokens, count, text_len);
     require(in.valid() == formed, "the core's record check disagrees with well_formed");

@@ -24,7 +24,7 @@ enum class HostMode : uint8_t {
 constexpr int host_mode_count = 5;
 
 // Checks the parse of valid records and every derive's expansion of them,
-// including the ids past the table. Records that the core must reject
+// and one id past the table. Records that the core must reject
 // (unbalanced, unknown kinds, text out of range) must fail every derive
 // with a message. `derive_repeat` is run twice and compared for
 // determinism.

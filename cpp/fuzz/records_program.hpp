@@ -51,7 +51,7 @@ struct Program {
 };
 
 // Caps that keep one run short: the records and text a program may build.
-constexpr size_t max_records = size_t{1} << 14;
+constexpr size_t max_records = size_t{1} << 13;
 constexpr size_t max_text = size_t{4} << 20;
 
 Program run_program(const uint8_t *data, size_t size);

@@ -271,6 +271,22 @@ const ItemCase item_cases[] = {
      "E = move || 1, F = x?, G = &<T>::X }",
      "enum D {A = unsafe { X }; B = const { 1 }; C = S { a : 1 } . a; D = b'a' as isize; E = move "
      "|| 1; F = x ?; G = &< T >:: X}"},
+    // Casts whose type is followed by a comparison, has a return type with a
+    // comma, or starts with `impl`, `dyn for<..>` or `!`.
+    {"enum D { A = x as u8 <= y, B = x as u8 <<= y, C = a as fn() -> Vec<u8, u16>, "
+     "D = a as dyn Fn() -> Vec<u8, u16>, E = a as impl Tr<A, B>, F = a as dyn for<'a> Tr<A, B>, "
+     "G = a as !, H = a as unsafe extern \"C\" fn(u8) -> fn() -> Vec<u8, u16> }",
+     "enum D {A = x as u8 <= y; B = x as u8 <<= y; C = a as fn () -> Vec < u8 , u16 >; D = a as "
+     "dyn Fn () -> Vec < u8 , u16 >; E = a as impl Tr < A , B >; F = a as dyn for < 'a > Tr < A , "
+     "B >; G = a as !; H = a as unsafe extern \"C\" fn (u8) -> fn () -> Vec < u8 , u16 >}"},
+    // Keywords after which an operand starts: `<` opens a qualified path and
+    // `|` closure parameters.
+    {"enum D { A = break |a, b| a, B = yield <Vec<u8, A>>::new(), "
+     "C = for x in <Vec<u8, A>>::new() {}, D = &mut <Vec<u8, A>>::X, "
+     "E = &raw const <Vec<u8, A>>::X, F = async |a, b| a, G = static |a, b| a }",
+     "enum D {A = break | a , b | a; B = yield < Vec < u8 , A >>:: new (); C = for x in < Vec < "
+     "u8 , A >>:: new () { }; D = & mut < Vec < u8 , A >>:: X; E = & raw const < Vec < u8 , A >>:: "
+     "X; F = async | a , b | a; G = static | a , b | a}"},
     {"enum V { A(u8) = 1, B { x: u8 } = 2, C = 3, }", "enum V {A(u8) = 1; B{x: u8} = 2; C = 3}"},
     // Raw and non-ASCII identifiers.
     {"struct r#type { r#fn: u8, r#match: r#type }", "struct r#type {r#fn: u8; r#match: r#type}"},

@@ -72,16 +72,17 @@ fn both_dumps_read_a_doc_comment_as_a_string_attribute() {
 
 #[test]
 fn a_rejection_is_a_disagreement_classed_by_the_message() {
-    // A cast followed by `<=`, which syn reads (see FINDINGS.md).
-    let tokens = ts("enum E { A = x as u8 <= y, B }");
+    // A field inside a `None` group, which syn reads and no macro fragment
+    // can produce (see FINDINGS.md).
+    let field: TokenStream =
+        std::iter::once(TokenTree::Group(Group::new(Delimiter::None, ts("a: u8")))).collect();
+    let mut tokens = ts("struct S");
+    tokens.extend(std::iter::once(TokenTree::Group(Group::new(Delimiter::Brace, field))));
     match compare(&tokens, true) {
         Outcome::Disagree { class, ours, theirs } => {
-            assert_eq!(class, "rejected: unclosed `<`");
+            assert_eq!(class, "rejected: expected field name");
             assert!(ours.starts_with("error "));
-            assert!(
-                theirs.contains("variant.0.discriminant x as u8 < = y\n"),
-                "{theirs}"
-            );
+            assert!(theirs.contains("field.0.ty u8\n"), "{theirs}");
         }
         other => panic!("expected a disagreement, got {other:?}"),
     }

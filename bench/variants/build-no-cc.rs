@@ -1,6 +1,7 @@
-//! Build-time experiment: the single-translation-unit core at -O1 without
-//! debug info, compiled by invoking the C++ compiler and `ar` directly, with
-//! no build dependency. Measures what the `cc` crate itself costs.
+//! Build-time experiment: the core as one translation unit that includes
+//! every src/*.cpp, at -O1 without debug info, compiled by running the C++
+//! compiler and `ar` directly, with no build dependency. Measures what the
+//! `cc` crate itself costs a clean build.
 
 use std::{env, fs, path::PathBuf, process::Command};
 
@@ -29,6 +30,7 @@ fn main() {
     let obj = out.join("zarn_core_unity.o");
     run(Command::new(&cxx)
         .args(["-O1", "-fPIC", "-ffunction-sections", "-fdata-sections", "-std=c++17"])
+        .args(["-Wall", "-Wextra"])
         .arg("-I")
         .arg(root.join("src"))
         .arg("-c")
