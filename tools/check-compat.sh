@@ -8,6 +8,13 @@ root=$PWD
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+clippy=""
+if cargo clippy --version >/dev/null 2>&1; then
+    clippy=yes
+else
+    echo "clippy is not installed: only rustc's lints are checked" >&2
+fi
+
 for edition in 2015 2018 2021 2024; do
     dir="$work/user-$edition"
     mkdir -p "$dir/src"
@@ -66,7 +73,9 @@ impl core::ops::Neg for Meters {
 #[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned, ToPrimitive)]
 pub struct Count(pub u32);
 RUST
-    echo "edition $edition: cargo build, cargo clippy"
+    echo "edition $edition: cargo build${clippy:+, cargo clippy}"
     cargo build --quiet --manifest-path "$dir/Cargo.toml" --target-dir "$work/target"
-    cargo clippy --quiet --manifest-path "$dir/Cargo.toml" --target-dir "$work/target" -- -D warnings
+    if [ -n "$clippy" ]; then
+        cargo clippy --quiet --manifest-path "$dir/Cargo.toml" --target-dir "$work/target" -- -D warnings
+    fi
 done
