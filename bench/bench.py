@@ -242,19 +242,25 @@ TIME_REPORT_ROWS = ("phase parsing", "template instantiation", "phase lang. defe
 
 
 def time_report_phases(cmd):
-    """Wall seconds of GCC's -ftime-report rows (usr, sys, wall columns)."""
+    """Wall seconds of GCC's -ftime-report rows (usr, sys, wall columns):
+    the phases, and the heaviest other rows."""
     p = run(cmd + ["-ftime-report"], cwd=ROOT)
     phases = {}
+    others = []
     for line in p.stderr.splitlines():
         if ":" not in line:
             continue
         name, rest = line.split(":", 1)
         name = name.strip()
+        nums = re.findall(r"(\d+\.\d+)", rest)
+        if len(nums) < 3:
+            continue
         if name in TIME_REPORT_ROWS:
-            nums = re.findall(r"(\d+\.\d+)", rest)
-            if len(nums) >= 3:
-                phases[name] = float(nums[2])
-    return phases
+            phases[name] = float(nums[2])
+        elif not name.startswith("phase") and name != "TOTAL":
+            others.append((name, float(nums[2])))
+    others.sort(key=lambda x: -x[1])
+    return phases, others
 
 
 def preprocess_only(args):
@@ -439,8 +445,10 @@ def section_build(rep, quick):
 
     log("build: -ftime-report")
     rows = []
+    top_rows = []
     for args in cmds:
-        ph = time_report_phases(with_flags(args, obj=obj))
+        ph, top = time_report_phases(with_flags(args, obj=obj))
+        top_rows += top
         rows.append([os.path.basename(tu_source(args))] +
                     [f"{ph.get(k, 0.0):.2f}" for k in TIME_REPORT_ROWS])
     rep.add("GCC's own account of the build script's compile (`-ftime-report`, wall seconds): "
@@ -450,6 +458,26 @@ def section_build(rep, quick):
     rep.add(table(["TU", "parsing", "template inst.", "deferred", "opt and generate", "total"],
                   rows))
     rep.add()
+    rep.add("Its heaviest individual items: " +
+            ", ".join(f"{n} {t:.2f} s" for n, t in top_rows[:8]) + ".")
+    rep.add()
+    run(with_flags(cmds[0], obj=obj), cwd=ROOT)
+    nm = run(["nm", "-S", "--size-sort", "-C", obj], check=False).stdout.splitlines()
+    big = []
+    for line in reversed(nm):
+        parts = line.split(None, 3)
+        if len(parts) == 4 and parts[2] in "tTwW":
+            big.append((int(parts[1], 16), parts[3]))
+        if len(big) == 8:
+            break
+    text_size = sum(int(l.split()[1], 16) for l in nm
+                    if len(l.split(None, 3)) == 4 and l.split(None, 3)[2] in "tTwW")
+    if big:
+        rep.add(f"Machine code in the object: {text_size / 1024:.0f} KiB; the largest functions "
+                "(`nm -S --size-sort -C`), which are where -O1 spends its time:")
+        rep.add()
+        rep.add(table(["bytes", "function"], [[n, f"`{f[:110]}`"] for n, f in big]))
+        rep.add()
 
     log("build: heaviest includes")
     hdrdir = os.path.join(WORK, "headers")
@@ -538,11 +566,12 @@ def crate_dir(kind, provider, suffix=""):
     return os.path.join(WORK, "expand", f"{kind}-{provider}{suffix}")
 
 
-def record_command(kind, provider, scale, suffix="", extra_toml=""):
+def record_command(kind, provider, scale, suffix="", extra_toml="", path=None):
     """Generates the crate, builds its dependencies and returns the exact
     rustc command cargo would run for it."""
     d = crate_dir(kind, provider, suffix)
-    run([sys.executable, os.path.join(BENCH, "gen.py"), d, provider, kind, "--scale", str(scale)])
+    run([sys.executable, os.path.join(BENCH, "gen.py"), d, provider, kind, "--scale", str(scale)]
+        + (["--path", path] if path else []))
     if extra_toml:
         toml = os.path.join(d, "Cargo.toml")
         text = open(toml).read()
@@ -598,6 +627,16 @@ def expand_once(d, cmd):
     return passes
 
 
+def interleaved(cmds, n):
+    """macro_expand_crate of each (dir, command), n rounds, one of each per
+    round, so that a change in the machine's load hits them alike."""
+    times = {k: [] for k in cmds}
+    for _ in range(n):
+        for k, (d, cmd) in cmds.items():
+            times[k].append(expand_once(d, cmd)["macro_expand_crate"][0])
+    return times
+
+
 def full_compile(d, args, out_dir):
     """One complete compile of the crate (dev profile, as cargo runs it)
     under /usr/bin/time: pass timings and the peak resident set."""
@@ -616,17 +655,19 @@ def categorize(sym, dso, derive_so):
     if base == os.path.basename(derive_so):
         if sym.startswith(("zd::", "zd_", "std::", "__gnu_cxx", "operator new", "operator delete")):
             return "derive .so: C++ core"
-        if "zarn_derive::host" in sym or sym.startswith("zarn_derive::"):
+        if sym.startswith(("zarn_derive::", "<zarn_derive::")):
             return "derive .so: host layer (host.rs)"
-        if sym.startswith(("syn::", "<syn::")) or "syn::" in sym[:40]:
+        if sym.startswith(("syn::", "<syn::")):
             return "derive .so: syn"
-        if "quote::" in sym[:40] or "proc_macro2::" in sym[:60]:
+        if sym.startswith(("quote::", "<quote::", "proc_macro2::", "<proc_macro2::")):
             return "derive .so: quote / proc-macro2"
-        if "proc_macro::" in sym:
+        if sym.startswith(("proc_macro::", "<proc_macro::")):
             return "derive .so: proc_macro client (token API, bridge)"
-        if "zarn_derive_floor_text" in sym:
+        if sym.startswith(("zarn_derive_", "<zarn_derive_")):
             return "derive .so: the floor's own code"
-        return "derive .so: other (alloc, core, fmt)"
+        if sym.startswith(("alloc::", "<alloc::", "core::", "<core::", "std::", "<std::", "<&")):
+            return "derive .so: Rust std generics (Vec, str, iterators), unoptimised"
+        return "derive .so: other"
     if "libstdc++" in base:
         return "derive .so: C++ core"
     if "kernel" in base:
@@ -676,6 +717,26 @@ def profile_expansion(d, cmd, derive_so, out_data):
             "passes": time_passes(p.stderr)}
 
 
+def host_variant(name):
+    """A copy of the package whose src/host.rs has its output builder
+    (`fn build`, the file's last item) replaced by bench/variants/NAME.rs;
+    None when host.rs no longer has that shape."""
+    d = os.path.join(WORK, "variants-expand", name)
+    shutil.rmtree(d, ignore_errors=True)
+    make = make_variant("as-is")
+    shutil.copytree(make, d)
+    host = open(os.path.join(d, "src", "host.rs")).read()
+    m = re.search(r"(?m)^/// Rebuilds the core's output records as token trees\.\nfn build\(", host)
+    if not m:
+        return None
+    end = re.compile(r"(?m)^}\n").search(host, m.end())
+    if not end or host[end.end():].strip():
+        return None
+    new = open(os.path.join(BENCH, "variants", name + ".rs")).read()
+    open(os.path.join(d, "src", "host.rs"), "w").write(host[:m.start()] + new)
+    return d
+
+
 def derive_so_of(args):
     for i, a in enumerate(args):
         if a == "--extern" and i + 1 < len(args) and args[i + 1].startswith("zarn_derive="):
@@ -685,8 +746,8 @@ def derive_so_of(args):
 
 def section_expand(rep, quick):
     scale = 0.2 if quick else 1.0
-    runs = 2 if quick else 5
-    stack_runs = 2 if quick else 3
+    runs = 3 if quick else 9
+    stack_runs = 2 if quick else 5
     out_dir = os.path.join(WORK, "expand", "out")
     os.makedirs(out_dir, exist_ok=True)
     rep.add(f"## 2. Expansion at scale ({NPROC} cores; rustc runs single-threaded)")
@@ -745,16 +806,21 @@ def section_expand(rep, quick):
                       max(r["macro_expand_crate"][0] for r in results[(kind, p)]))
                   for p in PROVIDERS}
         net = {p: med[p] - med["noop"] for p in PROVIDERS}
+        low = {p: spread[p][0] for p in PROVIDERS}
         rows.append([KIND_NAMES[kind]] +
                     [f"{med[p]:.3f} s ({spread[p][0]:.3f}-{spread[p][1]:.3f})" for p in PROVIDERS] +
                     [fmt_ratio(med["ours"] / med["syn"]), fmt_ratio(med["ours"] / med["text"]),
                      fmt_ratio(net["ours"] / net["syn"]), fmt_ratio(net["ours"] / net["text"])])
         rep.goal(f"expansion, {kind}: zarn-derive <= 0.6 x syn peer",
-                 f"{med['ours']:.3f} s vs {med['syn']:.3f} s = {med['ours'] / med['syn']:.2f}x "
-                 f"(net of no-op {net['ours'] / net['syn']:.2f}x)", med["ours"] <= 0.6 * med["syn"])
+                 f"median {med['ours']:.3f} s vs {med['syn']:.3f} s = {med['ours'] / med['syn']:.2f}x"
+                 f"; min {low['ours'] / low['syn']:.2f}x; net of no-op "
+                 f"{net['ours'] / net['syn']:.2f}x", med["ours"] <= 0.6 * med["syn"])
         rep.goal(f"expansion, {kind}: zarn-derive <= 1.5 x text floor",
-                 f"{med['ours']:.3f} s vs {med['text']:.3f} s = {med['ours'] / med['text']:.2f}x "
-                 f"(net {net['ours'] / net['text']:.2f}x)", med["ours"] <= 1.5 * med["text"])
+                 f"median {med['ours']:.3f} s vs {med['text']:.3f} s = "
+                 f"{med['ours'] / med['text']:.2f}x; min {low['ours'] / low['text']:.2f}x; net "
+                 f"{net['ours'] / net['text']:.2f}x", med["ours"] <= 1.5 * med["text"])
+        rep.goal(f"(for reference) expansion, {kind}: text floor / syn peer",
+                 f"{med['text'] / med['syn']:.2f}x", med["text"] <= 0.6 * med["syn"])
     rep.add("`macro_expand_crate`, median (min-max):")
     rep.add()
     rep.add(table(["crate", "zarn-derive", "syn peer", "text floor", "no-op floor",
@@ -807,20 +873,56 @@ def section_expand(rep, quick):
     opt_toml = "\n[profile.dev.build-override]\nopt-level = 3\n"
     orows = []
     for kind in ("ops", "enums"):
+        cmds = {}
+        for p in ("ours", "syn", "text"):
+            d, args = commands[(kind, p)]
+            cmds[(p, "dev")] = (d, expansion_command(args, out_dir))
+            d, args = record_command(kind, p, scale, suffix="-opt", extra_toml=opt_toml)
+            cmds[(p, "opt")] = (d, expansion_command(args, out_dir))
+        times = interleaved(cmds, 5)
         row = [KIND_NAMES[kind]]
         for p in ("ours", "syn", "text"):
-            d, args = record_command(kind, p, scale, suffix="-opt", extra_toml=opt_toml)
-            times = [expand_once(d, expansion_command(args, out_dir))["macro_expand_crate"][0]
-                     for _ in range(3)]
-            base = median([r["macro_expand_crate"][0] for r in results[(kind, p)]])
-            row.append(f"{median(times):.3f} s (dev: {base:.3f} s)")
+            dev, opt = median(times[(p, "dev")]), median(times[(p, "opt")])
+            row.append(f"{opt:.3f} s (dev: {dev:.3f} s, {(opt / dev - 1) * 100:+.0f}%)")
         orows.append(row)
     rep.add("Sensitivity to the derive crate's own optimisation: the same crates with "
             "`[profile.dev.build-override] opt-level = 3` (derive crates and their dependencies "
-            "optimised), median of 3:")
+            "optimised), median of 5, interleaved with the dev-profile builds:")
     rep.add()
     rep.add(table(["crate", "zarn-derive", "syn peer", "text floor"], orows))
     rep.add()
+
+    log("expand: host experiment")
+    hv = host_variant("host-text-runs")
+    if hv:
+        same = None
+        d, args = record_command("sample", "ours", 1.0, suffix="-textruns", path=hv)
+        cmd = [a for a in expansion_command(args, out_dir) if a not in ("-Ztime-passes",)
+               and not a.startswith("--emit=")] + ["-Zunpretty=expanded"]
+        same = run(cmd, cwd=d, env=rustc_env(), check=False).stdout == expanded["ours"]
+        hrows = []
+        for kind in KINDS:
+            d, args = record_command(kind, "ours", scale, suffix="-textruns", path=hv)
+            cmds = {"variant": (d, expansion_command(args, out_dir))}
+            for p in ("ours", "syn", "text"):
+                d, args = commands[(kind, p)]
+                cmds[p] = (d, expansion_command(args, out_dir))
+            times = interleaved(cmds, 3 if kind == "stack" else 5)
+            base, t = median(times["ours"]), median(times["variant"])
+            syn, text = median(times["syn"]), median(times["text"])
+            hrows.append([KIND_NAMES[kind], f"{base:.3f} s", f"{t:.3f} s",
+                          f"{(t / base - 1) * 100:+.0f}%", fmt_ratio(t / syn), fmt_ratio(t / text)])
+        rep.add("Host-layer experiment (bench/variants/host-text-runs.rs, a copy of the crate whose "
+                "`host.rs` output builder writes each run of new call-site tokens as text and "
+                "parses it in one call, building only the groups that hold copies of the input "
+                "tree by tree; spans are unchanged, since new tokens carry the call-site span "
+                "either way). `-Zunpretty=expanded` of the sample crate is "
+                f"{'identical to' if same else '**different from**'} zarn-derive's. Median of 5 (stack: 3), "
+                "interleaved with zarn-derive, the syn peer and the text floor:")
+        rep.add()
+        rep.add(table(["crate", "zarn-derive", "with text runs", "change", "vs syn peer",
+                       "vs text floor"], hrows))
+        rep.add()
 
     if shutil.which("perf") is None or run(["perf", "--version"], check=False).returncode != 0:
         rep.add("(perf is not available: no expansion profile)")
@@ -859,6 +961,15 @@ def section_expand(rep, quick):
                 ms = k / 1999 * 1000
                 row.append(f"{ms:.0f} ms ({100 * k / pr['samples']:.0f}%)")
             rows.append(row)
+        side = []
+        for p in ("ours", "text", "syn"):
+            pr = profiles.get(p)
+            if not pr:
+                side.append("-")
+                continue
+            k = sum(v for c, v in pr["counts"].items() if c.startswith("derive .so"))
+            side.append(f"{k / 1999 * 1000:.0f} ms ({100 * k / pr['samples']:.0f}%)")
+        rows.append(["**all of the derive .so**"] + side)
         rows.append(["**window (expansion)**"] +
                     [f"**{profiles[p]['window_s']:.2f} s**" if p in profiles else "-"
                      for p in ("ours", "text", "syn")])
@@ -963,6 +1074,17 @@ def section_micro(rep, quick):
     rep.add(table(["benchmark", "slope", "RMS", "time at the largest N",
                    "bytes / input token there", "bytes allocated there"], rows))
     rep.add()
+    rows = []
+    for name, r in m.items():
+        if name.startswith("variants/"):
+            n = int(name.rsplit("/", 1)[1])
+            rows.append([name, f"{ns(r) / 1e3:.1f} µs", f"{ns(r) / n:.0f} ns",
+                         f"{r['alloc_bytes'] / n:.0f}", f"{r['out_records'] / n:.1f}"])
+    rep.add("Per size (time and bytes per variant stay flat when growth is linear):")
+    rep.add()
+    rep.add(table(["benchmark", "time", "per variant", "bytes per variant",
+                   "output records per variant"], rows))
+    rep.add()
 
 
 # ---------------------------------------------------------------------------
@@ -987,9 +1109,15 @@ def main():
             + "".join(f" --only {s}" for s in (args.only or [])) + "`")
     rep.add()
     body = Report()
+    loads = []
     for s in sections:
+        before = os.getloadavg()[0]
         {"build": section_build, "expand": section_expand, "micro": section_micro}[s](
             body, args.quick)
+        loads.append(f"{s} {before:.1f} -> {os.getloadavg()[0]:.1f}")
+    rep.add("- load average (1 min) at the start and end of each section: " + "; ".join(loads) +
+            f" (on {NPROC} cores; other processes on the machine perturb the figures)")
+    rep.add()
     rep.add(f"## Goals ({NPROC} cores)")
     rep.add()
     rep.add(table(["goal", "measured", "verdict"],

@@ -17,6 +17,8 @@ KIND:
   sample  a few items of every shape and derive, for checking that all
           providers emit the same code
 --scale multiplies the item counts (quick runs use a fraction).
+--path points the dependency at another copy of the provider's package
+(an experiment's variant of it).
 """
 
 import argparse
@@ -35,8 +37,9 @@ PROVIDERS = {
 STACK = "FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float"
 
 
-def cargo_toml(name, provider):
-    package, path = PROVIDERS[provider]
+def cargo_toml(name, provider, path=None):
+    package, default_path = PROVIDERS[provider]
+    path = path or default_path
     traits = os.path.join(ROOT, "tests", "zarn_traits")
     return f"""[package]
 name = "{name}"
@@ -141,11 +144,12 @@ def main():
     ap.add_argument("provider", choices=sorted(PROVIDERS))
     ap.add_argument("kind", choices=sorted(KINDS))
     ap.add_argument("--scale", type=float, default=1.0)
+    ap.add_argument("--path", help="the provider package's directory")
     args = ap.parse_args()
     os.makedirs(os.path.join(args.out, "src"), exist_ok=True)
     name = f"bench-{args.kind}-{args.provider}"
     with open(os.path.join(args.out, "Cargo.toml"), "w") as f:
-        f.write(cargo_toml(name, args.provider))
+        f.write(cargo_toml(name, args.provider, args.path))
     source = KINDS[args.kind](args.scale)
     path = os.path.join(args.out, "src", "lib.rs")
     # Rewrite only on change, so cargo's fingerprints stay valid.

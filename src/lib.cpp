@@ -17,8 +17,21 @@ namespace {
 
 const char *const not_a_str_failure = "#[zarn_traits] attribute value must be a str";
 
-void append_to_string(void *sink, const char *text, size_t len) {
-    static_cast<std::string *>(sink)->append(text, len);
+// Where the host's message goes. The sink runs inside the host's callback,
+// so it must not throw: a failed append is remembered and rethrown once the
+// callback has returned.
+struct MessageSink {
+    std::string text;
+    bool out_of_memory = false;
+};
+
+void append_to_message(void *sink, const char *text, size_t len) noexcept {
+    auto *m = static_cast<MessageSink *>(sink);
+    try {
+        m->text.append(text, len);
+    } catch (...) {
+        m->out_of_memory = true;
+    }
 }
 
 }  // namespace
@@ -35,11 +48,15 @@ bool ZarnTraits::new_(const Expansion &ex, const Item &item, ZarnTraits &out,
         // The host's identifier constructor checks the text; its message is
         // the one the user sees.
         uint32_t handle = 0;
-        std::string message;
+        MessageSink message;
         const std::string &text = attr.str_value;
-        if (!ex.host.make_ident(ex.host.ctx, text.data(), text.size(), attr.str_record,
-                                &handle, append_to_string, &message)) {
-            failure = message.empty() ? "`" + text + "` is not a valid identifier" : message;
+        const bool made = ex.host.make_ident(ex.host.ctx, text.data(), text.size(),
+                                             attr.str_record, &handle, append_to_message,
+                                             &message) != 0;
+        if (message.out_of_memory) throw std::bad_alloc();
+        if (!made) {
+            failure = message.text.empty() ? "`" + text + "` is not a valid identifier"
+                                           : std::move(message.text);
             return false;
         }
         out.path = TokenStream();
@@ -132,6 +149,10 @@ constexpr Expander expanders[ZD_DERIVE_COUNT] = {
     one,            zarn,         float_,   signed_,   unsigned_,
 };
 
+// Record indices double as span ids and one value marks the call site, so
+// an item may hold at most this many token records.
+constexpr size_t max_records = UINT32_MAX - 1;
+
 Expanded expand(uint32_t derive, const Input &input, const zd_host &host) {
     if (derive >= ZD_DERIVE_COUNT) return Expanded::failure("unknown derive");
     if (!input.valid()) return Expanded::failure("malformed input token stream");
@@ -158,6 +179,13 @@ extern "C" int zd_expand(uint32_t derive, const zd_token *tokens, size_t count, 
     try {
         owned = new zd::Owned;
         out->owner = owned;
+        if (count > zd::max_records) {
+            owned->message = "zarn-derive: the item has more than " +
+                             std::to_string(zd::max_records) + " tokens";
+            out->text = owned->message.data();
+            out->text_len = owned->message.size();
+            return ZD_FAILED;
+        }
         const zd::Input input(tokens, count, text, text_len);
         zd::Expanded result = zd::expand(derive, input, *host);
         if (result.ok) {

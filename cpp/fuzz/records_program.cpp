@@ -24,7 +24,8 @@ constexpr const char *literals[] = {
     "r\"t\"",    "r#\"t\"#", "b\"t\"",      "c\"t\"",   "\"t\"suffix", "'c'",
     "b'c'",      "\"\\u{41}\"", "\"\\x41\"", "\"\\q\"",  "\"\\\n  t\"", "\"t",
     "r#\"t\"",   "\"\xC3\xA9\"", "\"\\u{D800}\"", "\"t\r\n\"", "\"\\x80\"", "r##\"a\"#\"##",
-    "\"\\u{_1}\"", "\"\\u{1_0}\"",
+    "\"\\u{_1}\"", "\"\\u{1_0}\"", "\"\\u{1F600}\"", "\"\\x7a\"",
+    "r\"a\r\nb\"", "r\"a\rb\"",
 };
 constexpr size_t literal_count = sizeof literals / sizeof literals[0];
 

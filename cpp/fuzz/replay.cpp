@@ -44,7 +44,8 @@ int main(int argc, char **argv) {
     }
     for (const fs::path &p : inputs) {
         std::ifstream f(p, std::ios::binary);
-        const std::string data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const std::string data((std::istreambuf_iterator<char>(f)),
+                               std::istreambuf_iterator<char>());
         if (!f.good() && !f.eof()) {
             fprintf(stderr, "%s: cannot read\n", p.string().c_str());
             return 2;
