@@ -366,14 +366,18 @@ def section_build(rep, quick):
         r = results[jobs]
         ours, syn, noop = (r[n]["mean"] for n, _ in BUILD_CRATES)
         sd = [r[n]["stddev"] or 0.0 for n, _ in BUILD_CRATES]
+        lo = [r[n]["min"] for n, _ in BUILD_CRATES]
         rows.append([f"-j{jobs}" + (" (all cores)" if jobs == NPROC else ""),
-                     f"{ours:.2f} ± {sd[0]:.2f} s", f"{syn:.2f} ± {sd[1]:.2f} s",
-                     f"{noop:.2f} ± {sd[2]:.2f} s",
+                     f"{ours:.2f} ± {sd[0]:.2f} s (min {lo[0]:.2f})",
+                     f"{syn:.2f} ± {sd[1]:.2f} s (min {lo[1]:.2f})",
+                     f"{noop:.2f} ± {sd[2]:.2f} s (min {lo[2]:.2f})",
                      fmt_ratio(ours / syn), fmt_ratio(ours / noop)])
         rep.goal(f"clean build -j{jobs}: zarn-derive <= 0.3 x syn peer",
                  f"{ours:.2f} s vs {syn:.2f} s = {ours / syn:.2f}x", ours <= 0.3 * syn)
         rep.goal(f"clean build -j{jobs}: zarn-derive <= 3 x no-op floor",
                  f"{ours:.2f} s vs {noop:.2f} s = {ours / noop:.2f}x", ours <= 3 * noop)
+    rep.add("Mean ± standard deviation (and the fastest run) of each cold build:")
+    rep.add()
     rep.add(table(["jobs", "zarn-derive", "syn peer", "no-op floor", "ours / syn (goal <= 0.3)",
                    "ours / no-op (goal <= 3)"], rows))
     rep.add()
@@ -533,13 +537,14 @@ def section_build(rep, quick):
     rep.add()
     rows = []
     for name, desc, _ in built:
-        r2, rn = vres[2][name]["mean"], vres[NPROC][name]["mean"]
-        rows.append([f"`{name}`", desc, f"{r2:.2f} s", f"{rn:.2f} s"])
+        a, b = vres[2][name], vres[NPROC][name]
+        rows.append([f"`{name}`", desc, f"{a['mean']:.2f} s (min {a['min']:.2f})",
+                     f"{b['mean']:.2f} s (min {b['min']:.2f})"])
     rows.append(["syn peer", "", f"{results[2]['syn peer']['mean']:.2f} s",
                  f"{results[NPROC]['syn peer']['mean']:.2f} s"])
     rows.append(["no-op floor", "", f"{results[2]['no-op floor']['mean']:.2f} s",
                  f"{results[NPROC]['no-op floor']['mean']:.2f} s"])
-    rep.add(table(["variant", "change", "-j2", f"-j{NPROC}"], rows))
+    rep.add(table(["variant", "change", "-j2 mean (fastest)", f"-j{NPROC} mean (fastest)"], rows))
     rep.add()
 
 
