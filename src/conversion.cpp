@@ -45,11 +45,34 @@ std::string neither_failure(const Expansion &ex, const Item &item, const char *t
            ex.input.display_ident(item.name) + " is neither";
 }
 
+// What sets the two conversion derives apart.
+struct Conversion {
+    const char *trait;
+    const char *method_prefix;  // "from_" or "to_"
+    Template method;            // one newtype method, holes $method and $prim
+    Template impl;              // the newtype impl around $methods
+    // The enum form; false with `failure` set for a variant with fields.
+    bool (*enum_form)(const Expansion &, const Item &, const TokenStream &traits,
+                      TokenStream &out, std::string &failure);
+};
+
+// The newtype form: one forwarding method per primitive, in table order.
+void newtype_form(const Conversion &c, const TokenStream &name, const TokenStream &inner,
+                  const TokenStream &traits, TokenStream &out) {
+    TokenStream methods;
+    for (const char *prim : primitives) {
+        const TokenStream m = ident_stream(std::string(c.method_prefix) + prim);
+        const TokenStream t = ident_stream(prim);
+        emit(methods, c.method,
+             {{"method", &m}, {"prim", &t}, {"inner", &inner}, {"traits", &traits},
+              {"name", &name}});
+    }
+    emit(out, c.impl, {{"traits", &traits}, {"name", &name}, {"methods", &methods}});
+}
+
 // The shared steps of the two conversion derives: the trait-crate path
 // first, then the shape, then one of the two forms.
-template <typename NewtypeForm, typename EnumForm>
-Expanded conversion(const Expansion &ex, const Item &item, const char *trait,
-                    NewtypeForm newtype_form, EnumForm enum_form) {
+Expanded conversion(const Expansion &ex, const Item &item, const Conversion &c) {
     ZarnTraits traits;
     std::string failure;
     if (!ZarnTraits::new_(ex, item, traits, failure)) return Expanded::failure(failure);
@@ -59,114 +82,102 @@ Expanded conversion(const Expansion &ex, const Item &item, const char *trait,
     case Newtype::NamedField:
         return Expanded::failure(named_field_failure);
     case Newtype::Inner:
-        newtype_form(out, copy_of(item.name), inner, traits.path);
+        newtype_form(c, copy_of(item.name), inner, traits.path, out);
         break;
     case Newtype::NotNewtype:
-        if (item.body != BodyKind::Enum) return Expanded::failure(neither_failure(ex, item, trait));
-        if (!enum_form(out, traits.path, failure)) return Expanded::failure(failure);
+        if (item.body != BodyKind::Enum)
+            return Expanded::failure(neither_failure(ex, item, c.trait));
+        if (!c.enum_form(ex, item, traits.path, out, failure)) return Expanded::failure(failure);
         break;
     }
     return Expanded::success(ZarnTraits::wrap(traits, std::move(out)));
 }
 
+bool from_primitive_enum(const Expansion &ex, const Item &item, const TokenStream &traits,
+                         TokenStream &out, std::string &failure) {
+    std::vector<TokenStream> clause_list;
+    if (!unit_variant_clauses(
+            ex, item, "FromPrimitive",
+            ZD_TEMPLATE("if n == $name :: $variant as i64 { "
+                        ":: core :: option :: Option :: Some ( $name :: $variant ) }"),
+            clause_list, failure))
+        return false;
+    TokenStream clauses;
+    for (const TokenStream &c : clause_list) {
+        clauses.append(c);
+        clauses.ident("else");
+    }
+    // An enum without variants never reads its argument.
+    const TokenStream param = ident_stream(clause_list.empty() ? "_" : "n");
+    const TokenStream name = copy_of(item.name);
+    emit(out,
+         ZD_TEMPLATE("impl $traits :: FromPrimitive for $name { "
+                     "# [ allow ( trivial_numeric_casts ) ] # [ inline ] "
+                     "fn from_i64 ( $param : i64 ) -> :: core :: option :: Option < Self > { "
+                     "$clauses { :: core :: option :: Option :: None } } "
+                     "# [ inline ] "
+                     "fn from_u64 ( n : u64 ) -> :: core :: option :: Option < Self > { "
+                     "Self :: from_i64 ( n as i64 ) } }"),
+         {{"traits", &traits}, {"name", &name}, {"param", &param}, {"clauses", &clauses}});
+    return true;
+}
+
+bool to_primitive_enum(const Expansion &ex, const Item &item, const TokenStream &traits,
+                       TokenStream &out, std::string &failure) {
+    std::vector<TokenStream> arm_list;
+    if (!unit_variant_clauses(ex, item, "ToPrimitive",
+                              ZD_TEMPLATE("$name :: $variant => $name :: $variant as i64"),
+                              arm_list, failure))
+        return false;
+    TokenStream match;
+    if (arm_list.empty()) {
+        // Matching on a value that cannot exist needs no arm.
+        emit(match, ZD_TEMPLATE("match * self { }"));
+    } else {
+        TokenStream arms;
+        for (const TokenStream &a : arm_list) {
+            arms.append(a);
+            arms.punct(',');
+        }
+        emit(match, ZD_TEMPLATE(":: core :: option :: Option :: Some ( match * self { $arms } )"),
+             {{"arms", &arms}});
+    }
+    const TokenStream name = copy_of(item.name);
+    emit(out,
+         ZD_TEMPLATE("impl $traits :: ToPrimitive for $name { "
+                     "# [ inline ] # [ allow ( trivial_numeric_casts ) ] "
+                     "fn to_i64 ( & self ) -> :: core :: option :: Option < i64 > { $match } "
+                     "# [ inline ] "
+                     "fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { "
+                     "self . to_i64 ( ) . map ( | x | x as u64 ) } }"),
+         {{"traits", &traits}, {"name", &name}, {"match", &match}});
+    return true;
+}
+
 }  // namespace
 
 Expanded from_primitive(const Expansion &ex, const Item &item) {
-    auto newtype_form = [](TokenStream &out, const TokenStream &name, const TokenStream &inner,
-                           const TokenStream &traits) {
-        TokenStream methods;
-        for (const char *prim : primitives) {
-            const std::string method = std::string("from_") + prim;
-            const TokenStream m = ident_stream(method), t = ident_stream(prim);
-            emit(methods,
-                 ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
-                             ":: core :: option :: Option < Self > { "
-                             "< $inner as $traits :: FromPrimitive > :: $method ( n ) "
-                             ". map ( $name ) }"),
-                 {{"method", &m}, {"prim", &t}, {"inner", &inner}, {"traits", &traits},
-                  {"name", &name}});
-        }
-        emit(out, ZD_TEMPLATE("impl $traits :: FromPrimitive for $name { $methods }"),
-             {{"traits", &traits}, {"name", &name}, {"methods", &methods}});
+    const Conversion c{
+        "FromPrimitive", "from_",
+        ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
+                    ":: core :: option :: Option < Self > { "
+                    "< $inner as $traits :: FromPrimitive > :: $method ( n ) . map ( $name ) }"),
+        ZD_TEMPLATE("impl $traits :: FromPrimitive for $name { $methods }"),
+        from_primitive_enum,
     };
-    auto enum_form = [&](TokenStream &out, const TokenStream &traits, std::string &failure) {
-        std::vector<TokenStream> clause_list;
-        if (!unit_variant_clauses(
-                ex, item, "FromPrimitive",
-                ZD_TEMPLATE("if n == $name :: $variant as i64 { "
-                            ":: core :: option :: Option :: Some ( $name :: $variant ) }"),
-                clause_list, failure))
-            return false;
-        TokenStream clauses;
-        for (const TokenStream &c : clause_list) {
-            clauses.append(c);
-            clauses.ident("else");
-        }
-        // An enum without variants never reads its argument.
-        const TokenStream param = ident_stream(clause_list.empty() ? "_" : "n");
-        const TokenStream name = copy_of(item.name);
-        emit(out,
-             ZD_TEMPLATE("impl $traits :: FromPrimitive for $name { "
-                         "# [ allow ( trivial_numeric_casts ) ] # [ inline ] "
-                         "fn from_i64 ( $param : i64 ) -> :: core :: option :: Option < Self > { "
-                         "$clauses { :: core :: option :: Option :: None } } "
-                         "# [ inline ] "
-                         "fn from_u64 ( n : u64 ) -> :: core :: option :: Option < Self > { "
-                         "Self :: from_i64 ( n as i64 ) } }"),
-             {{"traits", &traits}, {"name", &name}, {"param", &param}, {"clauses", &clauses}});
-        return true;
-    };
-    return conversion(ex, item, "FromPrimitive", newtype_form, enum_form);
+    return conversion(ex, item, c);
 }
 
 Expanded to_primitive(const Expansion &ex, const Item &item) {
-    auto newtype_form = [](TokenStream &out, const TokenStream &name, const TokenStream &inner,
-                           const TokenStream &traits) {
-        TokenStream methods;
-        for (const char *prim : primitives) {
-            const std::string method = std::string("to_") + prim;
-            const TokenStream m = ident_stream(method), t = ident_stream(prim);
-            emit(methods,
-                 ZD_TEMPLATE("# [ inline ] fn $method ( & self ) -> "
-                             ":: core :: option :: Option < $prim > { "
-                             "< $inner as $traits :: ToPrimitive > :: $method ( & self . 0 ) }"),
-                 {{"method", &m}, {"prim", &t}, {"inner", &inner}, {"traits", &traits}});
-        }
-        emit(out, ZD_TEMPLATE("impl $traits :: ToPrimitive for $name { $methods }"),
-             {{"traits", &traits}, {"name", &name}, {"methods", &methods}});
+    const Conversion c{
+        "ToPrimitive", "to_",
+        ZD_TEMPLATE("# [ inline ] fn $method ( & self ) -> "
+                    ":: core :: option :: Option < $prim > { "
+                    "< $inner as $traits :: ToPrimitive > :: $method ( & self . 0 ) }"),
+        ZD_TEMPLATE("impl $traits :: ToPrimitive for $name { $methods }"),
+        to_primitive_enum,
     };
-    auto enum_form = [&](TokenStream &out, const TokenStream &traits, std::string &failure) {
-        std::vector<TokenStream> arm_list;
-        if (!unit_variant_clauses(ex, item, "ToPrimitive",
-                                  ZD_TEMPLATE("$name :: $variant => $name :: $variant as i64"),
-                                  arm_list, failure))
-            return false;
-        TokenStream match;
-        if (arm_list.empty()) {
-            // Matching on a value that cannot exist needs no arm.
-            emit(match, ZD_TEMPLATE("match * self { }"));
-        } else {
-            TokenStream arms;
-            for (const TokenStream &a : arm_list) {
-                arms.append(a);
-                arms.punct(',');
-            }
-            emit(match,
-                 ZD_TEMPLATE(":: core :: option :: Option :: Some ( match * self { $arms } )"),
-                 {{"arms", &arms}});
-        }
-        const TokenStream name = copy_of(item.name);
-        emit(out,
-             ZD_TEMPLATE("impl $traits :: ToPrimitive for $name { "
-                         "# [ inline ] # [ allow ( trivial_numeric_casts ) ] "
-                         "fn to_i64 ( & self ) -> :: core :: option :: Option < i64 > { $match } "
-                         "# [ inline ] "
-                         "fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { "
-                         "self . to_i64 ( ) . map ( | x | x as u64 ) } }"),
-             {{"traits", &traits}, {"name", &name}, {"match", &match}});
-        return true;
-    };
-    return conversion(ex, item, "ToPrimitive", newtype_form, enum_form);
+    return conversion(ex, item, c);
 }
 
 Expanded zarn_cast(const Expansion &ex, const Item &item) {
