@@ -4,6 +4,8 @@ extern crate std;
 #[prelude_import]
 use std::prelude::rust_2021::*;
 extern crate zarn_traits as other_traits;
+// The default alias given explicitly: the impl comes back bare and names it.
+extern crate zarn_traits as _zarn_traits;
 
 use zarn_derive::{
     FromPrimitive, ToPrimitive, Unsigned, Zarn, ZarnOps, Zero, One,
@@ -244,6 +246,74 @@ impl ::core::ops::Rem for Raw {
         Raw(<u32 as ::core::ops::Rem>::rem(self.0, other.0))
     }
 }
+
+#[zarn_traits = "_zarn_traits"]
+pub struct Alias(u32);
+#[automatically_derived]
+impl ::core::marker::StructuralPartialEq for Alias { }
+#[automatically_derived]
+impl ::core::cmp::PartialEq for Alias {
+    #[inline]
+    fn eq(&self, other: &Alias) -> bool { self.0 == other.0 }
+}
+impl _zarn_traits::Zero for Alias {
+    #[inline]
+    fn zero() -> Self { Alias(<u32 as _zarn_traits::Zero>::zero()) }
+    #[inline]
+    fn is_zero(&self) -> bool {
+        <u32 as _zarn_traits::Zero>::is_zero(&self.0)
+    }
+}
+impl _zarn_traits::One for Alias {
+    #[inline]
+    fn one() -> Self { Alias(<u32 as _zarn_traits::One>::one()) }
+    #[inline]
+    fn is_one(&self) -> bool { <u32 as _zarn_traits::One>::is_one(&self.0) }
+}
+impl _zarn_traits::Zarn for Alias {
+    type FromStrRadixErr = <u32 as _zarn_traits::Zarn>::FromStrRadixErr;
+    #[inline]
+    fn from_str_radix(s: &str, radix: u32)
+        -> ::core::result::Result<Self, Self::FromStrRadixErr> {
+        <u32 as _zarn_traits::Zarn>::from_str_radix(s, radix).map(Alias)
+    }
+}
+impl ::core::ops::Add for Alias {
+    type Output = Self;
+    #[inline]
+    fn add(self, other: Self) -> Self {
+        Alias(<u32 as ::core::ops::Add>::add(self.0, other.0))
+    }
+}
+impl ::core::ops::Sub for Alias {
+    type Output = Self;
+    #[inline]
+    fn sub(self, other: Self) -> Self {
+        Alias(<u32 as ::core::ops::Sub>::sub(self.0, other.0))
+    }
+}
+impl ::core::ops::Mul for Alias {
+    type Output = Self;
+    #[inline]
+    fn mul(self, other: Self) -> Self {
+        Alias(<u32 as ::core::ops::Mul>::mul(self.0, other.0))
+    }
+}
+impl ::core::ops::Div for Alias {
+    type Output = Self;
+    #[inline]
+    fn div(self, other: Self) -> Self {
+        Alias(<u32 as ::core::ops::Div>::div(self.0, other.0))
+    }
+}
+impl ::core::ops::Rem for Alias {
+    type Output = Self;
+    #[inline]
+    fn rem(self, other: Self) -> Self {
+        Alias(<u32 as ::core::ops::Rem>::rem(self.0, other.0))
+    }
+}
+impl _zarn_traits::Unsigned for Alias {}
 
 pub enum Shade { Red = -1, Green, }
 #[allow(non_upper_case_globals, unused_qualifications)]
