@@ -58,6 +58,20 @@ struct Variant {
     Range discriminant;  // the expression after `=`, empty when implicit
 };
 
+enum class ParamKind : uint8_t { Lifetime, Type, Const };
+
+// One generic parameter, so that an impl can declare it without its default
+// and name it as an argument.
+struct GenericParam {
+    ParamKind kind = ParamKind::Type;
+    Range attrs;          // its outer attributes
+    Range name;           // the identifier; a lifetime's `'` and identifier
+    Range bounds;         // after `:` (lifetimes and types), empty without
+    Range ty;             // const parameters: the type after `:`
+    Range default_value;  // after `=`, empty without a default
+    Range decl;           // attributes to bounds or type: everything but ` = default`
+};
+
 struct Item {
     std::vector<Attribute> attrs;
     Range vis;
@@ -65,7 +79,10 @@ struct Item {
     uint32_t keyword = no_record;  // `struct`, `enum` or `union`
     uint32_t name = no_record;
     Range generics;      // `< ... >` including the angle brackets
+    std::vector<GenericParam> generic_params;  // in declaration order
     Range where_clause;  // from `where` to the body or `;`
+    Range where_predicates;        // the same without `where`
+    bool where_ends_in_comma = false;  // the last predicate is followed by `,`
     Fields fields;       // struct and union
     std::vector<Variant> variants;  // enum
 };

@@ -101,8 +101,11 @@ private:
     uint32_t consume_vis(uint32_t pos, const Scope &s);
     bool parse_name(uint32_t &pos, const Scope &s, uint32_t &name, const std::string &what);
     bool skip_angles(uint32_t &pos, const Scope &s);
-    bool parse_generics(uint32_t &pos, const Scope &s, Range &out);
-    bool parse_where(uint32_t &pos, const Scope &s, bool at_brace, bool at_semi, Range &out);
+    uint32_t scan_to_separator(uint32_t pos, const Scope &s, bool at_eq) const;
+    uint32_t consume_lifetime(uint32_t pos, const Scope &s) const;
+    bool parse_generics(uint32_t &pos, const Scope &s, Range &out,
+                        std::vector<GenericParam> &params);
+    bool parse_where(uint32_t &pos, const Scope &s, bool at_brace, bool at_semi, Item &item);
     bool parse_type(uint32_t &pos, const Scope &s, Range &out);
     bool opens_type_args(uint32_t pos, const Scope &s) const;
     bool parse_cast_type(uint32_t &pos, const Scope &s);
@@ -247,21 +250,96 @@ bool Parser::skip_angles(uint32_t &pos, const Scope &s) {
     return fail("unclosed `<`", start, start);
 }
 
-bool Parser::parse_generics(uint32_t &pos, const Scope &s, Range &out) {
+// From `pos` to the first `,` (or, with `at_eq`, `=`) outside angle
+// brackets, or to the scope's end: a bound list, a const parameter's type,
+// a default. Groups are single steps and the `>` of `->` does not close.
+uint32_t Parser::scan_to_separator(uint32_t pos, const Scope &s, bool at_eq) const {
+    size_t depth = 0;
+    while (pos < s.end) {
+        if (depth == 0 && (in_.is_punct(pos, ',') || (at_eq && in_.is_punct(pos, '=')))) break;
+        if (in_.is_punct(pos, '<')) {
+            ++depth;
+        } else if (in_.is_punct(pos, '>') && !arrow_head(pos) && depth > 0) {
+            --depth;
+        }
+        pos = in_.next(pos);
+    }
+    return pos;
+}
+
+// `'a`, or a macro's `None` group holding one.
+uint32_t Parser::consume_lifetime(uint32_t pos, const Scope &s) const {
+    const Range r = is_none_group(pos, s) ? see_through(Range{pos, in_.next(pos)})
+                                          : Range{pos, pos < s.end ? pos + 2 : pos};
+    if (r.end == r.begin + 2 && r.end <= s.end && in_.is_punct(r.begin, '\'') &&
+        is_name(r.begin + 1))
+        return is_none_group(pos, s) ? in_.next(pos) : r.end;
+    return pos;
+}
+
+// `< params >`: each parameter is a lifetime (`'a: 'b + 'c`), a type
+// (`T: Bound = Default`) or a const (`const N: Type = Default`), with outer
+// attributes before it; a trailing `,` is allowed.
+bool Parser::parse_generics(uint32_t &pos, const Scope &s, Range &out,
+                            std::vector<GenericParam> &params) {
     out = Range{pos, pos};
     if (!punct_at(pos, s, '<')) return true;
+    const uint32_t open = pos;
     if (!skip_angles(pos, s)) return false;
     out.end = pos;
+    const Scope list{pos - 1, pos - 1};  // up to the closing `>`
+    uint32_t p = open + 1;
+    while (p < list.end) {
+        GenericParam g;
+        const uint32_t start = p;
+        p = consume_attrs(p, list, nullptr);
+        g.attrs = Range{start, p};
+        if (consume_lifetime(p, list) != p) {
+            g.kind = ParamKind::Lifetime;
+            g.name = Range{p, consume_lifetime(p, list)};
+            p = g.name.end;
+        } else {
+            if (ident_at(p, list, "const")) {
+                g.kind = ParamKind::Const;
+                ++p;
+            }
+            uint32_t name = no_record;
+            if (!parse_name(p, list, name, "generic parameter")) return false;
+            g.name = Range{name, name + 1};
+        }
+        if (punct_at(p, list, ':') && !path_sep_at(p, list)) {
+            const uint32_t from = ++p;
+            p = scan_to_separator(p, list, g.kind != ParamKind::Lifetime);
+            (g.kind == ParamKind::Const ? g.ty : g.bounds) = Range{from, p};
+        } else if (g.kind == ParamKind::Const) {
+            return fail_at("expected `:` after const parameter", p, list);
+        }
+        g.decl = Range{start, p};
+        if (punct_at(p, list, '=')) {
+            const uint32_t from = ++p;
+            p = scan_to_separator(p, list, false);
+            if (p == from) return fail_at("expected default after `=`", p, list);
+            g.default_value = Range{from, p};
+        }
+        if (p < list.end && !in_.is_punct(p, ','))
+            return fail_at("expected `,` or `>` after generic parameter", p, list);
+        params.push_back(g);
+        if (p < list.end) ++p;  // the `,`
+    }
     return true;
 }
 
 // A where clause runs to the body: the first brace group outside angle
 // brackets (`at_brace`), or the `;` of a tuple or unit struct (`at_semi`).
-bool Parser::parse_where(uint32_t &pos, const Scope &s, bool at_brace, bool at_semi, Range &out) {
-    out = Range{pos, pos};
+// Records the clause, its predicates without `where`, and whether the last
+// predicate is followed by a `,`.
+bool Parser::parse_where(uint32_t &pos, const Scope &s, bool at_brace, bool at_semi, Item &item) {
+    item.where_clause = Range{pos, pos};
+    item.where_predicates = Range{pos, pos};
     if (!ident_at(pos, s, "where")) return true;
     size_t depth = 0;
     uint32_t p = pos + 1;
+    uint32_t last = no_record;  // the last tree of the predicates
     while (p < s.end) {
         if (depth == 0 && at_brace && in_.is_group(p, Delim::Brace)) break;
         if (depth == 0 && at_semi && in_.is_punct(p, ';')) break;
@@ -271,9 +349,12 @@ bool Parser::parse_where(uint32_t &pos, const Scope &s, bool at_brace, bool at_s
             if (depth == 0) return fail("unexpected `>` in where clause", p, p);
             --depth;
         }
+        last = p;
         p = in_.next(p);
     }
-    out.end = p;
+    item.where_clause.end = p;
+    item.where_predicates = Range{pos + 1, p};
+    item.where_ends_in_comma = last != no_record && in_.is_punct(last, ',');
     pos = p;
     return true;
 }
@@ -565,18 +646,18 @@ Parsed Parser::run() {
         item.keyword = pos++;
         ok = parse_name(pos, s, item.name, "identifier after `" +
                                                std::string(in_.text(item.keyword)) + "`") &&
-             parse_generics(pos, s, item.generics);
+             parse_generics(pos, s, item.generics, item.generic_params);
     }
     if (ok && item.body == BodyKind::Struct) {
         if (pos < s.end && in_.is_group(pos, Delim::Paren)) {
             ok = parse_fields(pos, item.fields);
             pos = in_.next(pos);
-            ok = ok && parse_where(pos, s, false, true, item.where_clause);
+            ok = ok && parse_where(pos, s, false, true, item);
             if (ok && !punct_at(pos, s, ';'))
                 ok = fail_at("expected `;` after tuple struct", pos, s);
             ++pos;
         } else {
-            ok = parse_where(pos, s, true, true, item.where_clause);
+            ok = parse_where(pos, s, true, true, item);
             if (ok && punct_at(pos, s, ';')) {
                 item.fields.kind = FieldsKind::Unit;
                 ++pos;
@@ -588,7 +669,7 @@ Parsed Parser::run() {
             }
         }
     } else if (ok) {
-        ok = parse_where(pos, s, true, false, item.where_clause);
+        ok = parse_where(pos, s, true, false, item);
         if (ok && !(pos < s.end && in_.is_group(pos, Delim::Brace))) {
             ok = fail_at(item.body == BodyKind::Enum ? "expected `{` after enum name"
                                                      : "expected `{` after union name",

@@ -508,6 +508,104 @@ TEST(ParseNoneGroups, NameIsTheInnerIdentifier) {
 }
 
 // ---------------------------------------------------------------------------
+// Generic parameters and where predicates, as an impl copies them: each
+// parameter renders as `kind #attrs name : [bounds or type] = [default]`,
+// parameters separated by ` | `, then `where [predicates]` with `,` when the
+// last predicate is followed by a comma. Sources may mark macro fragments
+// with `__none( ... )`; such a case must also read like its unwrapped form.
+
+std::string generics_text(const Input &in, const Item &item, bool show_none = true) {
+    static const char *const kinds[] = {"lifetime", "type", "const"};
+    std::string s;
+    for (const GenericParam &g : item.generic_params) {
+        if (!s.empty()) s += " | ";
+        s += kinds[static_cast<int>(g.kind)];
+        if (!g.attrs.empty()) s += " " + tokens_text(in, g.attrs, show_none);
+        s += " " + tokens_text(in, g.name, show_none);
+        const Range colon_part = g.kind == ParamKind::Const ? g.ty : g.bounds;
+        if (!colon_part.empty()) s += " : [" + tokens_text(in, colon_part, show_none) + "]";
+        if (g.kind != ParamKind::Const) {
+            EXPECT_TRUE(g.ty.empty());
+        }
+        if (!g.default_value.empty())
+            s += " = [" + tokens_text(in, g.default_value, show_none) + "]";
+        // The declaration is the parameter up to its default's `=`.
+        EXPECT_EQ(g.decl.begin, g.attrs.begin);
+        if (g.default_value.empty()) {
+            // A name from a `None` group is the identifier inside it.
+            EXPECT_TRUE(colon_part.empty() ? g.decl.end >= g.name.end
+                                           : g.decl.end == colon_part.end);
+        } else {
+            EXPECT_EQ(g.decl.end + 1, g.default_value.begin);
+            EXPECT_TRUE(in.is_punct(g.decl.end, '='));
+        }
+    }
+    if (!item.where_predicates.empty()) {
+        EXPECT_TRUE(in.is_ident(item.where_clause.begin, "where"));
+        EXPECT_EQ(item.where_clause.begin + 1, item.where_predicates.begin);
+        EXPECT_EQ(item.where_clause.end, item.where_predicates.end);
+        s += (s.empty() ? "" : " ") + std::string("where [") +
+             tokens_text(in, item.where_predicates, show_none) + "]";
+        if (item.where_ends_in_comma) s += " ,";
+    } else {
+        EXPECT_FALSE(item.where_ends_in_comma);
+    }
+    return s;
+}
+
+const NoneCase generics_cases[] = {
+    {"struct S;", ""},
+    {"struct S<>(u32);", ""},
+    {"struct S(u32) where u32: Copy;", "where [u32 : Copy]"},
+    {"struct M<T>(T);", "type T"},
+    {"struct R<'a, 'b: 'a + 'static>(&'a &'b u8);",
+     "lifetime 'a | lifetime 'b : ['a + 'static]"},
+    {"struct B<T: ?Sized + Clone, U: Iterator<Item = u8>,>(Box<T>, U);",
+     "type T : [? Sized + Clone] | type U : [Iterator < Item = u8 >]"},
+    {"struct F<T: for<'a> Fn(&'a u8) -> Vec<u8>, G: FnMut() -> u8 = fn() -> u8>(T, G);",
+     "type T : [for < 'a > Fn (& 'a u8) -> Vec < u8 >] | type G : [FnMut () -> u8] = [fn () -> "
+     "u8]"},
+    {"struct A<const N: usize = 3, const M: i8 = -1, const K: u8 = { 1 + 2 }, T = u8>([T; N]);",
+     "const N : [usize] = [3] | const M : [i8] = [- 1] | const K : [u8] = [{ 1 + 2 }] | type T "
+     "= [u8]"},
+    {"struct D<T = HashMap<K, V>, U: Into<u8>= u8, V: = u8>(T, U, V);",
+     "type T = [HashMap < K , V >] | type U : [Into < u8 >] = [u8] | type V = [u8]"},
+    {"struct X<const N: usize, T, 'a>(T);", "const N : [usize] | type T | lifetime 'a"},
+    {"struct Y<#[cfg_attr(x, y)] 'a, #[a] #[b] T: Copy, #[c] const N: u8>(&'a T);",
+     "lifetime # [cfg_attr (x , y)] 'a | type # [a] # [b] T : [Copy] | const # [c] N : [u8]"},
+    {"struct Z<r#T, T:>(r#T);", "type r#T | type T"},
+    {"struct W<T>(T) where T: Iterator, T::Item: Clone, for<'a> &'a T: IntoIterator,;",
+     "type T where [T : Iterator , T :: Item : Clone , for < 'a > & 'a T : IntoIterator ,] ,"},
+    {"enum O<T> where T: Fn() -> u8, { A }", "type T where [T : Fn () -> u8 ,] ,"},
+    {"union U<T: Copy> where T: Clone { t: T }", "type T : [Copy] where [T : Clone]"},
+    {"struct P<T> where Vec<T>: Clone { v: Vec<T> }", "type T where [Vec < T >: Clone]"},
+    // Macro fragments: a bound, a default, a const default, a bounded type.
+    {"struct S<T: __none(Copy), U = __none(Vec<u8>), const N: u8 = __none(3)>(T, U) "
+     "where __none(T): __none(Clone);",
+     "type T : [«Copy»] | type U = [«Vec < u8 >»] | const N : [u8] = [«3»] where [«T» : «Clone»]"},
+    {"struct S<__none(T), __none('a): 'static>(&'a T);",
+     "type T | lifetime «'a» : ['static]"},
+};
+
+class ParseGenerics : public ::testing::TestWithParam<NoneCase> {};
+
+TEST_P(ParseGenerics, ReadsEachParameterAndPredicate) {
+    const NoneCase &c = GetParam();
+    const Lexed l = lex(c.source);
+    ASSERT_TRUE(l.ok()) << l.error;
+    const Edited wrapped = mark_none_groups(l, false);
+    const Edited unwrapped = mark_none_groups(l, true);
+    const Input win = wrapped.input(), uin = unwrapped.input();
+    const Parsed wp = parse_item(win), up = parse_item(uin);
+    ASSERT_TRUE(wp.ok()) << wp.errors.front().message;
+    ASSERT_TRUE(up.ok()) << up.errors.front().message;
+    EXPECT_EQ(generics_text(win, wp.item), c.expected);
+    EXPECT_EQ(generics_text(win, wp.item, false), generics_text(uin, up.item));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ParseGenerics, ::testing::ValuesIn(generics_cases));
+
+// ---------------------------------------------------------------------------
 // String literal values.
 
 struct StrCase {
@@ -611,6 +709,11 @@ const RejectCase reject_cases[] = {
     {"struct S<T", "unclosed `<`", "<"},
     {"struct S<T { a: T }", "unclosed `<`", "<"},
     {"struct S<T> where T: Copy > {}", "unexpected `>` in where clause", ">"},
+    {"struct S<1>;", "expected generic parameter", "1"},
+    {"struct S<T U>;", "expected `,` or `>` after generic parameter", "U"},
+    {"struct S<T, ,>;", "expected generic parameter", ","},
+    {"struct S<const N>;", "expected `:` after const parameter", ">"},
+    {"struct S<T = >;", "expected default after `=`", ">"},
     {"struct S { a }", "expected `:` after field name", "}"},
     {"struct S { a::b: u8 }", "expected `:` after field name", ":"},
     {"struct S { a: }", "expected type", "}"},
