@@ -51,14 +51,18 @@ struct Conversion {
     const char *method_prefix;  // "from_" or "to_"
     Template method;            // one newtype method, holes $method and $prim
     Template impl;              // the newtype impl around $methods
+    // The variable each form's code binds, "" for none.
+    const char *newtype_binding;
+    const char *enum_binding;
     // The enum form; false with `failure` set for a variant with fields.
     bool (*enum_form)(const Expansion &, const Item &, const TokenStream &traits,
-                      TokenStream &out, std::string &failure);
+                      const ImplGenerics &generics, TokenStream &out, std::string &failure);
 };
 
-// The newtype form: one forwarding method per primitive, in table order.
+// The newtype form: one forwarding method per primitive, in table order. A
+// generic newtype converts where its field's type does.
 void newtype_form(const Conversion &c, const TokenStream &name, const TokenStream &inner,
-                  const TokenStream &traits, TokenStream &out) {
+                  const TokenStream &traits, const ImplGenerics &generics, TokenStream &out) {
     TokenStream methods;
     for (const char *prim : primitives) {
         const TokenStream m = ident_stream(std::string(c.method_prefix) + prim);
@@ -67,34 +71,45 @@ void newtype_form(const Conversion &c, const TokenStream &name, const TokenStrea
              {{"method", &m}, {"prim", &t}, {"inner", &inner}, {"traits", &traits},
               {"name", &name}});
     }
-    emit(out, c.impl, {{"traits", &traits}, {"name", &name}, {"methods", &methods}});
+    const TokenStream where = generics.where_clause(
+        generics.generic ? inner_bound(inner, traits, c.trait) : TokenStream());
+    emit(out, c.impl,
+         {{"traits", &traits}, {"name", &name}, {"methods", &methods},
+          {"impl_generics", &generics.params}, {"ty_generics", &generics.args},
+          {"where_clause", &where}});
 }
 
 // The shared steps of the two conversion derives: the trait-crate path
-// first, then the shape, then one of the two forms.
+// first, then the shape, then the names the code binds, then one of the two
+// forms.
 Expanded conversion(const Expansion &ex, const Item &item, const Conversion &c) {
     ZarnTraits traits;
     std::string failure;
     if (!ZarnTraits::new_(ex, item, traits, failure)) return Expanded::failure(failure);
+    const ImplGenerics generics = ImplGenerics::of(item, ex.input);
     TokenStream inner;
     TokenStream out;
     switch (newtype_inner(ex, item, inner)) {
     case Newtype::NamedField:
         return Expanded::failure(named_field_failure);
     case Newtype::Inner:
-        newtype_form(c, copy_of(item.name), inner, traits.path, out);
+        if (!check_const_params(ex, item, c.trait, {c.newtype_binding}, failure))
+            return Expanded::failure(failure);
+        newtype_form(c, copy_of(item.name), inner, traits.path, generics, out);
         break;
     case Newtype::NotNewtype:
         if (item.body != BodyKind::Enum)
             return Expanded::failure(neither_failure(ex, item, c.trait));
-        if (!c.enum_form(ex, item, traits.path, out, failure)) return Expanded::failure(failure);
+        if (!c.enum_form(ex, item, traits.path, generics, out, failure) ||
+            !check_const_params(ex, item, c.trait, {c.enum_binding}, failure))
+            return Expanded::failure(failure);
         break;
     }
     return Expanded::success(ZarnTraits::wrap(traits, std::move(out)));
 }
 
 bool from_primitive_enum(const Expansion &ex, const Item &item, const TokenStream &traits,
-                         TokenStream &out, std::string &failure) {
+                         const ImplGenerics &generics, TokenStream &out, std::string &failure) {
     std::vector<TokenStream> clause_list;
     if (!unit_variant_clauses(
             ex, item, "FromPrimitive",
@@ -110,20 +125,24 @@ bool from_primitive_enum(const Expansion &ex, const Item &item, const TokenStrea
     // An enum without variants never reads its argument.
     const TokenStream param = ident_stream(clause_list.empty() ? "_" : "n");
     const TokenStream name = copy_of(item.name);
+    const TokenStream where = generics.where_clause(TokenStream());
     emit(out,
-         ZD_TEMPLATE("impl $traits :: FromPrimitive for $name { "
+         ZD_TEMPLATE("impl $impl_generics $traits :: FromPrimitive for $name $ty_generics "
+                     "$where_clause { "
                      "# [ allow ( trivial_numeric_casts ) ] # [ inline ] "
                      "fn from_i64 ( $param : i64 ) -> :: core :: option :: Option < Self > { "
                      "$clauses { :: core :: option :: Option :: None } } "
                      "# [ inline ] "
                      "fn from_u64 ( n : u64 ) -> :: core :: option :: Option < Self > { "
                      "Self :: from_i64 ( n as i64 ) } }"),
-         {{"traits", &traits}, {"name", &name}, {"param", &param}, {"clauses", &clauses}});
+         {{"traits", &traits}, {"name", &name}, {"param", &param}, {"clauses", &clauses},
+          {"impl_generics", &generics.params}, {"ty_generics", &generics.args},
+          {"where_clause", &where}});
     return true;
 }
 
 bool to_primitive_enum(const Expansion &ex, const Item &item, const TokenStream &traits,
-                       TokenStream &out, std::string &failure) {
+                       const ImplGenerics &generics, TokenStream &out, std::string &failure) {
     std::vector<TokenStream> arm_list;
     if (!unit_variant_clauses(ex, item, "ToPrimitive",
                               ZD_TEMPLATE("$name :: $variant => $name :: $variant as i64"),
@@ -143,14 +162,18 @@ bool to_primitive_enum(const Expansion &ex, const Item &item, const TokenStream 
              {{"arms", &arms}});
     }
     const TokenStream name = copy_of(item.name);
+    const TokenStream where = generics.where_clause(TokenStream());
     emit(out,
-         ZD_TEMPLATE("impl $traits :: ToPrimitive for $name { "
+         ZD_TEMPLATE("impl $impl_generics $traits :: ToPrimitive for $name $ty_generics "
+                     "$where_clause { "
                      "# [ inline ] # [ allow ( trivial_numeric_casts ) ] "
                      "fn to_i64 ( & self ) -> :: core :: option :: Option < i64 > { $match } "
                      "# [ inline ] "
                      "fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { "
                      "self . to_i64 ( ) . map ( | x | x as u64 ) } }"),
-         {{"traits", &traits}, {"name", &name}, {"match", &match}});
+         {{"traits", &traits}, {"name", &name}, {"match", &match},
+          {"impl_generics", &generics.params}, {"ty_generics", &generics.args},
+          {"where_clause", &where}});
     return true;
 }
 
@@ -162,7 +185,9 @@ Expanded from_primitive(const Expansion &ex, const Item &item) {
         ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
                     ":: core :: option :: Option < Self > { "
                     "< $inner as $traits :: FromPrimitive > :: $method ( n ) . map ( $name ) }"),
-        ZD_TEMPLATE("impl $traits :: FromPrimitive for $name { $methods }"),
+        ZD_TEMPLATE("impl $impl_generics $traits :: FromPrimitive for $name $ty_generics "
+                    "$where_clause { $methods }"),
+        "n", "n",
         from_primitive_enum,
     };
     return conversion(ex, item, c);
@@ -174,7 +199,9 @@ Expanded to_primitive(const Expansion &ex, const Item &item) {
         ZD_TEMPLATE("# [ inline ] fn $method ( & self ) -> "
                     ":: core :: option :: Option < $prim > { "
                     "< $inner as $traits :: ToPrimitive > :: $method ( & self . 0 ) }"),
-        ZD_TEMPLATE("impl $traits :: ToPrimitive for $name { $methods }"),
+        ZD_TEMPLATE("impl $impl_generics $traits :: ToPrimitive for $name $ty_generics "
+                    "$where_clause { $methods }"),
+        "", "x",
         to_primitive_enum,
     };
     return conversion(ex, item, c);
@@ -183,14 +210,26 @@ Expanded to_primitive(const Expansion &ex, const Item &item) {
 Expanded zarn_cast(const Expansion &ex, const Item &item) {
     NewtypeParts p;
     std::string failure;
-    if (!newtype_prepare(ex, item, true, p, failure)) return Expanded::failure(failure);
+    if (!newtype_prepare(ex, item, true, p, failure) ||
+        !check_const_params(ex, item, "ZarnCast", {"n"}, failure))
+        return Expanded::failure(failure);
+    // The method's own type parameter must not shadow a parameter of the
+    // item, a name in the field's type or the trait-crate path: `T` unless
+    // one of them is called so.
+    const TokenStream cast_param =
+        ident_stream(fresh_type_param(ex, item, p.inner_range, p.traits.text, "T"));
+    const TokenStream where = p.generics.where_clause(
+        p.generics.generic ? inner_bound(p.inner, p.traits.path, "ZarnCast") : TokenStream());
     TokenStream out;
     emit(out,
-         ZD_TEMPLATE("impl $traits :: ZarnCast for $name { "
-                     "# [ inline ] fn from < T : $traits :: ToPrimitive > ( n : T ) -> "
-                     ":: core :: option :: Option < Self > { "
+         ZD_TEMPLATE("impl $impl_generics $traits :: ZarnCast for $name $ty_generics "
+                     "$where_clause { "
+                     "# [ inline ] fn from < $cast_param : $traits :: ToPrimitive > "
+                     "( n : $cast_param ) -> :: core :: option :: Option < Self > { "
                      "< $inner as $traits :: ZarnCast > :: from ( n ) . map ( $name ) } }"),
-         {{"traits", &p.traits.path}, {"name", &p.name}, {"inner", &p.inner}});
+         {{"traits", &p.traits.path}, {"name", &p.name}, {"inner", &p.inner},
+          {"impl_generics", &p.generics.params}, {"ty_generics", &p.generics.args},
+          {"where_clause", &where}, {"cast_param", &cast_param}});
     return Expanded::success(ZarnTraits::wrap(p.traits, std::move(out)));
 }
 

@@ -8,14 +8,29 @@ namespace {
 
 using Holes = std::initializer_list<Hole>;
 
+// The where clause of a generic newtype's impl of `trait`: the item's own
+// predicates, then the inner type's impl of the same trait.
+TokenStream where_inner_implements(const NewtypeParts &p, std::string_view trait) {
+    if (!p.generics.generic) return TokenStream();
+    return p.generics.where_clause(inner_bound(p.inner, p.traits.path, trait));
+}
+
 // The common path of the derives that forward through the trait crate: the
-// shape, then the trait-crate path, then the impl, then the wrapper.
-Expanded forward(const Expansion &ex, const Item &item, Template tpl) {
+// shape, then the trait-crate path, then the names the code binds, then the
+// impl, then the wrapper.
+Expanded forward(const Expansion &ex, const Item &item, const char *trait, Template tpl,
+                 std::initializer_list<std::string_view> bindings = {}) {
     NewtypeParts p;
     std::string failure;
-    if (!newtype_prepare(ex, item, true, p, failure)) return Expanded::failure(failure);
+    if (!newtype_prepare(ex, item, true, p, failure) ||
+        !check_const_params(ex, item, trait, bindings, failure))
+        return Expanded::failure(failure);
+    const TokenStream where = where_inner_implements(p, trait);
     TokenStream out;
-    emit(out, tpl, Holes{{"traits", &p.traits.path}, {"name", &p.name}, {"inner", &p.inner}});
+    emit(out, tpl,
+         Holes{{"traits", &p.traits.path}, {"name", &p.name}, {"inner", &p.inner},
+               {"impl_generics", &p.generics.params}, {"ty_generics", &p.generics.args},
+               {"where_clause", &where}});
     return Expanded::success(ZarnTraits::wrap(p.traits, std::move(out)));
 }
 
@@ -94,17 +109,27 @@ Expanded unsigned_(const Expansion &ex, const Item &item) {
     std::string failure;
     if (!ZarnTraits::new_(ex, item, traits, failure)) return Expanded::failure(failure);
     const TokenStream name = copy_of(item.name);
+    const ImplGenerics generics = ImplGenerics::of(item, ex.input);
+    // A generic newtype is unsigned where its field's type is; any other
+    // item only carries its own generics.
+    TokenStream inner, bound;
+    if (generics.generic && newtype_inner(ex, item, inner) == Newtype::Inner)
+        bound = inner_bound(inner, traits.path, "Unsigned");
+    const TokenStream where = generics.where_clause(bound);
     TokenStream out;
-    emit(out, ZD_TEMPLATE("impl $traits :: Unsigned for $name { }"),
-         {{"traits", &traits.path}, {"name", &name}});
+    emit(out,
+         ZD_TEMPLATE("impl $impl_generics $traits :: Unsigned for $name $ty_generics "
+                     "$where_clause { }"),
+         {{"traits", &traits.path}, {"name", &name}, {"impl_generics", &generics.params},
+          {"ty_generics", &generics.args}, {"where_clause", &where}});
     return Expanded::success(ZarnTraits::wrap(traits, std::move(out)));
 }
 
 Expanded signed_(const Expansion &ex, const Item &item) {
     return forward(
-        ex, item,
+        ex, item, "Signed",
         ZD_TEMPLATE(
-            "impl $traits :: Signed for $name { "
+            "impl $impl_generics $traits :: Signed for $name $ty_generics $where_clause { "
             "# [ inline ] fn abs ( & self ) -> Self { "
             "$name ( < $inner as $traits :: Signed > :: abs ( & self . 0 ) ) } "
             "# [ inline ] fn abs_sub ( & self , other : & Self ) -> Self { "
@@ -114,12 +139,14 @@ Expanded signed_(const Expansion &ex, const Item &item) {
             "# [ inline ] fn is_positive ( & self ) -> bool { "
             "< $inner as $traits :: Signed > :: is_positive ( & self . 0 ) } "
             "# [ inline ] fn is_negative ( & self ) -> bool { "
-            "< $inner as $traits :: Signed > :: is_negative ( & self . 0 ) } }"));
+            "< $inner as $traits :: Signed > :: is_negative ( & self . 0 ) } }"),
+        {"other"});
 }
 
 Expanded zero(const Expansion &ex, const Item &item) {
-    return forward(ex, item,
-                   ZD_TEMPLATE("impl $traits :: Zero for $name { "
+    return forward(ex, item, "Zero",
+                   ZD_TEMPLATE("impl $impl_generics $traits :: Zero for $name $ty_generics "
+                               "$where_clause { "
                                "# [ inline ] fn zero ( ) -> Self { "
                                "$name ( < $inner as $traits :: Zero > :: zero ( ) ) } "
                                "# [ inline ] fn is_zero ( & self ) -> bool { "
@@ -127,8 +154,9 @@ Expanded zero(const Expansion &ex, const Item &item) {
 }
 
 Expanded one(const Expansion &ex, const Item &item) {
-    return forward(ex, item,
-                   ZD_TEMPLATE("impl $traits :: One for $name { "
+    return forward(ex, item, "One",
+                   ZD_TEMPLATE("impl $impl_generics $traits :: One for $name $ty_generics "
+                               "$where_clause { "
                                "# [ inline ] fn one ( ) -> Self { "
                                "$name ( < $inner as $traits :: One > :: one ( ) ) } "
                                "# [ inline ] fn is_one ( & self ) -> bool { "
@@ -137,13 +165,14 @@ Expanded one(const Expansion &ex, const Item &item) {
 
 Expanded zarn(const Expansion &ex, const Item &item) {
     return forward(
-        ex, item,
-        ZD_TEMPLATE("impl $traits :: Zarn for $name { "
+        ex, item, "Zarn",
+        ZD_TEMPLATE("impl $impl_generics $traits :: Zarn for $name $ty_generics $where_clause { "
                     "type FromStrRadixErr = < $inner as $traits :: Zarn > :: FromStrRadixErr ; "
                     "# [ inline ] fn from_str_radix ( s : & str , radix : u32 ) -> "
                     ":: core :: result :: Result < Self , Self :: FromStrRadixErr > { "
                     "< $inner as $traits :: Zarn > :: from_str_radix ( s , radix ) "
-                    ". map ( $name ) } }"));
+                    ". map ( $name ) } }"),
+        {"s", "radix"});
 }
 
 // Operators come from the core library, so neither the trait-crate path nor
@@ -151,18 +180,28 @@ Expanded zarn(const Expansion &ex, const Item &item) {
 Expanded zarn_ops(const Expansion &ex, const Item &item) {
     NewtypeParts p;
     std::string failure;
-    if (!newtype_prepare(ex, item, false, p, failure)) return Expanded::failure(failure);
+    if (!newtype_prepare(ex, item, false, p, failure) ||
+        !check_const_params(ex, item, "ZarnOps", {"other"}, failure))
+        return Expanded::failure(failure);
     TokenStream out;
     for (const auto &op : operators) {
-        TokenStream trait, method;
+        TokenStream trait, method, bound;
         trait.ident(op[0]);
         method.ident(op[1]);
+        // A generic newtype's operator needs the same operator of the field's type.
+        if (p.generics.generic)
+            emit(bound, ZD_TEMPLATE("$inner : :: core :: ops :: $trait < Output = $inner >"),
+                 {{"inner", &p.inner}, {"trait", &trait}});
+        const TokenStream where = p.generics.where_clause(bound);
         emit(out,
-             ZD_TEMPLATE("impl :: core :: ops :: $trait for $name { type Output = Self ; "
+             ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
+                         "$where_clause { type Output = Self ; "
                          "# [ inline ] fn $method ( self , other : Self ) -> Self { "
                          "$name ( < $inner as :: core :: ops :: $trait > :: $method "
                          "( self . 0 , other . 0 ) ) } }"),
-             {{"trait", &trait}, {"method", &method}, {"name", &p.name}, {"inner", &p.inner}});
+             {{"trait", &trait}, {"method", &method}, {"name", &p.name}, {"inner", &p.inner},
+              {"impl_generics", &p.generics.params}, {"ty_generics", &p.generics.args},
+              {"where_clause", &where}});
     }
     return Expanded::success(std::move(out));
 }
@@ -170,13 +209,21 @@ Expanded zarn_ops(const Expansion &ex, const Item &item) {
 Expanded float_(const Expansion &ex, const Item &item) {
     NewtypeParts p;
     std::string failure;
-    if (!newtype_prepare(ex, item, true, p, failure)) return Expanded::failure(failure);
+    if (!newtype_prepare(ex, item, true, p, failure) ||
+        !check_const_params(ex, item, "Float", {"a", "b", "n", "base", "other", "x", "y"},
+                            failure))
+        return Expanded::failure(failure);
     const Holes holes{{"traits", &p.traits.path}, {"name", &p.name}, {"inner", &p.inner}};
     TokenStream methods;
     for (const char *m : float_methods) emit(methods, Template{m}, holes);
+    const TokenStream where = where_inner_implements(p, "Float");
     TokenStream out;
-    emit(out, ZD_TEMPLATE("impl $traits :: Float for $name { $methods }"),
-         {{"traits", &p.traits.path}, {"name", &p.name}, {"methods", &methods}});
+    emit(out,
+         ZD_TEMPLATE("impl $impl_generics $traits :: Float for $name $ty_generics "
+                     "$where_clause { $methods }"),
+         {{"traits", &p.traits.path}, {"name", &p.name}, {"methods", &methods},
+          {"impl_generics", &p.generics.params}, {"ty_generics", &p.generics.args},
+          {"where_clause", &where}});
     return Expanded::success(ZarnTraits::wrap(p.traits, std::move(out)));
 }
 

@@ -3,8 +3,10 @@
 #ifndef ZARN_DERIVE_FRAME_HPP
 #define ZARN_DERIVE_FRAME_HPP
 
-#include <string>   // failure messages
-#include <utility>  // std::move
+#include <initializer_list>  // names to check
+#include <string>            // failure messages, names
+#include <string_view>       // names
+#include <utility>           // std::move
 
 #include "item.hpp"
 #include "tokens.hpp"
@@ -40,6 +42,7 @@ struct Expanded {
 // (`new_` and `explicit_` carry an underscore: C++ keywords.)
 struct ZarnTraits {
     TokenStream path;        // a single identifier
+    std::string text;        // its text, for choosing names that differ from it
     bool explicit_ = false;  // it came from the item's `zarn_traits` attribute
 
     // Reads the item's first `zarn_traits` attribute, if any. On failure
@@ -57,6 +60,41 @@ TokenStream anon_const_trick(const TokenStream &output);
 extern const char *const named_field_failure;
 extern const char *const newtype_only_failure;
 
+// The generics of an impl for the item, in the three places an impl carries
+// them: "impl ⟨params⟩ Trait for Name ⟨args⟩ ⟨where⟩". For an item without
+// generic parameters all three are empty, so its impls are the non-generic
+// templates token for token.
+struct ImplGenerics {
+    bool generic = false;    // the item has at least one generic parameter
+    TokenStream params;      // `< 'a : 'b , T : Copy , const N : usize >`, without defaults
+    TokenStream args;        // `< 'a , T , N >`, in declaration order
+    TokenStream predicates;  // the item's own where predicates, as written
+    bool ends_in_comma = false;  // ... and whether a `,` follows the last one
+
+    static ImplGenerics of(const Item &item, const Input &input);
+    // `where`, the item's predicates, then `bounds` (what the derive needs
+    // of the inner type); empty when the item is not generic or there is
+    // nothing to put after `where`.
+    TokenStream where_clause(const TokenStream &bounds) const;
+};
+
+// "⟨INNER⟩ : ⟨TRAITS⟩ :: ⟨trait⟩", the bound a forwarding impl needs.
+TokenStream inner_bound(const TokenStream &inner, const TokenStream &traits,
+                        std::string_view trait);
+
+// A const parameter is in the value namespace, so one named like a variable
+// that the derive's code binds turns that binding into a use of the const.
+// Returns false, with the failure for the user, when one does.
+bool check_const_params(const Expansion &ex, const Item &item, const char *derive,
+                        std::initializer_list<std::string_view> bindings, std::string &failure);
+
+// An identifier for a type parameter that the derive's code declares inside
+// the impl: `base` if no generic parameter of the item and no identifier
+// in `range` or in `avoid` is named so, else `base` with the first number
+// from 1 up that makes it free.
+std::string fresh_type_param(const Expansion &ex, const Item &item, Range range,
+                             std::string_view avoid, std::string_view base);
+
 enum class Newtype { Inner, NotNewtype, NamedField };
 
 // Whether the item is a tuple struct with exactly one field; if so `inner`
@@ -67,7 +105,9 @@ Newtype newtype_inner(const Expansion &ex, const Item &item, TokenStream &inner)
 struct NewtypeParts {
     TokenStream name;   // the item's identifier
     TokenStream inner;  // the field's type
+    Range inner_range;  // ... where it stands in the input
     ZarnTraits traits;  // read only when asked for
+    ImplGenerics generics;
 };
 
 // The shape test of the newtype-only derives, then (when `with_traits`) the

@@ -61,11 +61,13 @@ bool ZarnTraits::new_(const Expansion &ex, const Item &item, ZarnTraits &out,
         }
         out.path = TokenStream();
         out.path.host(handle);
+        out.text = text;
         out.explicit_ = true;
         return true;
     }
     out.path = TokenStream();
     out.path.ident("_zarn_traits");
+    out.text = "_zarn_traits";
     out.explicit_ = false;
     return true;
 }
@@ -87,6 +89,83 @@ TokenStream anon_const_trick(const TokenStream &output) {
 TokenStream ZarnTraits::wrap(const ZarnTraits &traits, TokenStream output) {
     if (traits.explicit_) return output;
     return anon_const_trick(output);
+}
+
+ImplGenerics ImplGenerics::of(const Item &item, const Input &input) {
+    ImplGenerics g;
+    if (item.generic_params.empty()) return g;
+    g.generic = true;
+    g.params.punct('<');
+    g.args.punct('<');
+    bool first = true;
+    for (const GenericParam &p : item.generic_params) {
+        if (!first) {
+            g.params.punct(',');
+            g.args.punct(',');
+        }
+        first = false;
+        g.params.copy(input, p.decl);
+        g.args.copy(input, p.name);
+    }
+    g.params.punct('>');
+    g.args.punct('>');
+    g.predicates.copy(input, item.where_predicates);
+    g.ends_in_comma = item.where_ends_in_comma;
+    return g;
+}
+
+TokenStream ImplGenerics::where_clause(const TokenStream &bounds) const {
+    TokenStream out;
+    if (!generic || (predicates.empty() && bounds.empty())) return out;
+    out.ident("where");
+    out.append(predicates);
+    if (!predicates.empty() && !ends_in_comma && !bounds.empty()) out.punct(',');
+    out.append(bounds);
+    return out;
+}
+
+TokenStream inner_bound(const TokenStream &inner, const TokenStream &traits,
+                        std::string_view trait) {
+    TokenStream name, out;
+    name.ident(trait);
+    emit(out, ZD_TEMPLATE("$inner : $traits :: $trait"),
+         {{"inner", &inner}, {"traits", &traits}, {"trait", &name}});
+    return out;
+}
+
+bool check_const_params(const Expansion &ex, const Item &item, const char *derive,
+                        std::initializer_list<std::string_view> bindings, std::string &failure) {
+    for (const GenericParam &p : item.generic_params) {
+        if (p.kind != ParamKind::Const) continue;
+        const std::string_view name = ex.input.text(p.name.begin);
+        for (std::string_view b : bindings) {
+            if (name != b) continue;
+            failure = std::string("`") + derive + "` cannot be derived for " +
+                      ex.input.display_ident(item.name) + ": its const parameter `" +
+                      ex.input.display_ident(p.name.begin) +
+                      "` has the name of a variable in the generated code; rename the parameter";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string fresh_type_param(const Expansion &ex, const Item &item, Range range,
+                             std::string_view avoid, std::string_view base) {
+    const auto taken = [&](std::string_view name) {
+        if (name == avoid) return true;
+        for (const GenericParam &p : item.generic_params)
+            if (p.kind != ParamKind::Lifetime && ex.input.text(p.name.begin) == name) return true;
+        // Every identifier in the range, inside groups too: the records are flat.
+        for (uint32_t i = range.begin; i < range.end; ++i) {
+            const Kind k = ex.input.kind(i);
+            if ((k == Kind::Ident || k == Kind::RawIdent) && ex.input.text(i) == name) return true;
+        }
+        return false;
+    };
+    std::string name(base);
+    for (unsigned n = 1; taken(name); ++n) name = std::string(base) + std::to_string(n);
+    return name;
 }
 
 Newtype newtype_inner(const Expansion &ex, const Item &item, TokenStream &inner) {
@@ -116,6 +195,8 @@ bool newtype_prepare(const Expansion &ex, const Item &item, bool with_traits, Ne
         return false;
     }
     out.name.copy(item.name);
+    out.inner_range = item.fields.list.front().ty;
+    out.generics = ImplGenerics::of(item, ex.input);
     return !with_traits || ZarnTraits::new_(ex, item, out.traits, failure);
 }
 

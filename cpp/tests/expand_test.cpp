@@ -286,7 +286,9 @@ TEST(Conversion, EnumForms) {
         {"enum Shade { /// first\n A = f::<X, Y>(), #[cfg(x)] B = <T as K>::C, C = { 1 + 2 } }",
          {"A", "B", "C"}},
         {"enum Shade { r#type, r#fn = 2 }", {"r#type", "r#fn"}},
-        {"enum Shade<T: Copy> where T: Clone { A }", {"A"}},
+        // A where clause on an item without generic parameters is not copied.
+        {"enum Shade where u8: Copy { A }", {"A"}},
+        {"enum Shade<> { A }", {"A"}},
     };
     for (const Case &c : cases) {
         Expansion from = expand("FromPrimitive", c.source);
@@ -341,7 +343,7 @@ TEST(Conversion, NewtypeForms) {
         {"struct Celsius(u32);", "u32"},
         {"pub struct Celsius(pub f64);", "f64"},
         {"struct Celsius(#[doc = \" x\"] pub(crate) self::Alias);", "self :: Alias"},
-        {"struct Celsius<T>(Vec<u8>, ) where T: Copy;", "Vec < u8 >"},
+        {"struct Celsius(Vec<u8>, ) where u8: Copy;", "Vec < u8 >"},
         {"struct Celsius(&'static [u8; 4]);", "& 'static [ u8 ; 4 ]"},
         {"struct Celsius(fn(u8) -> u8);", "fn ( u8 ) -> u8"},
     };
@@ -441,7 +443,8 @@ TEST(Forwarding, Goldens) {
     };
     const Item items[] = {
         {"struct Celsius(f64);", "Celsius", "f64"},
-        {"struct Celsius<T>(pub T) where T: Copy;", "Celsius", "T"},
+        {"struct Celsius(pub T) where T: Copy;", "Celsius", "T"},
+        {"struct Celsius<>(T);", "Celsius", "T"},
         {"pub(crate) struct r#Wrap(::std::collections::HashMap<u8, (i8, i16)>);", "r#Wrap",
          ":: std :: collections :: HashMap < u8 , ( i8 , i16 ) >"},
     };
@@ -532,6 +535,253 @@ TEST(Forwarding, FloatCopiesAMultiTokenInnerEverywhere) {
     EXPECT_EQ(e.count("t"), 58u);
     EXPECT_NE(e.text().find("fn nan ( ) -> Self { M ( < < W as Tr >:: F as t :: Float > :: nan"),
               std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// Generic items: every impl declares the item's parameters, names the item
+// with its arguments, and bounds what it needs of the field's type.
+
+const char *const all_derives[] = {"FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast", "Zero",
+                                   "One",           "Zarn",        "Float",   "Signed",   "Unsigned"};
+
+// Puts generics into every impl head of `text`: "impl X for Name {" becomes
+// "impl <params> X for Name <args> where <own>, <bound of X> {", with the
+// where clause left out when both parts are empty.
+std::string with_generics(const std::string &text, const std::string &name,
+                          const std::string &params, const std::string &args,
+                          const std::string &own, const std::string &inner) {
+    std::string out;
+    size_t from = 0;
+    for (size_t at = text.find("impl "); at != std::string::npos; at = text.find("impl ", from)) {
+        const size_t head_end = text.find(" for " + name + " { ", at);
+        const std::string trait = text.substr(at + 5, head_end - at - 5);
+        std::string bound;
+        if (!inner.empty()) {
+            bound = inner + " : " + trait;
+            if (trait.rfind(":: core :: ops :: ", 0) == 0) bound += " < Output = " + inner + " >";
+        }
+        std::string where = own;
+        if (!own.empty() && !bound.empty() && own.back() != ',') where += " ,";
+        if (!bound.empty()) where += (where.empty() ? "" : " ") + bound;
+        out += text.substr(from, at - from) + "impl " + params + " " + trait + " for " + name +
+               " " + args + (where.empty() ? "" : " where " + where) + " { ";
+        from = head_end + name.size() + 8;
+    }
+    return out + text.substr(from);
+}
+
+// Each generic item beside the same item without its generic parameters:
+// the impls differ exactly in their heads.
+TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
+    struct Case {
+        const char *source;
+        const char *plain;   // the item without generic parameters and where clause
+        const char *name;
+        const char *params;  // what the impl declares
+        const char *args;    // what the impl names
+        const char *own;     // the item's where predicates
+        const char *inner;   // the field's type, rendered; "" for an enum
+    };
+    const Case cases[] = {
+        {"struct Meters<T>(T);", "struct Meters(T);", "Meters", "< T >", "< T >", "", "T"},
+        {"struct Count<T: Copy>(T) where T: Default;", "struct Count(T);", "Count",
+         "< T : Copy >", "< T >", "T : Default", "T"},
+        {"struct Ref<'a>(Raw<'a>);", "struct Ref(Raw<'a>);", "Ref", "< 'a >", "< 'a >", "",
+         "Raw < 'a >"},
+        {"struct Fixed<const FRAC: u32>(i32);", "struct Fixed(i32);", "Fixed",
+         "< const FRAC : u32 >", "< FRAC >", "", "i32"},
+        {"pub struct Q<T = f64>(pub T);", "pub struct Q(pub T);", "Q", "< T >", "< T >", "", "T"},
+        {"struct Pair<T>(Vec<T>);", "struct Pair(Vec<T>);", "Pair", "< T >", "< T >", "",
+         "Vec < T >"},
+        {"struct Mixed<const N: usize, T, >(T);", "struct Mixed(T);", "Mixed",
+         "< const N : usize , T >", "< N , T >", "", "T"},
+        {"struct W<'a, 'b: 'a, #[x] T: ?Sized + Tr<X = u8> + 'a, const N: i8 = -1>(&'a [&'b T; N]) "
+         "where T: for<'c> Fn(&'c u8), T::Assoc: Clone, ;",
+         "struct W(&'a [&'b T; N]);", "W",
+         "< 'a , 'b : 'a , # [ x ] T : ? Sized + Tr < X = u8 > + 'a , const N : i8 >",
+         "< 'a , 'b , T , N >", "T : for < 'c > Fn ( & 'c u8 ) , T :: Assoc : Clone ,",
+         "& 'a [ & 'b T ; N ]"},
+    };
+    for (const Case &c : cases)
+        for (const char *derive : all_derives) {
+            Expansion generic = expand(derive, c.source);
+            ASSERT_TRUE(generic.ok()) << derive << " on " << c.source << ": " << generic.message;
+            Expansion plain = expand(derive, c.plain);
+            ASSERT_TRUE(plain.ok()) << derive << " on " << c.plain << ": " << plain.message;
+            EXPECT_EQ(generic.text(),
+                      with_generics(plain.text(), c.name, c.params, c.args, c.own, c.inner))
+                << derive << " on " << c.source;
+        }
+}
+
+// The same heads written out in full, for a reader and against a fault that
+// would break the comparison above and the plain expansion alike.
+TEST(Generics, HeadsInFull) {
+    struct Case {
+        const char *derive;
+        const char *source;
+        const char *head;  // the output up to the impl's first brace group
+    };
+    const Case cases[] = {
+        {"Zero", "#[zarn_traits = \"z\"] struct Meters<T>(T);",
+         "impl < T > z :: Zero for Meters < T > where T : z :: Zero {"},
+        {"Signed", "#[zarn_traits = \"z\"] struct Count<T: Copy>(T) where T: Default;",
+         "impl < T : Copy > z :: Signed for Count < T > where T : Default , T : z :: Signed {"},
+        {"ZarnOps", "struct Pair<T>(Vec<T>) where T: Copy,;",
+         "impl < T > :: core :: ops :: Add for Pair < T > where T : Copy , Vec < T > : :: core "
+         ":: ops :: Add < Output = Vec < T > > {"},
+        {"ToPrimitive", "#[zarn_traits = \"z\"] struct Ref<'a>(Raw<'a>);",
+         "impl < 'a > z :: ToPrimitive for Ref < 'a > where Raw < 'a > : z :: ToPrimitive {"},
+        {"Float", "#[zarn_traits = \"z\"] struct Fixed<const N: usize = { 1 + 2 }>(f64);",
+         "impl < const N : usize > z :: Float for Fixed < N > where f64 : z :: Float {"},
+        {"Unsigned", "#[zarn_traits = \"z\"] struct Q<T = u8>(T);",
+         "impl < T > z :: Unsigned for Q < T > where T : z :: Unsigned {"},
+        // The enum forms and Unsigned on other items add no bound.
+        {"FromPrimitive", "#[zarn_traits = \"z\"] enum Level<'a> { A }",
+         "impl < 'a > z :: FromPrimitive for Level < 'a > {"},
+        {"ToPrimitive", "#[zarn_traits = \"z\"] enum Shade<T: Copy> where T: Clone { A }",
+         "impl < T : Copy > z :: ToPrimitive for Shade < T > where T : Clone {"},
+        {"Unsigned", "#[zarn_traits = \"z\"] struct N<T> { x: T }",
+         "impl < T > z :: Unsigned for N < T > {"},
+        {"Unsigned", "#[zarn_traits = \"z\"] union U<T: Copy> where T: Clone { a: T, b: u8 }",
+         "impl < T : Copy > z :: Unsigned for U < T > where T : Clone {"},
+        {"Unsigned", "#[zarn_traits = \"z\"] struct P<T>(T, T);",
+         "impl < T > z :: Unsigned for P < T > {"},
+    };
+    for (const Case &c : cases) {
+        Expansion e = expand(c.derive, c.source);
+        ASSERT_TRUE(e.ok()) << c.derive << " on " << c.source << ": " << e.message;
+        const std::string text = e.text();
+        EXPECT_EQ(text.substr(0, text.find('{') + 1), c.head) << c.derive << " on " << c.source;
+    }
+}
+
+// Without generic parameters nothing changes: an empty `<>` and a where
+// clause of the item's own leave every derive's output as it is without them.
+TEST(Generics, ItemsWithoutParametersKeepTheirOutput) {
+    struct Case {
+        const char *source;
+        const char *plain;
+    };
+    const Case cases[] = {
+        {"struct Celsius<>(u32);", "struct Celsius(u32);"},
+        {"struct Celsius(u32) where u32: Copy;", "struct Celsius(u32);"},
+        {"struct Celsius<>(u32) where u32: Copy, Self: Sized,;", "struct Celsius(u32);"},
+        {"enum Shade<> where u8: Copy { A, B }", "enum Shade { A, B }"},
+    };
+    for (const Case &c : cases)
+        for (const char *derive : all_derives) {
+            Expansion e = expand(derive, c.source);
+            Expansion plain = expand(derive, c.plain);
+            ASSERT_EQ(e.ok(), plain.ok()) << derive << " on " << c.source;
+            EXPECT_EQ(e.text(), plain.text()) << derive << " on " << c.source;
+            EXPECT_EQ(e.message, plain.message) << derive << " on " << c.source;
+        }
+}
+
+// Copies of the item's parameters, arguments and predicates keep their input
+// spans, and every token the derive adds has the call site's.
+TEST(Generics, CopiedTokensKeepTheirSpans) {
+    const std::string source = "struct W<'a, T: Copy = u8>(&'a T) where T: Clone;";
+    Expansion e = expand("Zero", "#[zarn_traits = \"z\"] " + source);
+    ASSERT_TRUE(e.ok()) << e.message;
+    const std::string head = "impl < 'a , T : Copy > z :: Zero for W < 'a , T > where T : Clone "
+                             ", & 'a T : z :: Zero {";
+    ASSERT_EQ(e.text().substr(0, head.size()), head);
+    // The input records from `W` on: W < ' a , T : Copy = u8 > ( & ' a T ) where T : Clone ;
+    const uint32_t base = 7;  // after `# [ zarn_traits = "z" ] struct`
+    const auto rec = [&](uint32_t k) { return base + k; };
+    const std::vector<uint32_t> want = {
+        ZD_CALL_SITE, ZD_CALL_SITE,        // impl <
+        rec(2), rec(3), ZD_CALL_SITE,      // 'a ,
+        rec(5), rec(6), rec(7),            // T : Copy (the default is left out)
+        ZD_CALL_SITE, e.host_spans.at(0),  // > z
+        ZD_CALL_SITE, ZD_CALL_SITE, ZD_CALL_SITE, ZD_CALL_SITE, rec(0),  // :: Zero for W
+        ZD_CALL_SITE, rec(2), rec(3), ZD_CALL_SITE, rec(5), ZD_CALL_SITE,  // < 'a , T >
+        ZD_CALL_SITE, rec(18), rec(19), rec(20), ZD_CALL_SITE,  // where T : Clone ,
+        rec(12), rec(13), rec(14), rec(15),                     // & 'a T (the field's type)
+        ZD_CALL_SITE, e.host_spans.at(0), ZD_CALL_SITE, ZD_CALL_SITE, ZD_CALL_SITE,  // : z :: Zero
+    };
+    ASSERT_GE(e.pieces.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(e.pieces[i].span, want[i]) << i << ": " << e.pieces[i].text;
+}
+
+// `ZarnCast::from` declares a type parameter of its own; it is `T` unless
+// that would shadow a parameter of the item, a name in the field's type or
+// the trait-crate path.
+TEST(Generics, ZarnCastParameterAvoidsEveryNameInScope) {
+    struct Case {
+        const char *source;
+        const char *param;
+    };
+    const Case cases[] = {
+        {"struct C(f64);", "T"},
+        {"struct C<U>(U);", "T"},
+        {"struct C<'T>(&'T u8);", "T1"},  // the lifetime's name is an identifier in the type
+        {"struct C<T>(T);", "T1"},
+        {"struct C<T, T1: Copy>(T1);", "T2"},
+        {"struct C<const T: usize>(u8);", "T1"},
+        {"struct C<U>(::m::T1<U, [T; 2]>);", "T2"},
+        {"struct C(T);", "T1"},  // a type named `T` is shadowed too
+        {"#[zarn_traits = \"T\"] struct C(f64);", "T1"},
+        {"struct C<r#T>(u8);", "T1"},
+    };
+    for (const Case &c : cases) {
+        Expansion e = expand("ZarnCast", c.source);
+        ASSERT_TRUE(e.ok()) << c.source << ": " << e.message;
+        const std::string p = c.param;
+        EXPECT_NE(e.text().find("fn from < " + p + " : "), std::string::npos)
+            << c.source << ": " << e.text();
+        EXPECT_NE(e.text().find("( n : " + p + " )"), std::string::npos) << c.source;
+    }
+}
+
+// A const parameter lives in the value namespace: named like a variable the
+// generated code binds, it would turn that binding into a use of the const.
+TEST(Generics, ConstParameterNamedLikeABindingFails) {
+    struct Case {
+        const char *derive;
+        const char *source;
+        const char *param;  // the offending parameter, or null when the derive expands
+    };
+    const Case cases[] = {
+        {"FromPrimitive", "struct F<const n: usize>(u8);", "n"},
+        {"FromPrimitive", "enum E<const n: usize> { A }", "n"},
+        {"ToPrimitive", "struct F<const x: usize>(u8);", nullptr},
+        {"ToPrimitive", "enum E<const x: usize> { A }", "x"},
+        {"ToPrimitive", "enum E<const n: usize> { A }", nullptr},
+        {"ZarnCast", "struct F<const n: usize>(u8);", "n"},
+        {"Zarn", "struct F<const s: usize>(u8);", "s"},
+        {"Zarn", "struct F<const radix: usize>(u8);", "radix"},
+        {"Signed", "struct F<const other: usize>(i8);", "other"},
+        {"ZarnOps", "struct F<const other: usize>(i8);", "other"},
+        {"Float", "struct F<const A: usize, const r#base: usize>(f64);", "r#base"},
+        {"Float", "struct F<const y: usize>(f64);", "y"},
+        {"Zero", "struct F<const n: usize, const other: usize>(u8);", nullptr},
+        {"Unsigned", "struct F<const n: usize, const x: usize>(u8);", nullptr},
+        // A type parameter is in the type namespace and shadows no variable.
+        {"Float", "struct F<x, n>(::core::marker::PhantomData<(x, n)>);", nullptr},
+    };
+    for (const Case &c : cases) {
+        Expansion e = expand(c.derive, c.source);
+        if (!c.param) {
+            EXPECT_TRUE(e.ok()) << c.derive << " on " << c.source << ": " << e.message;
+            continue;
+        }
+        ASSERT_FALSE(e.ok()) << c.derive << " on " << c.source;
+        EXPECT_EQ(e.message, std::string("`") + c.derive + "` cannot be derived for " +
+                                 (c.source[0] == 'e' ? "E" : "F") + ": its const parameter `" +
+                                 c.param +
+                                 "` has the name of a variable in the generated code; rename "
+                                 "the parameter");
+        EXPECT_TRUE(e.pieces.empty());
+    }
+    // Every earlier failure comes first.
+    Expansion attr = expand("FromPrimitive", "#[zarn_traits = 5] struct F<const n: usize>(u8);");
+    EXPECT_EQ(attr.message, not_a_str);
+    Expansion shape = expand("ZarnCast", "struct F<const n: usize>(u8, u8);");
+    EXPECT_EQ(shape.message, newtype_only);
 }
 
 }  // namespace
