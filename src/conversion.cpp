@@ -17,13 +17,24 @@ TokenStream ident_stream(std::string_view text) {
     return s;
 }
 
+// The enum as its clauses name it: `Name`, or `Name :: < args >` for a
+// generic enum, whose arguments a bare `Name :: Variant` leaves uninferred.
+TokenStream enum_path(const Item &item, const ImplGenerics &generics) {
+    TokenStream path = copy_of(item.name);
+    if (generics.generic) {
+        path.punct(':', true);
+        path.punct(':');
+        path.append(generics.args);
+    }
+    return path;
+}
+
 // `if n == Name :: Variant as i64 { ... }` per variant, or an arm of the
-// match; the list is complete before any output is built, so a variant
-// with fields leaves nothing behind.
+// match, with `name` the enum's path; the list is complete before any output
+// is built, so a variant with fields leaves nothing behind.
 bool unit_variant_clauses(const Expansion &ex, const Item &item, const char *trait,
-                          Template clause_tpl, std::vector<TokenStream> &clauses,
-                          std::string &failure) {
-    const TokenStream name = copy_of(item.name);
+                          const TokenStream &name, Template clause_tpl,
+                          std::vector<TokenStream> &clauses, std::string &failure) {
     clauses.reserve(item.variants.size());
     for (const Variant &v : item.variants) {
         if (v.fields.kind != FieldsKind::Unit) {
@@ -112,7 +123,7 @@ bool from_primitive_enum(const Expansion &ex, const Item &item, const TokenStrea
                          const ImplGenerics &generics, TokenStream &out, std::string &failure) {
     std::vector<TokenStream> clause_list;
     if (!unit_variant_clauses(
-            ex, item, "FromPrimitive",
+            ex, item, "FromPrimitive", enum_path(item, generics),
             ZD_TEMPLATE("if n == $name :: $variant as i64 { "
                         ":: core :: option :: Option :: Some ( $name :: $variant ) }"),
             clause_list, failure))
@@ -144,7 +155,7 @@ bool from_primitive_enum(const Expansion &ex, const Item &item, const TokenStrea
 bool to_primitive_enum(const Expansion &ex, const Item &item, const TokenStream &traits,
                        const ImplGenerics &generics, TokenStream &out, std::string &failure) {
     std::vector<TokenStream> arm_list;
-    if (!unit_variant_clauses(ex, item, "ToPrimitive",
+    if (!unit_variant_clauses(ex, item, "ToPrimitive", enum_path(item, generics),
                               ZD_TEMPLATE("$name :: $variant => $name :: $variant as i64"),
                               arm_list, failure))
         return false;

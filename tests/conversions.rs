@@ -236,6 +236,10 @@ struct WrapI64(i64);
 #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive, ZarnCast)]
 struct WrapF64(f64);
 
+/// The generic newtype converts exactly as its field's type does.
+#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive, ZarnCast)]
+struct Wrap<T>(T);
+
 /// A comparison key that tells apart every value, NaN payloads and the sign
 /// of zero included.
 trait Exact: Copy {
@@ -347,7 +351,7 @@ fn f32s() -> Vec<f32> {
 /// Checks each `from_*` method of the newtype against the field type's over
 /// the inputs, comparing exactly.
 macro_rules! check_from {
-    ($wrap:ident, $inner:ty; $($method:ident($inputs:expr)),* $(,)?) => {$(
+    ($wrap:ty, $inner:ty; $($method:ident($inputs:expr)),* $(,)?) => {$(
         for n in $inputs {
             let got = <$wrap as FromPrimitive>::$method(n).map(|w| w.0.exact());
             let want = <$inner as FromPrimitive>::$method(n).map(Exact::exact);
@@ -357,7 +361,7 @@ macro_rules! check_from {
 }
 
 macro_rules! check_from_all {
-    ($wrap:ident, $inner:ty) => {
+    ($wrap:ty, $inner:ty) => {
         check_from!($wrap, $inner;
             from_isize(ints::<isize>()),
             from_i8(ints::<i8>()),
@@ -380,13 +384,13 @@ macro_rules! check_from_all {
 /// Checks each `to_*` method of the newtype against the field type's on
 /// every value.
 macro_rules! check_to_all {
-    ($wrap:ident, $values:expr) => {
+    ($wrap:expr, $values:expr) => {
         for v in $values {
             check_to_all!(@each $wrap, v; to_isize, to_i8, to_i16, to_i32, to_i64, to_i128,
                 to_usize, to_u8, to_u16, to_u32, to_u64, to_u128, to_f32, to_f64);
         }
     };
-    (@each $wrap:ident, $v:ident; $($method:ident),*) => {$(
+    (@each $wrap:expr, $v:ident; $($method:ident),*) => {$(
         assert_eq!(
             $wrap($v).$method().map(Exact::exact),
             ToPrimitive::$method(&$v).map(Exact::exact),
@@ -400,6 +404,9 @@ fn newtype_from_primitive_forwards_every_method() {
     check_from_all!(WrapU32, u32);
     check_from_all!(WrapI64, i64);
     check_from_all!(WrapF64, f64);
+    check_from_all!(Wrap<u32>, u32);
+    check_from_all!(Wrap<i64>, i64);
+    check_from_all!(Wrap<f64>, f64);
 }
 
 #[test]
@@ -407,6 +414,9 @@ fn newtype_to_primitive_forwards_every_method() {
     check_to_all!(WrapU32, ints::<u32>());
     check_to_all!(WrapI64, ints::<i64>());
     check_to_all!(WrapF64, F64S);
+    check_to_all!(Wrap::<u32>, ints::<u32>());
+    check_to_all!(Wrap::<i64>, ints::<i64>());
+    check_to_all!(Wrap::<f64>, F64S);
 }
 
 #[test]
@@ -425,7 +435,7 @@ fn newtype_forwarding_is_not_the_trait_default() {
 
 /// Sources for ZarnCast::from of several kinds, each a ToPrimitive value.
 macro_rules! check_cast {
-    ($wrap:ident, $inner:ty; $($source:expr),* $(,)?) => {$(
+    ($wrap:ty, $inner:ty; $($source:expr),* $(,)?) => {$(
         assert_eq!(
             <$wrap as ZarnCast>::from($source).map(|w| w.0.exact()),
             <$inner as ZarnCast>::from($source).map(Exact::exact),
@@ -435,19 +445,19 @@ macro_rules! check_cast {
 }
 
 macro_rules! check_cast_all {
-    ($($wrap:ident($inner:ty)),*) => {$(
+    ($($wrap:ty: $inner:ty),*) => {$(
         check_cast!($wrap, $inner;
             0u8, -1i8, i16::MIN, 70000i32, u32::MAX, i64::MIN, i64::MAX, u64::MAX,
             i128::MIN, u128::MAX, -1isize, usize::MAX,
             1.5f32, -0.0f32, -2.25f64, 4294967296.0f64, f64::MAX, f64::NAN, f64::INFINITY,
-            WrapU32(9), WrapI64(-9), WrapF64(0.75), Mixed::C, Wide::Max,
+            WrapU32(9), WrapI64(-9), WrapF64(0.75), Mixed::C, Wide::Max, Wrap(-2.5f32),
         );
     )*};
 }
 
 #[test]
 fn newtype_zarn_cast_forwards_and_wraps() {
-    check_cast_all!(WrapU32(u32), WrapI64(i64), WrapF64(f64));
+    check_cast_all!(WrapU32: u32, WrapI64: i64, WrapF64: f64, Wrap<u8>: u8, Wrap<f32>: f32);
     let wrapped: Option<WrapU32> = ZarnCast::from(12u64);
     assert_eq!(wrapped, Some(WrapU32(12)));
 }

@@ -61,6 +61,34 @@ impl Neg for Meters32 {
     }
 }
 
+/// The same stack on a generic newtype: every impl holds where the field's
+/// type has the trait, so `Length<f64>` and `Length<f32>` must answer as
+/// `f64` and `f32` do.
+#[derive(
+    Debug,
+    Clone,
+    Copy,
+    PartialEq,
+    PartialOrd,
+    FromPrimitive,
+    ToPrimitive,
+    ZarnCast,
+    Zero,
+    One,
+    Zarn,
+    ZarnOps,
+    Signed,
+    Float,
+)]
+struct Length<T>(T);
+
+impl<T: Neg<Output = T>> Neg for Length<T> {
+    type Output = Length<T>;
+    fn neg(self) -> Length<T> {
+        Length(-self.0)
+    }
+}
+
 /// The bits of a float, so that NaN, -0.0 and every payload compare exactly.
 trait Bits: Copy + Debug {
     fn bits(self) -> u64;
@@ -334,67 +362,85 @@ where
     }
 }
 
-#[test]
-fn meters_float_methods_match_f64() {
-    let t = Newtype {
-        wrap: Meters,
-        unwrap: |m: Meters| m.0,
-    };
-    t.float_constants();
-    t.float_predicates(&F64S);
-    t.float_unary(&F64S);
-    t.float_binary(&F64S);
+impl<W, F> Newtype<W, F>
+where
+    W: Float + Signed + Zarn<FromStrRadixErr = F::FromStrRadixErr> + Debug,
+    F: Float + Signed + Bits,
+    F::FromStrRadixErr: PartialEq + Debug,
+{
+    /// Every method of the stack, over `values`.
+    fn whole_stack(&self, values: &[F]) {
+        self.float_constants();
+        self.float_predicates(values);
+        self.float_unary(values);
+        self.float_binary(values);
+        self.signed(values);
+        self.identities_and_ops(values);
+        self.float_from_str_radix();
+    }
 }
 
 #[test]
-fn meters32_float_methods_match_f32() {
-    let t = Newtype {
-        wrap: Meters32,
-        unwrap: |m: Meters32| m.0,
-    };
-    let values = f32s();
-    t.float_constants();
-    t.float_predicates(&values);
-    t.float_unary(&values);
-    t.float_binary(&values);
+fn f64_newtypes_match_f64() {
+    Newtype {
+        wrap: Meters,
+        unwrap: |m: Meters| m.0,
+    }
+    .whole_stack(&F64S);
+    Newtype {
+        wrap: Length::<f64>,
+        unwrap: |m: Length<f64>| m.0,
+    }
+    .whole_stack(&F64S);
 }
 
 #[test]
-fn float_newtypes_signed_identities_ops_and_parsing() {
-    let t = Newtype {
-        wrap: Meters,
-        unwrap: |m: Meters| m.0,
-    };
-    t.signed(&F64S);
-    t.identities_and_ops(&F64S);
-    t.float_from_str_radix();
-
-    let t = Newtype {
+fn f32_newtypes_match_f32() {
+    let values = f32s();
+    Newtype {
         wrap: Meters32,
         unwrap: |m: Meters32| m.0,
-    };
-    let values = f32s();
-    t.signed(&values);
-    t.identities_and_ops(&values);
-    t.float_from_str_radix();
+    }
+    .whole_stack(&values);
+    Newtype {
+        wrap: Length::<f32>,
+        unwrap: |m: Length<f32>| m.0,
+    }
+    .whole_stack(&values);
+}
+
+/// The conversions of a float newtype `W` over `F` against `F`'s own, and
+/// `ZarnCast` from it into `V`, a newtype over `f32`.
+fn converts_like<W, F, V>(wrap: fn(F) -> W, unwrap: fn(W) -> F, narrow: fn(V) -> f32, x: F)
+where
+    W: ToPrimitive + FromPrimitive + Copy,
+    F: ToPrimitive + FromPrimitive + Bits,
+    V: ZarnCast,
+{
+    let m = wrap(x);
+    assert_eq!(m.to_i64(), x.to_i64(), "to_i64({x:?})");
+    assert_eq!(m.to_u128(), x.to_u128(), "to_u128({x:?})");
+    assert_eq!(m.to_f32().map(f32::to_bits), x.to_f32().map(f32::to_bits));
+    let wide = x.to_f64().expect("every float widens to f64");
+    let back = W::from_f64(wide).map(|w| unwrap(w).bits());
+    assert_eq!(back, F::from_f64(wide).map(Bits::bits), "from_f64({wide:?})");
+    let cast = <V as ZarnCast>::from(m).map(|v| narrow(v).to_bits());
+    assert_eq!(
+        cast,
+        <f32 as ZarnCast>::from(x).map(f32::to_bits),
+        "from({x:?})"
+    );
 }
 
 #[test]
 fn float_newtypes_convert_like_their_field() {
     for x in F64S {
-        let m = Meters(x);
-        assert_eq!(m.to_i64(), x.to_i64(), "to_i64({x:?})");
-        assert_eq!(m.to_f32().map(f32::to_bits), x.to_f32().map(f32::to_bits));
-        assert_eq!(
-            Meters::from_f64(x).map(|m| m.0.to_bits()),
-            Some(x.to_bits())
-        );
-        let cast = <Meters32 as ZarnCast>::from(m).map(|m| m.0.to_bits());
-        assert_eq!(
-            cast,
-            <f32 as ZarnCast>::from(x).map(f32::to_bits),
-            "Meters32::from({x:?})"
-        );
+        converts_like(Meters, |m| m.0, |v: Meters32| v.0, x);
+        converts_like(Length::<f64>, |m| m.0, |v: Length<f32>| v.0, x);
+    }
+    for x in f32s() {
+        converts_like(Meters32, |m| m.0, |v: Length<f32>| v.0, x);
+        converts_like(Length::<f32>, |m| m.0, |v: Meters32| v.0, x);
     }
 }
 
@@ -403,6 +449,13 @@ fn float_newtypes_convert_like_their_field() {
 
 #[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned)]
 struct Count(u32);
+
+/// A generic newtype with a bound and a where clause of its own, which every
+/// derived impl keeps.
+#[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned)]
+struct Counter<T: Copy>(T)
+where
+    T: Default;
 
 #[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Signed)]
 struct Delta(i64);
@@ -420,15 +473,18 @@ fn is_signed<T: Signed>() {}
 /// Compares identities, the five operators (where the inner operation does
 /// not overflow or divide by zero) and parsing with the inner type's.
 macro_rules! check_int_newtype {
-    ($wrap:ident, $inner:ty, $values:expr) => {{
-        assert_eq!($wrap::zero(), $wrap(0));
-        assert_eq!($wrap::one(), $wrap(1));
+    ($wrap:ident, $inner:ty, $values:expr) => {
+        check_int_newtype!($wrap, $wrap, $inner, $values)
+    };
+    ($ty:ty, $wrap:expr, $inner:ty, $values:expr) => {{
+        assert_eq!(<$ty>::zero(), $wrap(0));
+        assert_eq!(<$ty>::one(), $wrap(1));
         let values: &[$inner] = &$values;
         for &a in values {
             assert_eq!($wrap(a).is_zero(), a.is_zero(), "is_zero({a})");
             assert_eq!($wrap(a).is_one(), a.is_one(), "is_one({a})");
             for &b in values {
-                let ops: [(&str, fn($wrap, $wrap) -> $wrap, Option<$inner>); 5] = [
+                let ops: [(&str, fn($ty, $ty) -> $ty, Option<$inner>); 5] = [
                     ("add", |x, y| x + y, a.checked_add(b)),
                     ("sub", |x, y| x - y, a.checked_sub(b)),
                     ("mul", |x, y| x * y, a.checked_mul(b)),
@@ -443,8 +499,8 @@ macro_rules! check_int_newtype {
             }
         }
         // The error type is the inner type's, passed through unchanged.
-        let parse: fn(&str, u32) -> Result<$wrap, <$inner as Zarn>::FromStrRadixErr> =
-            <$wrap as Zarn>::from_str_radix;
+        let parse: fn(&str, u32) -> Result<$ty, <$inner as Zarn>::FromStrRadixErr> =
+            <$ty as Zarn>::from_str_radix;
         let inputs = [
             "0",
             "1",
@@ -485,6 +541,19 @@ fn count_forwards_to_u32() {
     );
     let err: ParseIntError = Count::from_str_radix("12z", 10).unwrap_err();
     assert_eq!(err, <u32 as Zarn>::from_str_radix("12z", 10).unwrap_err());
+}
+
+#[test]
+fn generic_counter_forwards_to_its_field() {
+    is_unsigned::<Counter<u8>>();
+    is_unsigned::<Counter<u64>>();
+    check_int_newtype!(Counter<u8>, Counter::<u8>, u8, [0, 1, 2, 7, 100, 254, u8::MAX]);
+    check_int_newtype!(
+        Counter<u64>,
+        Counter::<u64>,
+        u64,
+        [0, 1, 3, 1 << 40, u64::MAX - 1, u64::MAX]
+    );
 }
 
 #[test]

@@ -77,12 +77,25 @@ std::string to_primitive_newtype(const std::string &name, const std::string &inn
     return fill("impl $traits :: ToPrimitive for $name { " + methods + "}", name, inner, traits);
 }
 
-std::string from_primitive_enum(const std::string &name, const std::vector<std::string> &variants) {
+// The head of an enum form's impl, with the enum's generics when given:
+// "impl <params> _zarn_traits :: Trait for Name <args> where <own>".
+std::string enum_head(const std::string &trait, const std::string &name,
+                      const std::string &params, const std::string &args,
+                      const std::string &own) {
+    return "impl " + (params.empty() ? "" : params + " ") + "_zarn_traits :: " + trait + " for " +
+           name + (args.empty() ? "" : " " + args) + (own.empty() ? "" : " where " + own);
+}
+
+std::string from_primitive_enum(const std::string &name, const std::vector<std::string> &variants,
+                                const std::string &params = "", const std::string &args = "",
+                                const std::string &own = "") {
+    // A generic enum's variants are named with its arguments.
+    const std::string path = args.empty() ? name : name + " :: " + args;
     std::string clauses;
     for (const std::string &v : variants)
-        clauses += "if n == " + name + " :: " + v + " as i64 { :: core :: option :: Option :: Some ( " +
-                   name + " :: " + v + " ) } else ";
-    return "impl _zarn_traits :: FromPrimitive for " + name +
+        clauses += "if n == " + path + " :: " + v + " as i64 { :: core :: option :: Option :: Some ( " +
+                   path + " :: " + v + " ) } else ";
+    return enum_head("FromPrimitive", name, params, args, own) +
            " { # [ allow ( trivial_numeric_casts ) ] # [ inline ] fn from_i64 ( " +
            (variants.empty() ? "_" : "n") +
            " : i64 ) -> :: core :: option :: Option < Self > { " + clauses +
@@ -90,15 +103,18 @@ std::string from_primitive_enum(const std::string &name, const std::vector<std::
            ":: core :: option :: Option < Self > { Self :: from_i64 ( n as i64 ) } }";
 }
 
-std::string to_primitive_enum(const std::string &name, const std::vector<std::string> &variants) {
+std::string to_primitive_enum(const std::string &name, const std::vector<std::string> &variants,
+                              const std::string &params = "", const std::string &args = "",
+                              const std::string &own = "") {
+    const std::string path = args.empty() ? name : name + " :: " + args;
     std::string match = "match * self { }";
     if (!variants.empty()) {
         std::string arms;
         for (const std::string &v : variants)
-            arms += name + " :: " + v + " => " + name + " :: " + v + " as i64 , ";
+            arms += path + " :: " + v + " => " + path + " :: " + v + " as i64 , ";
         match = ":: core :: option :: Option :: Some ( match * self { " + arms + "} )";
     }
-    return "impl _zarn_traits :: ToPrimitive for " + name +
+    return enum_head("ToPrimitive", name, params, args, own) +
            " { # [ inline ] # [ allow ( trivial_numeric_casts ) ] fn to_i64 ( & self ) -> "
            ":: core :: option :: Option < i64 > { " + match +
            " } # [ inline ] fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { "
@@ -653,6 +669,34 @@ TEST(Generics, HeadsInFull) {
         ASSERT_TRUE(e.ok()) << c.derive << " on " << c.source << ": " << e.message;
         const std::string text = e.text();
         EXPECT_EQ(text.substr(0, text.find('{') + 1), c.head) << c.derive << " on " << c.source;
+    }
+}
+
+// The enum forms name a generic enum's variants with its arguments, which a
+// bare `Mode :: Off` would leave for the compiler to infer, and cannot.
+TEST(Generics, EnumFormsNameVariantsWithTheArguments) {
+    struct Case {
+        const char *source;
+        std::vector<std::string> variants;
+        const char *params;
+        const char *args;
+        const char *own;
+    };
+    const Case cases[] = {
+        {"enum Mode<const N: usize> { Off, On = 5 }", {"Off", "On"}, "< const N : usize >",
+         "< N >", ""},
+        {"enum Mode<'a, const N: u8 = 1> where [u8; N as usize]: Sized, { Off }", {"Off"},
+         "< 'a , const N : u8 >", "< 'a , N >", "[ u8 ; N as usize ] : Sized ,"},
+        {"enum Mode<const N: usize> {}", {}, "< const N : usize >", "< N >", ""},
+    };
+    for (const Case &c : cases) {
+        Expansion from = expand("FromPrimitive", c.source);
+        ASSERT_TRUE(from.ok()) << c.source << ": " << from.message;
+        EXPECT_EQ(from.text(),
+                  wrapped(from_primitive_enum("Mode", c.variants, c.params, c.args, c.own)));
+        Expansion to = expand("ToPrimitive", c.source);
+        ASSERT_TRUE(to.ok()) << c.source << ": " << to.message;
+        EXPECT_EQ(to.text(), wrapped(to_primitive_enum("Mode", c.variants, c.params, c.args, c.own)));
     }
 }
 
