@@ -395,3 +395,433 @@ const _: () =
             }
         }
     };
+
+// Generic items: the impls carry the parameters without defaults, name the
+// item with its arguments, and bound what they need of the field's type.
+pub struct Count<T: Copy>(T) where T: Default;
+#[automatically_derived]
+impl<T: Copy> ::core::marker::StructuralPartialEq for Count<T> where
+    T: Default {
+}
+#[automatically_derived]
+impl<T: ::core::cmp::PartialEq + Copy> ::core::cmp::PartialEq for Count<T>
+    where T: Default {
+    #[inline]
+    fn eq(&self, other: &Count<T>) -> bool { self.0 == other.0 }
+}
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl<T: Copy> _zarn_traits::Zero for Count<T> where T: Default,
+            T: _zarn_traits::Zero {
+            #[inline]
+            fn zero() -> Self { Count(<T as _zarn_traits::Zero>::zero()) }
+            #[inline]
+            fn is_zero(&self) -> bool {
+                <T as _zarn_traits::Zero>::is_zero(&self.0)
+            }
+        }
+    };
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl<T: Copy> _zarn_traits::One for Count<T> where T: Default,
+            T: _zarn_traits::One {
+            #[inline]
+            fn one() -> Self { Count(<T as _zarn_traits::One>::one()) }
+            #[inline]
+            fn is_one(&self) -> bool {
+                <T as _zarn_traits::One>::is_one(&self.0)
+            }
+        }
+    };
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl<T: Copy> _zarn_traits::Zarn for Count<T> where T: Default,
+            T: _zarn_traits::Zarn {
+            type FromStrRadixErr = <T as _zarn_traits::Zarn>::FromStrRadixErr;
+            #[inline]
+            fn from_str_radix(s: &str, radix: u32)
+                -> ::core::result::Result<Self, Self::FromStrRadixErr> {
+                <T as _zarn_traits::Zarn>::from_str_radix(s, radix).map(Count)
+            }
+        }
+    };
+impl<T: Copy> ::core::ops::Add for Count<T> where T: Default,
+    T: ::core::ops::Add<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn add(self, other: Self) -> Self {
+        Count(<T as ::core::ops::Add>::add(self.0, other.0))
+    }
+}
+impl<T: Copy> ::core::ops::Sub for Count<T> where T: Default,
+    T: ::core::ops::Sub<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn sub(self, other: Self) -> Self {
+        Count(<T as ::core::ops::Sub>::sub(self.0, other.0))
+    }
+}
+impl<T: Copy> ::core::ops::Mul for Count<T> where T: Default,
+    T: ::core::ops::Mul<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn mul(self, other: Self) -> Self {
+        Count(<T as ::core::ops::Mul>::mul(self.0, other.0))
+    }
+}
+impl<T: Copy> ::core::ops::Div for Count<T> where T: Default,
+    T: ::core::ops::Div<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn div(self, other: Self) -> Self {
+        Count(<T as ::core::ops::Div>::div(self.0, other.0))
+    }
+}
+impl<T: Copy> ::core::ops::Rem for Count<T> where T: Default,
+    T: ::core::ops::Rem<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn rem(self, other: Self) -> Self {
+        Count(<T as ::core::ops::Rem>::rem(self.0, other.0))
+    }
+}
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl<T: Copy> _zarn_traits::Unsigned for Count<T> where T: Default,
+            T: _zarn_traits::Unsigned {}
+    };
+
+pub struct Meters<T = f64>(T);
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl<T> _zarn_traits::FromPrimitive for Meters<T> where
+            T: _zarn_traits::FromPrimitive {
+            #[inline]
+            fn from_i64(n: i64) -> ::core::option::Option<Self> {
+                <T as _zarn_traits::FromPrimitive>::from_i64(n).map(Meters)
+            }
+            #[inline]
+            fn from_u64(n: u64) -> ::core::option::Option<Self> {
+                <T as _zarn_traits::FromPrimitive>::from_u64(n).map(Meters)
+            }
+            #[inline]
+            fn from_isize(n: isize) -> ::core::option::Option<Self> {
+                <T as _zarn_traits::FromPrimitive>::from_isize(n).map(Meters)
+            }
+            #[inline]
+            fn from_i8(n: i8) -> ::core::option::Option<Self> {
+                <T as _zarn_traits::FromPrimitive>::from_i8(n).map(Meters)
+            }
+            #[inline]
+            fn from_i16(n: i16) -> ::core::option::Option<Self> {
+                <T as _zarn_traits::FromPrimitive>::from_i16(n).map(Meters)
+            }
+            #[inline]
+            fn from_i32(n: i32) -> ::core::option::Option<Self> {
+                <T as _zarn_traits::FromPrimitive>::from_i32(n).map(Meters)
+            }
+            #[inline]
+            fn from_i128(n: i128) -> ::core::option::Option<Self> {
+                <T as _zarn_traits::FromPrimitive>::from_i128(n).map(Meters)
+            }
+            #[inline]
+            fn from_usize(n: usize) -> ::core::option::Option<Self> {
+                <T as _zarn_traits::FromPrimitive>::from_usize(n).map(Meters)
+            }
+            #[inline]
+            fn from_u8(n: u8) -> ::core::option::Option<Self> {
+                <T as _zarn_traits::FromPrimitive>::from_u8(n).map(Meters)
+            }
+            #[inline]
+            fn from_u16(n: u16) -> ::core::option::Option<Self> {
+                <T as _zarn_traits::FromPrimitive>::from_u16(n).map(Meters)
+            }
+            #[inline]
+            fn from_u32(n: u32) -> ::core::option::Option<Self> {
+                <T as _zarn_traits::FromPrimitive>::from_u32(n).map(Meters)
+            }
+            #[inline]
+            fn from_u128(n: u128) -> ::core::option::Option<Self> {
+                <T as _zarn_traits::FromPrimitive>::from_u128(n).map(Meters)
+            }
+            #[inline]
+            fn from_f32(n: f32) -> ::core::option::Option<Self> {
+                <T as _zarn_traits::FromPrimitive>::from_f32(n).map(Meters)
+            }
+            #[inline]
+            fn from_f64(n: f64) -> ::core::option::Option<Self> {
+                <T as _zarn_traits::FromPrimitive>::from_f64(n).map(Meters)
+            }
+        }
+    };
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl<T> _zarn_traits::ToPrimitive for Meters<T> where
+            T: _zarn_traits::ToPrimitive {
+            #[inline]
+            fn to_i64(&self) -> ::core::option::Option<i64> {
+                <T as _zarn_traits::ToPrimitive>::to_i64(&self.0)
+            }
+            #[inline]
+            fn to_u64(&self) -> ::core::option::Option<u64> {
+                <T as _zarn_traits::ToPrimitive>::to_u64(&self.0)
+            }
+            #[inline]
+            fn to_isize(&self) -> ::core::option::Option<isize> {
+                <T as _zarn_traits::ToPrimitive>::to_isize(&self.0)
+            }
+            #[inline]
+            fn to_i8(&self) -> ::core::option::Option<i8> {
+                <T as _zarn_traits::ToPrimitive>::to_i8(&self.0)
+            }
+            #[inline]
+            fn to_i16(&self) -> ::core::option::Option<i16> {
+                <T as _zarn_traits::ToPrimitive>::to_i16(&self.0)
+            }
+            #[inline]
+            fn to_i32(&self) -> ::core::option::Option<i32> {
+                <T as _zarn_traits::ToPrimitive>::to_i32(&self.0)
+            }
+            #[inline]
+            fn to_i128(&self) -> ::core::option::Option<i128> {
+                <T as _zarn_traits::ToPrimitive>::to_i128(&self.0)
+            }
+            #[inline]
+            fn to_usize(&self) -> ::core::option::Option<usize> {
+                <T as _zarn_traits::ToPrimitive>::to_usize(&self.0)
+            }
+            #[inline]
+            fn to_u8(&self) -> ::core::option::Option<u8> {
+                <T as _zarn_traits::ToPrimitive>::to_u8(&self.0)
+            }
+            #[inline]
+            fn to_u16(&self) -> ::core::option::Option<u16> {
+                <T as _zarn_traits::ToPrimitive>::to_u16(&self.0)
+            }
+            #[inline]
+            fn to_u32(&self) -> ::core::option::Option<u32> {
+                <T as _zarn_traits::ToPrimitive>::to_u32(&self.0)
+            }
+            #[inline]
+            fn to_u128(&self) -> ::core::option::Option<u128> {
+                <T as _zarn_traits::ToPrimitive>::to_u128(&self.0)
+            }
+            #[inline]
+            fn to_f32(&self) -> ::core::option::Option<f32> {
+                <T as _zarn_traits::ToPrimitive>::to_f32(&self.0)
+            }
+            #[inline]
+            fn to_f64(&self) -> ::core::option::Option<f64> {
+                <T as _zarn_traits::ToPrimitive>::to_f64(&self.0)
+            }
+        }
+    };
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl<T> _zarn_traits::ZarnCast for Meters<T> where
+            T: _zarn_traits::ZarnCast {
+            #[inline]
+            fn from<T1: _zarn_traits::ToPrimitive>(n: T1)
+                -> ::core::option::Option<Self> {
+                <T as _zarn_traits::ZarnCast>::from(n).map(Meters)
+            }
+        }
+    };
+
+#[zarn_traits = "other_traits"]
+pub struct Fixed<const FRAC : u32, T>(T);
+impl<const FRAC : u32, T> other_traits::Zero for Fixed<FRAC, T> where
+    T: other_traits::Zero {
+    #[inline]
+    fn zero() -> Self { Fixed(<T as other_traits::Zero>::zero()) }
+    #[inline]
+    fn is_zero(&self) -> bool { <T as other_traits::Zero>::is_zero(&self.0) }
+}
+impl<const FRAC : u32, T> ::core::ops::Add for Fixed<FRAC, T> where
+    T: ::core::ops::Add<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn add(self, other: Self) -> Self {
+        Fixed(<T as ::core::ops::Add>::add(self.0, other.0))
+    }
+}
+impl<const FRAC : u32, T> ::core::ops::Sub for Fixed<FRAC, T> where
+    T: ::core::ops::Sub<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn sub(self, other: Self) -> Self {
+        Fixed(<T as ::core::ops::Sub>::sub(self.0, other.0))
+    }
+}
+impl<const FRAC : u32, T> ::core::ops::Mul for Fixed<FRAC, T> where
+    T: ::core::ops::Mul<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn mul(self, other: Self) -> Self {
+        Fixed(<T as ::core::ops::Mul>::mul(self.0, other.0))
+    }
+}
+impl<const FRAC : u32, T> ::core::ops::Div for Fixed<FRAC, T> where
+    T: ::core::ops::Div<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn div(self, other: Self) -> Self {
+        Fixed(<T as ::core::ops::Div>::div(self.0, other.0))
+    }
+}
+impl<const FRAC : u32, T> ::core::ops::Rem for Fixed<FRAC, T> where
+    T: ::core::ops::Rem<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn rem(self, other: Self) -> Self {
+        Fixed(<T as ::core::ops::Rem>::rem(self.0, other.0))
+    }
+}
+
+pub struct Borrowed<'a>(&'a u32);
+
+impl zarn_traits::ToPrimitive for Borrowed<'_> {
+    fn to_i64(&self) -> Option<i64> { Some((*self.0).into()) }
+    fn to_u64(&self) -> Option<u64> { Some((*self.0).into()) }
+}
+
+pub struct Ref<'a>(Borrowed<'a>);
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl<'a> _zarn_traits::ToPrimitive for Ref<'a> where
+            Borrowed<'a>: _zarn_traits::ToPrimitive {
+            #[inline]
+            fn to_i64(&self) -> ::core::option::Option<i64> {
+                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_i64(&self.0)
+            }
+            #[inline]
+            fn to_u64(&self) -> ::core::option::Option<u64> {
+                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_u64(&self.0)
+            }
+            #[inline]
+            fn to_isize(&self) -> ::core::option::Option<isize> {
+                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_isize(&self.0)
+            }
+            #[inline]
+            fn to_i8(&self) -> ::core::option::Option<i8> {
+                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_i8(&self.0)
+            }
+            #[inline]
+            fn to_i16(&self) -> ::core::option::Option<i16> {
+                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_i16(&self.0)
+            }
+            #[inline]
+            fn to_i32(&self) -> ::core::option::Option<i32> {
+                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_i32(&self.0)
+            }
+            #[inline]
+            fn to_i128(&self) -> ::core::option::Option<i128> {
+                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_i128(&self.0)
+            }
+            #[inline]
+            fn to_usize(&self) -> ::core::option::Option<usize> {
+                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_usize(&self.0)
+            }
+            #[inline]
+            fn to_u8(&self) -> ::core::option::Option<u8> {
+                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_u8(&self.0)
+            }
+            #[inline]
+            fn to_u16(&self) -> ::core::option::Option<u16> {
+                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_u16(&self.0)
+            }
+            #[inline]
+            fn to_u32(&self) -> ::core::option::Option<u32> {
+                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_u32(&self.0)
+            }
+            #[inline]
+            fn to_u128(&self) -> ::core::option::Option<u128> {
+                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_u128(&self.0)
+            }
+            #[inline]
+            fn to_f32(&self) -> ::core::option::Option<f32> {
+                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_f32(&self.0)
+            }
+            #[inline]
+            fn to_f64(&self) -> ::core::option::Option<f64> {
+                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_f64(&self.0)
+            }
+        }
+    };
+
+pub enum Mode<const N : usize> { Off, On, }
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl<const N : usize> _zarn_traits::FromPrimitive for Mode<N> {
+            #[allow(trivial_numeric_casts)]
+            #[inline]
+            fn from_i64(n: i64) -> ::core::option::Option<Self> {
+                if n == Mode::<N>::Off as i64 {
+                    ::core::option::Option::Some(Mode::<N>::Off)
+                } else if n == Mode::<N>::On as i64 {
+                    ::core::option::Option::Some(Mode::<N>::On)
+                } else { ::core::option::Option::None }
+            }
+            #[inline]
+            fn from_u64(n: u64) -> ::core::option::Option<Self> {
+                Self::from_i64(n as i64)
+            }
+        }
+    };
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl<const N : usize> _zarn_traits::ToPrimitive for Mode<N> {
+            #[inline]
+            #[allow(trivial_numeric_casts)]
+            fn to_i64(&self) -> ::core::option::Option<i64> {
+                ::core::option::Option::Some(match *self {
+                        Mode::<N>::Off => Mode::<N>::Off as i64,
+                        Mode::<N>::On => Mode::<N>::On as i64,
+                    })
+            }
+            #[inline]
+            fn to_u64(&self) -> ::core::option::Option<u64> {
+                self.to_i64().map(|x| x as u64)
+            }
+        }
+    };
