@@ -72,6 +72,37 @@ impl core::ops::Neg for Meters {
 /// A count.
 #[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned, ToPrimitive)]
 pub struct Count(pub u32);
+
+/// A length in any float type.
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+pub struct Length<T = f64>(pub T);
+
+impl<T: core::ops::Neg<Output = T>> core::ops::Neg for Length<T> {
+    type Output = Length<T>;
+    fn neg(self) -> Length<T> {
+        Length(-self.0)
+    }
+}
+
+/// A tally with bounds of its own.
+#[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned, ToPrimitive)]
+pub struct Tally<T: Copy, const N: usize>(pub T, )
+where
+    T: Default + PartialOrd<T>;
+
+/// A borrowed number: converts where a reference to it does.
+#[derive(ToPrimitive)]
+pub struct Borrowed<'a, T: ?Sized>(pub &'a T);
+
+/// A mode for each width.
+#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+pub enum Mode<const N: usize> {
+    /// Off.
+    Off,
+    /// On.
+    On,
+}
 RUST
     echo "edition $edition: cargo build${clippy:+, cargo clippy}"
     cargo build --quiet --manifest-path "$dir/Cargo.toml" --target-dir "$work/target"
