@@ -270,8 +270,29 @@ bool check_parse(const zd::Input &in, const zd::Parsed &p) {
         require(in.is_punct(item.generics.begin, '<') && in.is_punct(item.generics.end - 1, '>'),
                 "generics are not in angle brackets");
     }
-    if (!item.where_clause.empty())
+    for (const zd::GenericParam &g : item.generic_params) {
+        for (zd::Range r : {g.attrs, g.name, g.bounds, g.ty, g.default_value, g.decl}) {
+            check_range(in, r, "generic parameter is not whole trees");
+            require(r.empty() || (r.begin > item.generics.begin && r.end < item.generics.end),
+                    "generic parameter outside the angle brackets");
+        }
+        require(!g.name.empty(), "generic parameter without a name");
+        require(g.decl.begin == g.attrs.begin && g.decl.end >= g.name.end,
+                "generic parameter declaration does not cover its name");
+        if (!g.default_value.empty())
+            require(g.decl.end < g.default_value.begin && in.is_punct(g.decl.end, '='),
+                    "a default is not after the declaration's `=`");
+    }
+    check_range(in, item.where_predicates, "where predicates are not whole trees");
+    if (!item.where_clause.empty()) {
         require(in.is_ident(item.where_clause.begin, "where"), "where clause without `where`");
+        require(item.where_predicates.begin == item.where_clause.begin + 1 &&
+                    item.where_predicates.end == item.where_clause.end,
+                "where predicates are not the clause without `where`");
+    } else {
+        require(item.where_predicates.empty() && !item.where_ends_in_comma,
+                "where predicates without a where clause");
+    }
     if (item.body == zd::BodyKind::Enum) {
         require(item.fields.kind == zd::FieldsKind::Unit, "enum with struct fields");
         for (const zd::Variant &v : item.variants) {
