@@ -118,6 +118,7 @@ enum class Role : uint8_t {
     Plain,
     AngleOpen,
     AngleClose,
+    ImplClose,  // `>` of an impl's parameters
     Unary,
     PipeOpen,
     PipeClose,
@@ -143,6 +144,7 @@ private:
         int angle = 0;         // open angle brackets inside this group
         bool pipe_open = false;  // between the pipes of a closure's parameters
         bool where = false;    // in a where clause, before the body or `;`
+        int impl_angle = -1;   // the depth of an open `impl <`, whose `>` a path may follow
     };
 
     bool in_block() const { return groups_.back().delim == zd::Delim::Brace; }
@@ -176,7 +178,8 @@ private:
         if (!prev_) return true;
         switch (prev_->kind) {
         case Atom::Open: return true;
-        case Atom::Op: return prev_role_ != Role::AngleClose && prev_role_ != Role::PipeClose;
+        case Atom::Op: return prev_role_ != Role::AngleClose && prev_role_ != Role::ImplClose &&
+                              prev_role_ != Role::PipeClose;
         case Atom::Word: return is_keyword(prev_->text) && prev_->text != "as";
         default: return false;
         }
@@ -204,12 +207,19 @@ Role Printer::role_of(const Atom &a) {
     if (s == "<") {
         // A comparison only follows a value that cannot take arguments.
         if (prev_ && (prev_->kind == Atom::Literal || is_close(prev_))) return Role::Plain;
+        if (is_word(prev_, "impl")) g.impl_angle = g.angle;
         ++g.angle;
         return Role::AngleOpen;
     }
     if (s == ">") {
         if (g.angle == 0) return Role::Plain;
         --g.angle;
+        if (g.angle == g.impl_angle) {
+            // `impl < T > :: core :: ops :: Add`: the trait's path is no
+            // continuation of the parameters.
+            g.impl_angle = -1;
+            return Role::ImplClose;
+        }
         return Role::AngleClose;
     }
     if (s == "!") {
@@ -275,7 +285,8 @@ bool Printer::space_before(const Atom &a, Role role) const {
     if (role == Role::PathSep) return !after_name;
     if (role == Role::AngleOpen)
         return !(word_like(prev_) || is_word(prev_, "impl") || is_word(prev_, "for"));
-    if (role == Role::AngleClose || role == Role::PipeClose || role == Role::MacroBang)
+    if (role == Role::AngleClose || role == Role::ImplClose || role == Role::PipeClose ||
+        role == Role::MacroBang)
         return false;
     return true;
 }
