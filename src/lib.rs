@@ -59,8 +59,59 @@
 //!   with `ToPrimitive`): the conversion derives on other items, and on an
 //!   enum whose variant has fields (the first such variant is named).
 //!
-//! Impls are written for the bare type name, without generic parameters, so
-//! the compiler rejects the derives on generic items.
+//! - "\`Float\` cannot be derived for *Name*: its const parameter \`x\` has
+//!   the name of a variable in the generated code; rename the parameter" (and
+//!   the same with the other derives): a generic item whose const parameter
+//!   is named like a variable that the derive's code binds (`n`, `x`, `y`,
+//!   `a`, `b`, `s`, `radix`, `base`, `other`), which would turn the variable
+//!   into a use of the const.
+//!
+//! # Generic items
+//!
+//! On an item with generic parameters every impl declares them as the item
+//! does (without their defaults), names the item with its arguments, and
+//! bounds what it forwards to, after the item's own where clause:
+//!
+//! ```rust,ignore
+//! impl<T: Copy> _zarn_traits::Zero for Count<T> where T: Default, T: _zarn_traits::Zero {
+//!     /* ... */
+//! }
+//! impl<T: Copy> ::core::ops::Add for Count<T> where T: Default, T: ::core::ops::Add<Output = T> {
+//!     /* ... */
+//! }
+//! ```
+//!
+//! The bound names the field's type as written (`Vec<T>: _zarn_traits::Zero`
+//! for `struct Pair<T>(Vec<T>)`). The enum forms of `FromPrimitive` and
+//! `ToPrimitive`, and `Unsigned` on anything but a newtype, carry the item's
+//! generics and where clause and add nothing. So each impl holds exactly
+//! where the field's type has the trait, and a field's type that lacks it is
+//! reported once, where the impl is needed. The traits' own supertraits stay
+//! yours to provide, as on any newtype: a generic `Float` newtype needs
+//! `Neg`, `Copy` and `PartialOrd` beside the derives.
+//!
+//! ```
+//! use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+//! use zarn_traits::{Float as _, FromPrimitive as _, Zero as _};
+//!
+//! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//! struct Meters<T = f64>(T);
+//!
+//! impl<T: core::ops::Neg<Output = T>> core::ops::Neg for Meters<T> {
+//!     type Output = Self;
+//!     fn neg(self) -> Self { Meters(-self.0) }
+//! }
+//!
+//! assert_eq!(Meters(9.0).sqrt(), Meters(3.0));
+//! assert_eq!(Meters(2.0f32).powi(3) - Meters(1.0), Meters(7.0));
+//! assert_eq!(Meters::<f32>::from_u8(4), Some(Meters(4.0)));
+//! assert!(Meters::<u8>::zero().is_zero()); // `Zero` needs only `Add` of `u8`
+//! ```
+//!
+//! `ZarnCast::from` declares a type parameter of its own, `T`; where the item
+//! has a parameter of that name, or its field's type or the trait-crate path
+//! names `T`, it takes the first of `T1`, `T2`, ... that is free.
 //!
 //! # The `zarn_traits` attribute
 //!
