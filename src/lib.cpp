@@ -152,20 +152,35 @@ bool check_const_params(const Expansion &ex, const Item &item, const char *deriv
 
 std::string fresh_type_param(const Expansion &ex, const Item &item, Range range,
                              std::string_view avoid, std::string_view base) {
-    const auto taken = [&](std::string_view name) {
-        if (name == avoid) return true;
-        for (const GenericParam &p : item.generic_params)
-            if (p.kind != ParamKind::Lifetime && ex.input.text(p.name.begin) == name) return true;
-        // Every identifier in the range, inside groups too: the records are flat.
-        for (uint32_t i = range.begin; i < range.end; ++i) {
-            const Kind k = ex.input.kind(i);
-            if ((k == Kind::Ident || k == Kind::RawIdent) && ex.input.text(i) == name) return true;
+    // Candidate k is `base` for 0 and `base` followed by k otherwise; one
+    // pass marks the candidates that a name in scope takes, so that an item
+    // with many such names costs no more than one look at each. With m names
+    // one of the first m + 1 candidates is free.
+    const size_t names = 1 + item.generic_params.size() + (range.end - range.begin);
+    std::vector<bool> taken(names + 1);
+    const auto mark = [&](std::string_view name) {
+        if (name.substr(0, base.size()) != base) return;
+        const std::string_view digits = name.substr(base.size());
+        size_t k = 0;
+        if (!digits.empty()) {
+            if (digits[0] == '0' || digits.size() > 9) return;
+            for (char c : digits) {
+                if (c < '0' || c > '9') return;
+                k = k * 10 + static_cast<size_t>(c - '0');
+            }
         }
-        return false;
+        if (k < taken.size()) taken[k] = true;
     };
-    std::string name(base);
-    for (unsigned n = 1; taken(name); ++n) name = std::string(base) + std::to_string(n);
-    return name;
+    mark(avoid);
+    for (const GenericParam &p : item.generic_params)
+        if (p.kind != ParamKind::Lifetime) mark(ex.input.text(p.name.begin));
+    // Every identifier in the range, inside groups too: the records are flat.
+    for (uint32_t i = range.begin; i < range.end; ++i)
+        if (ex.input.kind(i) == Kind::Ident || ex.input.kind(i) == Kind::RawIdent)
+            mark(ex.input.text(i));
+    size_t k = 0;
+    while (k < taken.size() && taken[k]) ++k;
+    return k == 0 ? std::string(base) : std::string(base) + std::to_string(k);
 }
 
 Newtype newtype_inner(const Expansion &ex, const Item &item, TokenStream &inner) {

@@ -603,6 +603,34 @@ TEST(Limits, HundredThousandVariantsGrowLinearly) {
 
 constexpr size_t mib = size_t{1} << 20;
 
+// 100,000 generic parameters, named `T`, `T1`, ... so that `ZarnCast`'s own
+// parameter is the first name after all of them; every parameter's name is
+// copied twice per impl (declared and applied), its bound once.
+TEST(Limits, HundredThousandGenericParameters) {
+    constexpr size_t many = 100000;
+    std::string src = "struct G<T: Copy";
+    for (size_t i = 1; i < many; ++i) src += ", T" + std::to_string(i) + ": Copy";
+    src += ">(T);";
+    const Records in = Records::lex(src);
+    const Outcome r = run(ZD_ZARN_CAST, in);
+    ASSERT_TRUE(r.ok()) << r.message;
+    const std::string fresh = "T" + std::to_string(many);
+    size_t fresh_seen = 0;
+    for (const zd_out_token &t : r.records)
+        fresh_seen += t.kind == ZD_OUT_IDENT && r.text.compare(t.text_off, t.text_len, fresh) == 0;
+    EXPECT_EQ(fresh_seen, 2u);  // `fn from < T100000 : ... > ( n : T100000 )`
+    std::vector<uint32_t> copies(in.size(), 0);
+    for (const zd_out_token &t : r.records)
+        if (t.kind == ZD_OUT_COPY) ++copies[t.span];
+    size_t wrong = 0;
+    for (size_t i = 0, at = 0; i < many; ++i) {
+        at = in.find(i == 0 ? "T" : "T" + std::to_string(i), static_cast<uint32_t>(at));
+        wrong += copies[at] != 2 || copies[at + 2] != 1;  // the name, `Copy`
+        ++at;
+    }
+    EXPECT_EQ(wrong, 0u);
+}
+
 TEST(Limits, MebibyteIdentifiersAreCopiedNotRewritten) {
     const std::string name(mib, 'N');
     for (const std::string &spelled : {name, "r#" + name}) {
@@ -779,6 +807,8 @@ const char *const thread_sources[] = {
     "pub enum Never {}",
     "union Bits { i: u32, f: f32 }",
     "struct Wrap<T: Copy>(pub T) where T: Default;",
+    "struct G<'a, T: ?Sized + 'a, const N: usize = 3>(&'a T) where T: Sync;",
+    "enum Mode<const N: usize> { Off, On = 2 }",
     "struct F(fn(u8, &str) -> Result<Box<dyn Fn(u8) -> u8 + Send>, ()>);",
     "struct S(u8)",
     "enum P { A = <u8 as Trait>::C as isize, B = X::<A, B>::Y }",
@@ -850,6 +880,9 @@ const SweepCase sweep_cases[] = {
     {"refused zarn_traits", "#[zarn_traits = \"a::b\"] struct Bad(i8);"},
     {"enum", "#[doc = \"d\"] enum Shade { Light, Dark = 3, Grey = -(1 << 2) }"},
     {"named field", "struct Celsius { value: f32 }"},
+    {"generic newtype",
+     "struct G<'a, T: Copy = u8, const N: usize>(&'a [T; N]) where T: Default;"},
+    {"generic enum", "enum Mode<const N: usize> { Off, On }"},
     {"parse error", "struct S(u8)"},
 };
 
