@@ -78,6 +78,7 @@ Expanded conversion(const Expansion &ex, const Item &item, const Conversion &c) 
     if (!ZarnTraits::new_(ex, item, traits, failure)) return Expanded::failure(failure);
     TokenStream inner;
     TokenStream out;
+    allow_deprecated(item, out);
     switch (newtype_inner(ex, item, inner)) {
     case Newtype::NamedField:
         return Expanded::failure(named_field_failure);
@@ -117,7 +118,7 @@ bool from_primitive_enum(const Expansion &ex, const Item &item, const TokenStrea
                      "$clauses { :: core :: option :: Option :: None } } "
                      "# [ inline ] "
                      "fn from_u64 ( n : u64 ) -> :: core :: option :: Option < Self > { "
-                     "Self :: from_i64 ( n as i64 ) } }"),
+                     "< Self as $traits :: FromPrimitive > :: from_i64 ( n as i64 ) } }"),
          {{"traits", &traits}, {"name", &name}, {"param", &param}, {"clauses", &clauses}});
     return true;
 }
@@ -149,7 +150,7 @@ bool to_primitive_enum(const Expansion &ex, const Item &item, const TokenStream 
                      "fn to_i64 ( & self ) -> :: core :: option :: Option < i64 > { $match } "
                      "# [ inline ] "
                      "fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { "
-                     "self . to_i64 ( ) . map ( | x | x as u64 ) } }"),
+                     "< Self as $traits :: ToPrimitive > :: to_i64 ( self ) . map ( | x | x as u64 ) } }"),
          {{"traits", &traits}, {"name", &name}, {"match", &match}});
     return true;
 }
@@ -185,6 +186,7 @@ Expanded zarn_cast(const Expansion &ex, const Item &item) {
     std::string failure;
     if (!newtype_prepare(ex, item, true, p, failure)) return Expanded::failure(failure);
     TokenStream out;
+    allow_deprecated(item, out);
     emit(out,
          ZD_TEMPLATE("impl $traits :: ZarnCast for $name { "
                      "# [ inline ] fn from < T : $traits :: ToPrimitive > ( n : T ) -> "

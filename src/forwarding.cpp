@@ -15,6 +15,7 @@ Expanded forward(const Expansion &ex, const Item &item, Template tpl) {
     std::string failure;
     if (!newtype_prepare(ex, item, true, p, failure)) return Expanded::failure(failure);
     TokenStream out;
+    allow_deprecated(item, out);
     emit(out, tpl, Holes{{"traits", &p.traits.path}, {"name", &p.name}, {"inner", &p.inner}});
     return Expanded::success(ZarnTraits::wrap(p.traits, std::move(out)));
 }
@@ -95,6 +96,7 @@ Expanded unsigned_(const Expansion &ex, const Item &item) {
     if (!ZarnTraits::new_(ex, item, traits, failure)) return Expanded::failure(failure);
     const TokenStream name = copy_of(item.name);
     TokenStream out;
+    allow_deprecated(item, out);
     emit(out, ZD_TEMPLATE("impl $traits :: Unsigned for $name { }"),
          {{"traits", &traits.path}, {"name", &name}});
     return Expanded::success(ZarnTraits::wrap(traits, std::move(out)));
@@ -157,6 +159,7 @@ Expanded zarn_ops(const Expansion &ex, const Item &item) {
         TokenStream trait, method;
         trait.ident(op[0]);
         method.ident(op[1]);
+        allow_deprecated(item, out);
         emit(out,
              ZD_TEMPLATE("impl :: core :: ops :: $trait for $name { type Output = Self ; "
                          "# [ inline ] fn $method ( self , other : Self ) -> Self { "
@@ -175,6 +178,7 @@ Expanded float_(const Expansion &ex, const Item &item) {
     TokenStream methods;
     for (const char *m : float_methods) emit(methods, Template{m}, holes);
     TokenStream out;
+    allow_deprecated(item, out);
     emit(out, ZD_TEMPLATE("impl $traits :: Float for $name { $methods }"),
          {{"traits", &p.traits.path}, {"name", &p.name}, {"methods", &methods}});
     return Expanded::success(ZarnTraits::wrap(p.traits, std::move(out)));

@@ -51,6 +51,12 @@ struct ZarnTraits {
     static TokenStream wrap(const ZarnTraits &traits, TokenStream output);
 };
 
+// Appends `# [ allow ( deprecated ) ]` when the item carries `#[deprecated]`,
+// on itself or on a variant, and nothing otherwise. Called right before each
+// impl is emitted: the impl names the item and its variants, and a
+// deprecated item's own derives must not warn about it.
+void allow_deprecated(const Item &item, TokenStream &out);
+
 // The anonymous const that imports the trait crate as `_zarn_traits`.
 TokenStream anon_const_trick(const TokenStream &output);
 

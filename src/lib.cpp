@@ -70,6 +70,13 @@ bool ZarnTraits::new_(const Expansion &ex, const Item &item, ZarnTraits &out,
     return true;
 }
 
+void allow_deprecated(const Item &item, TokenStream &out) {
+    bool deprecated = false;
+    for (const Attribute &a : item.attrs) deprecated = deprecated || a.is_deprecated;
+    for (const Variant &v : item.variants) deprecated = deprecated || v.deprecated;
+    if (deprecated) emit(out, ZD_TEMPLATE("# [ allow ( deprecated ) ]"));
+}
+
 TokenStream anon_const_trick(const TokenStream &output) {
     TokenStream out;
     out.reserve(output.records().size() + 40, output.text().size() + 160);

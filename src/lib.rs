@@ -132,7 +132,7 @@ use proc_macro::TokenStream;
 ///     }
 ///     #[inline]
 ///     fn from_u64(n: u64) -> ::core::option::Option<Self> {
-///         Self::from_i64(n as i64)
+///         <Self as _zarn_traits::FromPrimitive>::from_i64(n as i64)
 ///     }
 /// }
 /// ```
@@ -179,7 +179,7 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
 ///     }
 ///     #[inline]
 ///     fn to_u64(&self) -> ::core::option::Option<u64> {
-///         self.to_i64().map(|x| x as u64)
+///         <Self as _zarn_traits::ToPrimitive>::to_i64(self).map(|x| x as u64)
 ///     }
 /// }
 /// ```

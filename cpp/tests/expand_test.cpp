@@ -87,7 +87,8 @@ std::string from_primitive_enum(const std::string &name, const std::vector<std::
            (variants.empty() ? "_" : "n") +
            " : i64 ) -> :: core :: option :: Option < Self > { " + clauses +
            "{ :: core :: option :: Option :: None } } # [ inline ] fn from_u64 ( n : u64 ) -> "
-           ":: core :: option :: Option < Self > { Self :: from_i64 ( n as i64 ) } }";
+           ":: core :: option :: Option < Self > { "
+           "< Self as _zarn_traits :: FromPrimitive > :: from_i64 ( n as i64 ) } }";
 }
 
 std::string to_primitive_enum(const std::string &name, const std::vector<std::string> &variants) {
@@ -102,7 +103,7 @@ std::string to_primitive_enum(const std::string &name, const std::vector<std::st
            " { # [ inline ] # [ allow ( trivial_numeric_casts ) ] fn to_i64 ( & self ) -> "
            ":: core :: option :: Option < i64 > { " + match +
            " } # [ inline ] fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { "
-           "self . to_i64 ( ) . map ( | x | x as u64 ) } }";
+           "< Self as _zarn_traits :: ToPrimitive > :: to_i64 ( self ) . map ( | x | x as u64 ) } }";
 }
 
 // ---------------------------------------------------------------------------
@@ -191,6 +192,67 @@ TEST(Wrapper, TraitsAttributeShapes) {
             EXPECT_TRUE(e.pieces.empty());
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// `#[deprecated]` on the item or on a variant: `# [ allow ( deprecated ) ]`
+// before every impl, and not one token more; any other attribute changes
+// nothing.
+
+TEST(Deprecated, AllowStandsBeforeEveryImplAndNowhereElse) {
+    const char *const all_derives[] = {"FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast",
+                                       "Zero", "One", "Zarn", "Float", "Signed", "Unsigned"};
+    struct Case {
+        const char *item;     // with the attribute under test
+        const char *plain;    // the same item without it
+        bool allowed;         // whether the allow must appear
+        bool enum_item;       // only the conversion derives and Unsigned apply
+    };
+    const Case cases[] = {
+        {"#[deprecated] struct M(f64);", "struct M(f64);", true, false},
+        {"#[deprecated = \"old\"] struct M(f64);", "struct M(f64);", true, false},
+        {"#[deprecated(since = \"1.0\", note = \"old\")] struct M(f64);", "struct M(f64);", true,
+         false},
+        {"#[r#deprecated] struct M(f64);", "struct M(f64);", true, false},
+        {"/// doc\n#[zarn_traits = \"t\"] #[deprecated] struct M(f64);",
+         "/// doc\n#[zarn_traits = \"t\"] struct M(f64);", true, false},
+        {"#[deprecated] enum Shade { A, B }", "enum Shade { A, B }", true, true},
+        {"enum Shade { A, #[deprecated] B }", "enum Shade { A, B }", true, true},
+        {"enum Shade { #[doc = \"x\"] #[deprecated(note = \"x\")] A = 1, B }",
+         "enum Shade { #[doc = \"x\"] A = 1, B }", true, true},
+        {"#[other::deprecated] struct M(f64);", "struct M(f64);", false, false},
+        {"#[::deprecated] struct M(f64);", "struct M(f64);", false, false},
+        {"#[deprecated::note] struct M(f64);", "struct M(f64);", false, false},
+        {"#[doc = \"deprecated\"] struct M(f64);", "struct M(f64);", false, false},
+        {"#[allow(deprecated)] struct M(f64);", "struct M(f64);", false, false},
+    };
+    const std::string allow = "# [ allow ( deprecated ) ] ";
+    for (const Case &c : cases) {
+        for (const char *derive : all_derives) {
+            const std::string d = derive;
+            if (c.enum_item && d != "FromPrimitive" && d != "ToPrimitive" && d != "Unsigned")
+                continue;
+            Expansion with = expand(derive, c.item);
+            Expansion without = expand(derive, c.plain);
+            ASSERT_TRUE(with.ok()) << d << " on " << c.item << ": " << with.message;
+            ASSERT_TRUE(without.ok()) << d << " on " << c.plain << ": " << without.message;
+            // Attributes the derive does not read leave the output as it is;
+            // `deprecated` adds the allow right before each `impl`.
+            std::string want = without.text();
+            if (c.allowed) want = replace_all(" " + want, " impl ", " " + allow + "impl ").substr(1);
+            EXPECT_EQ(with.text(), want) << d << " on " << c.item;
+            const size_t impls = without.count("impl");
+            EXPECT_EQ(with.count("deprecated"), c.allowed ? impls : 0) << d << " on " << c.item;
+        }
+    }
+}
+
+TEST(Deprecated, AFieldOrAnotherItemsAttributeAddsNothing) {
+    // Only the item and its variants count; the newtype's field is not read.
+    Expansion e = expand("Zero", "struct M(#[deprecated] f64);");
+    ASSERT_TRUE(e.ok()) << e.message;
+    EXPECT_EQ(e.count("allow"), 3u);  // the wrapper's own three
+    EXPECT_EQ(e.count("deprecated"), 0u);
 }
 
 // ---------------------------------------------------------------------------
