@@ -3,8 +3,9 @@
 #ifndef ZARN_DERIVE_FRAME_HPP
 #define ZARN_DERIVE_FRAME_HPP
 
-#include <string>   // failure messages
-#include <utility>  // std::move
+#include <string>       // failure messages
+#include <string_view>  // identifier texts
+#include <utility>      // std::move
 
 #include "item.hpp"
 #include "tokens.hpp"
@@ -35,6 +36,11 @@ struct Expanded {
         return e;
     }
 };
+
+// Whether `text` is one identifier by the compiler's rules: a letter or `_`
+// then letters, digits and `_`, where a non-ASCII letter is XID_Start and a
+// non-ASCII continuation XID_Continue; raw identifiers (`r#x`) are not.
+bool is_identifier(std::string_view text);
 
 // The one identifier through which generated code names the trait crate.
 // (`new_` and `explicit_` carry an underscore: C++ keywords.)

@@ -52,3 +52,73 @@ fn deprecated_items_build_without_warnings() {
     assert!(out.status.success(), "deprecated failed:\n{err}");
     assert!(!err.contains("warning"), "deprecated warned:\n{err}");
 }
+
+/// The errors of a failed build: each message with the place it points at.
+/// A failing derive shows as "proc-macro derive panicked" with the message
+/// as help where panics unwind, and as the message itself where they abort.
+fn errors(stderr: &str) -> Vec<(String, String)> {
+    let mut out = Vec::new();
+    let mut lines = stderr.lines().peekable();
+    while let Some(line) = lines.next() {
+        let Some(message) = line.strip_prefix("error: ") else { continue };
+        if message.starts_with("could not compile") {
+            continue;
+        }
+        let mut message = message.to_owned();
+        let mut place = String::new();
+        while let Some(next) = lines.peek() {
+            if next.starts_with("error") {
+                break;
+            }
+            let next = lines.next().unwrap_or_default().trim_start();
+            if let Some(at) = next.strip_prefix("--> ") {
+                place = at.to_owned();
+            } else if let Some(help) = next.strip_prefix("= help: message: ") {
+                message = help.to_owned();
+            }
+        }
+        out.push((message, place));
+    }
+    out
+}
+
+/// Under `-Cpanic=abort` every failure is a compile error with the same
+/// message at the same place as the panic of an unwinding build, and the
+/// compiler never crashes; the accepted items of the crate report nothing.
+#[test]
+fn failures_are_reported_alike_with_and_without_panic_abort() {
+    let expected = [
+        "This trait can only be derived for newtypes",
+        "zarn-derive doesn't know how to handle newtypes with named fields yet. \
+         Please use a tuple-style newtype, or submit a PR!",
+        "`FromPrimitive` can be applied only to enums and newtypes, Unit is neither",
+        "`ToPrimitive` can be applied only to enums and newtypes, Bits is neither",
+        "`FromPrimitive` can be applied only to unitary enums and newtypes, \
+         Mixed::B is either struct or tuple",
+        "`ToPrimitive` can be applied only to unitary enums and newtypes, \
+         Record::A is either struct or tuple",
+        "#[zarn_traits] attribute value must be a str",
+        "`\"ü-b\"` is not a valid identifier",
+        "`\"ünits x\"` is not a valid identifier",
+        "`\"a-b\"` is not a valid identifier",
+        "`\"\"` is not a valid identifier",
+        "`\"1abc\"` is not a valid identifier",
+        "`\"r#x\"` is not a valid identifier",
+        "`\"ü€\"` is not a valid identifier",
+    ];
+    let mut reports = Vec::new();
+    for flags in ["", "-Cpanic=abort"] {
+        let out = cargo("failures", flags, &["build", "--lib"]);
+        let err = stderr(&out);
+        // A compiler killed by a signal has no exit code; a failed build
+        // exits with cargo's 101 after rustc's ordinary error exit.
+        assert_eq!(out.status.code(), Some(101), "flags {flags:?}:\n{err}");
+        assert!(!err.contains("SIGABRT") && !err.contains("signal:"), "flags {flags:?}:\n{err}");
+        let found = errors(&err);
+        let messages: Vec<&str> = found.iter().map(|(m, _)| m.as_str()).collect();
+        assert_eq!(messages, expected, "flags {flags:?}:\n{err}");
+        assert!(found.iter().all(|(_, place)| place.starts_with("src/lib.rs:")), "{err}");
+        reports.push(found);
+    }
+    assert_eq!(reports[0], reports[1], "the two builds point at different places");
+}

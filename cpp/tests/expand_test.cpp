@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "expand_support.hpp"
+#include "frame.hpp"
 
 using zd_test::expand;
 using zd_test::Expansion;
@@ -191,6 +192,73 @@ TEST(Wrapper, TraitsAttributeShapes) {
             EXPECT_EQ(e.message, c.message) << c.attrs;
             EXPECT_TRUE(e.pieces.empty());
         }
+    }
+}
+
+// What the compiler's identifier constructor accepts, checked by the core
+// itself because some hosts accept any text and a panicking constructor
+// cannot be caught where panics abort.
+TEST(Identifier, ByTheCompilersRules) {
+    struct Case {
+        const char *text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"x", true},
+        {"_", true},
+        {"_x1", true},
+        {"Self", true},
+        {"fn", true},
+        {"$crate", true},  // the compiler's constructor takes it too
+        {"\xC3\xBCnits", true},                // ünits
+        {"\xC3\xA9t\xC3\xA9", true},          // été
+        {"\xCE\x94x", true},                   // Δx
+        {"e\xCC\x81", true},                   // e and a combining acute
+        {"\xE4\xB8\xAD\xE6\x96\x87", true},   // 中文
+        {"x\xE2\x80\xBF", true},              // x‿ (a connector)
+        {"", false},
+        {"1x", false},
+        {"a::b", false},
+        {"a b", false},
+        {" x", false},
+        {"x ", false},
+        {"r#x", false},
+        {"'a", false},
+        {"a-b", false},
+        {"x//c", false},
+        {"a\"b", false},
+        {"$x", false},
+        {"\xE2\x86\x92", false},              // →
+        {"\xC3\xBC-b", false},                 // ü-b
+        {"\xC3\xBCnits x", false},             // ünits x
+        {"\xC3\xBC\xE2\x82\xAC", false},       // ü€
+        {"a\xF0\x9F\xA6\x80", false},          // a and a crab emoji
+        {"\xC3\xBC\xE2\x80\xA8", false},       // ü and a line separator
+        {"\xC3\xBC\xE2\x80\x8B", false},       // ü and a zero-width space
+        {"\xCC\x81" "e", false},              // a combining acute first
+        {"\xE2\x80\xBFx", false},              // a connector first
+        {"\xD9\xA1", false},                   // an Arabic-Indic digit first
+        {"\xC3", false},                       // a cut UTF-8 sequence
+    };
+    for (const Case &c : cases) EXPECT_EQ(zd::is_identifier(c.text), c.valid) << c.text;
+}
+
+TEST(Identifier, TheCoreTellsTheHostItsVerdict) {
+    struct Case {
+        const char *attr;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"#[zarn_traits = \"other\"]", true},
+        {"#[zarn_traits = \"\xC3\xBC-b\"]", false},
+        {"#[zarn_traits = \"r#x\"]", false},
+        {"#[zarn_traits = \"\"]", false},
+    };
+    for (const Case &c : cases) {
+        Expansion e = expand("Unsigned", std::string(c.attr) + " struct X;");
+        ASSERT_EQ(e.core_verdicts.size(), 1u) << c.attr;
+        EXPECT_EQ(e.core_verdicts[0], c.valid) << c.attr;
+        EXPECT_EQ(e.ok(), c.valid) << c.attr;
     }
 }
 

@@ -101,11 +101,6 @@ struct Expansion {
 // compiler's identifier constructor.
 Expansion expand(const zd::Lexed &lexed, const FoundItem &item, const DeriveUse &use);
 
-// Whether the compiler's `Ident::new` accepts `text`: an identifier start
-// then identifier characters, keywords and `_` included, raw and
-// multi-token text excluded. Non-ASCII characters follow the lexer's
-// classification.
-bool valid_ident(std::string_view text);
 // The compiler's message for text it rejects: `"a::b"` in backticks.
 std::string invalid_ident_message(std::string_view text);
 
