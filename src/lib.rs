@@ -46,7 +46,8 @@
 //! # Which items are accepted
 //!
 //! Every derive fails, with a message the compiler shows at the derive, on
-//! an item it cannot handle:
+//! an item it cannot handle (a panic with that message, or a compile error
+//! with it where panics abort):
 //!
 //! - "This trait can only be derived for newtypes": `ZarnOps`, `ZarnCast`,
 //!   `Zero`, `One`, `Zarn`, `Float` and `Signed` on anything but a newtype.
