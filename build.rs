@@ -14,6 +14,7 @@ const HEADERS: &[&str] = &[
     "src/item.hpp",
     "src/frame.hpp",
     "src/expanders.hpp",
+    "src/unicode.hpp",
 ];
 
 fn main() {

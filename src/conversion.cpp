@@ -100,6 +100,7 @@ Expanded conversion(const Expansion &ex, const Item &item, const Conversion &c) 
     const ImplGenerics generics = ImplGenerics::of(item, ex.input);
     TokenStream inner;
     TokenStream out;
+    allow_deprecated(item, out);
     switch (newtype_inner(ex, item, inner)) {
     case Newtype::NamedField:
         return Expanded::failure(named_field_failure);
@@ -145,7 +146,7 @@ bool from_primitive_enum(const Expansion &ex, const Item &item, const TokenStrea
                      "$clauses { :: core :: option :: Option :: None } } "
                      "# [ inline ] "
                      "fn from_u64 ( n : u64 ) -> :: core :: option :: Option < Self > { "
-                     "Self :: from_i64 ( n as i64 ) } }"),
+                     "< Self as $traits :: FromPrimitive > :: from_i64 ( n as i64 ) } }"),
          {{"traits", &traits}, {"name", &name}, {"param", &param}, {"clauses", &clauses},
           {"impl_generics", &generics.params}, {"ty_generics", &generics.args},
           {"where_clause", &where}});
@@ -181,7 +182,7 @@ bool to_primitive_enum(const Expansion &ex, const Item &item, const TokenStream 
                      "fn to_i64 ( & self ) -> :: core :: option :: Option < i64 > { $match } "
                      "# [ inline ] "
                      "fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { "
-                     "self . to_i64 ( ) . map ( | x | x as u64 ) } }"),
+                     "< Self as $traits :: ToPrimitive > :: to_i64 ( self ) . map ( | x | x as u64 ) } }"),
          {{"traits", &traits}, {"name", &name}, {"match", &match},
           {"impl_generics", &generics.params}, {"ty_generics", &generics.args},
           {"where_clause", &where}});
@@ -232,6 +233,7 @@ Expanded zarn_cast(const Expansion &ex, const Item &item) {
     const TokenStream where = p.generics.where_clause(
         p.generics.generic ? inner_bound(p.inner, p.traits.path, "ZarnCast") : TokenStream());
     TokenStream out;
+    allow_deprecated(item, out);
     emit(out,
          ZD_TEMPLATE("impl $impl_generics $traits :: ZarnCast for $name $ty_generics "
                      "$where_clause { "

@@ -27,6 +27,7 @@ Expanded forward(const Expansion &ex, const Item &item, const char *trait, Templ
         return Expanded::failure(failure);
     const TokenStream where = where_inner_implements(p, trait);
     TokenStream out;
+    allow_deprecated(item, out);
     emit(out, tpl,
          Holes{{"traits", &p.traits.path}, {"name", &p.name}, {"inner", &p.inner},
                {"impl_generics", &p.generics.params}, {"ty_generics", &p.generics.args},
@@ -117,6 +118,7 @@ Expanded unsigned_(const Expansion &ex, const Item &item) {
         bound = inner_bound(inner, traits.path, "Unsigned");
     const TokenStream where = generics.where_clause(bound);
     TokenStream out;
+    allow_deprecated(item, out);
     emit(out,
          ZD_TEMPLATE("impl $impl_generics $traits :: Unsigned for $name $ty_generics "
                      "$where_clause { }"),
@@ -193,6 +195,7 @@ Expanded zarn_ops(const Expansion &ex, const Item &item) {
             emit(bound, ZD_TEMPLATE("$inner : :: core :: ops :: $trait < Output = $inner >"),
                  {{"inner", &p.inner}, {"trait", &trait}});
         const TokenStream where = p.generics.where_clause(bound);
+        allow_deprecated(item, out);
         emit(out,
              ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
                          "$where_clause { type Output = Self ; "
@@ -218,6 +221,7 @@ Expanded float_(const Expansion &ex, const Item &item) {
     for (const char *m : float_methods) emit(methods, Template{m}, holes);
     const TokenStream where = where_inner_implements(p, "Float");
     TokenStream out;
+    allow_deprecated(item, out);
     emit(out,
          ZD_TEMPLATE("impl $impl_generics $traits :: Float for $name $ty_generics "
                      "$where_clause { $methods }"),

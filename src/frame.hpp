@@ -5,7 +5,7 @@
 
 #include <initializer_list>  // names to check
 #include <string>            // failure messages, names
-#include <string_view>       // names
+#include <string_view>       // identifier texts, names
 #include <utility>           // std::move
 
 #include "item.hpp"
@@ -38,6 +38,11 @@ struct Expanded {
     }
 };
 
+// Whether `text` is one identifier by the compiler's rules: a letter or `_`
+// then letters, digits and `_`, where a non-ASCII letter is XID_Start and a
+// non-ASCII continuation XID_Continue; raw identifiers (`r#x`) are not.
+bool is_identifier(std::string_view text);
+
 // The one identifier through which generated code names the trait crate.
 // (`new_` and `explicit_` carry an underscore: C++ keywords.)
 struct ZarnTraits {
@@ -53,6 +58,12 @@ struct ZarnTraits {
     void to_tokens(TokenStream &out) const { out.append(path); }
     static TokenStream wrap(const ZarnTraits &traits, TokenStream output);
 };
+
+// Appends `# [ allow ( deprecated ) ]` when the item carries `#[deprecated]`,
+// on itself or on a variant, and nothing otherwise. Called right before each
+// impl is emitted: the impl names the item and its variants, and a
+// deprecated item's own derives must not warn about it.
+void allow_deprecated(const Item &item, TokenStream &out);
 
 // The anonymous const that imports the trait crate as `_zarn_traits`.
 TokenStream anon_const_trick(const TokenStream &output);

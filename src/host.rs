@@ -1,11 +1,13 @@
 //! The host layer: flattens the compiler's token trees into the core's
 //! records, serves the core's requests for identifiers, rebuilds the core's
-//! output as token trees, and reports an expansion failure as a panic with
-//! exactly the core's message.
+//! output as token trees, and reports an expansion failure with exactly the
+//! core's message: as a panic where panics unwind, and as a compile error at
+//! the call site where they abort (a panic there would kill the compiler).
 //!
 //! Nothing unwinds across the C boundary: the core catches its own
-//! exceptions, and the callback below catches any panic of the compiler's
-//! identifier constructor.
+//! exceptions, and the callback below never constructs an identifier the
+//! core's check refused, and catches any panic of the compiler's
+//! constructor where panics unwind.
 
 use std::os::raw::{c_char, c_int, c_void};
 use std::panic::{self, AssertUnwindSafe};
@@ -69,6 +71,7 @@ struct Host {
         text: *const c_char,
         len: usize,
         span: u32,
+        valid: c_int,
         handle: *mut u32,
         on_error: Sink,
         error_sink: *mut c_void,
@@ -212,6 +215,7 @@ extern "C" fn make_ident(
     text: *const c_char,
     len: usize,
     span: u32,
+    valid: c_int,
     handle: *mut u32,
     on_error: Sink,
     error_sink: *mut c_void,
@@ -222,8 +226,20 @@ extern "C" fn make_ident(
     let bytes = unsafe { std::slice::from_raw_parts(text as *const u8, len) };
     let text = String::from_utf8_lossy(bytes);
     let span = ctx.flat.span(span);
-    // The compiler's constructor panics on text that is not an identifier;
-    // its message is what the user should see.
+    let report = |message: &str| {
+        // SAFETY: the sink and its state are the core's, valid for this call.
+        unsafe { on_error(error_sink, message.as_ptr() as *const c_char, message.len()) };
+        0
+    };
+    // The core checked the text by the compiler's rules. A refused text is
+    // never handed to the constructor: the IDE's proc-macro server accepts
+    // any text, and rustc's constructor panics, which kills the compiler
+    // where panics abort. The message is rustc's own, word for word.
+    if valid == 0 {
+        return report(&format!("`{:?}` is not a valid identifier", text));
+    }
+    // Where panics unwind, a refusal of the compiler's own is still passed
+    // on as its message.
     match panic::catch_unwind(AssertUnwindSafe(|| Ident::new(&text, span))) {
         Ok(ident) => {
             // SAFETY: `handle` points at the core's output variable.
@@ -231,12 +247,7 @@ extern "C" fn make_ident(
             ctx.idents.push(ident);
             1
         }
-        Err(payload) => {
-            let message = panic_message(&*payload);
-            // SAFETY: the sink and its state are the core's, valid for this call.
-            unsafe { on_error(error_sink, message.as_ptr() as *const c_char, message.len()) };
-            0
-        }
+        Err(payload) => report(&panic_message(&*payload)),
     }
 }
 
@@ -250,8 +261,8 @@ fn panic_message(payload: &(dyn std::any::Any + Send)) -> String {
     }
 }
 
-/// Runs one derive on `input`. A failure panics with exactly the core's
-/// message, which the compiler shows as the derive's error.
+/// Runs one derive on `input`. A failure reports exactly the core's message
+/// as the derive's error (see `fail`).
 pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
     let flat = Flat::new(input);
     let mut ctx = Context {
@@ -296,8 +307,45 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
     unsafe { zd_output_free(&mut out) };
     match result {
         Ok(stream) => stream,
-        Err(message) => panic!("{}", message),
+        Err(message) => fail(&message),
     }
+}
+
+/// The host's report of an expansion failure. Where panics unwind, a panic
+/// with the message, which the compiler shows at the derive. Where they
+/// abort, a panic would kill the compiler, so the same message comes back
+/// as `::core::compile_error! { "..." }` at the call site instead.
+fn fail(message: &str) -> TokenStream {
+    if cfg!(panic = "abort") {
+        compile_error(message)
+    } else {
+        panic!("{}", message)
+    }
+}
+
+fn compile_error(message: &str) -> TokenStream {
+    let span = Span::call_site();
+    let punct = |ch: char, spacing: Spacing| {
+        let mut p = Punct::new(ch, spacing);
+        p.set_span(span);
+        TokenTree::from(p)
+    };
+    let mut literal = Literal::string(message);
+    literal.set_span(span);
+    let mut body = Group::new(Delimiter::Brace, TokenTree::from(literal).into());
+    body.set_span(span);
+    [
+        punct(':', Spacing::Joint),
+        punct(':', Spacing::Alone),
+        Ident::new("core", span).into(),
+        punct(':', Spacing::Joint),
+        punct(':', Spacing::Alone),
+        Ident::new("compile_error", span).into(),
+        punct('!', Spacing::Alone),
+        body.into(),
+    ]
+    .into_iter()
+    .collect()
 }
 
 /// A slice over a buffer of the core, empty for a null pointer.

@@ -29,6 +29,7 @@ struct Attribute {
     AttrForm form = AttrForm::Other;
     bool is_zarn_traits = false;  // the path is exactly the identifier `zarn_traits`
                                   // (also written raw: `r#zarn_traits` is the same one)
+    bool is_deprecated = false;   // the path is exactly the identifier `deprecated`
     Range value;                  // name-value form: the expression
     bool value_is_str = false;    // the expression is a string literal
     std::string str_value;        // its value after escape processing
@@ -53,6 +54,7 @@ struct Fields {
 
 struct Variant {
     Range attrs;
+    bool deprecated = false;  // one of its attributes is `deprecated`
     uint32_t name = no_record;
     Fields fields;
     Range discriminant;  // the expression after `=`, empty when implicit

@@ -5,6 +5,7 @@
 
 #include "expanders.hpp"
 #include "frame.hpp"
+#include "unicode.hpp"
 
 namespace zd {
 
@@ -36,6 +37,59 @@ void append_to_message(void *sink, const char *text, size_t len) noexcept {
 
 }  // namespace
 
+namespace {
+
+// In a sorted table of inclusive ranges.
+template <size_t N>
+bool in_table(const uint32_t (&table)[N][2], uint32_t c) {
+    size_t lo = 0, hi = N;
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        if (c < table[mid][0]) hi = mid;
+        else if (c > table[mid][1]) lo = mid + 1;
+        else return true;
+    }
+    return false;
+}
+
+// The next character of valid UTF-8 at `p`; false on a malformed sequence.
+bool next_char(std::string_view s, size_t &p, uint32_t &c) {
+    const unsigned char b = static_cast<unsigned char>(s[p]);
+    const size_t len = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    if (len == 0 || p + len > s.size()) return false;
+    c = len == 1 ? b : b & (0x7F >> len);
+    for (size_t i = 1; i < len; ++i) {
+        const unsigned char t = static_cast<unsigned char>(s[p + i]);
+        if ((t & 0xC0) != 0x80) return false;
+        c = (c << 6) | (t & 0x3F);
+    }
+    p += len;
+    return true;
+}
+
+}  // namespace
+
+bool is_identifier(std::string_view text) {
+    // The compiler's constructor takes its own `$crate` too.
+    if (text == "$crate") return true;
+    size_t p = 0;
+    bool first = true;
+    while (p < text.size()) {
+        uint32_t c = 0;
+        if (!next_char(text, p, c)) return false;
+        bool ok;
+        if (c < 0x80) {
+            ok = c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                 (!first && c >= '0' && c <= '9');
+        } else {
+            ok = first ? in_table(unicode::xid_start, c) : in_table(unicode::xid_continue, c);
+        }
+        if (!ok) return false;
+        first = false;
+    }
+    return !first;
+}
+
 bool ZarnTraits::new_(const Expansion &ex, const Item &item, ZarnTraits &out,
                       std::string &failure) {
     for (const Attribute &attr : item.attrs) {
@@ -45,14 +99,15 @@ bool ZarnTraits::new_(const Expansion &ex, const Item &item, ZarnTraits &out,
             failure = not_a_str_failure;
             return false;
         }
-        // The host's identifier constructor checks the text; its message is
-        // the one the user sees.
+        // The text is checked here by the compiler's rules, and the host's
+        // constructor makes the identifier; the host's message for a text
+        // that fails either is the one the user sees.
         uint32_t handle = 0;
         MessageSink message;
         const std::string &text = attr.str_value;
         const bool made = ex.host.make_ident(ex.host.ctx, text.data(), text.size(),
-                                             attr.str_record, &handle, append_to_message,
-                                             &message) != 0;
+                                             attr.str_record, is_identifier(text) ? 1 : 0,
+                                             &handle, append_to_message, &message) != 0;
         if (message.out_of_memory) throw std::bad_alloc();
         if (!made) {
             failure = message.text.empty() ? "`" + text + "` is not a valid identifier"
@@ -70,6 +125,13 @@ bool ZarnTraits::new_(const Expansion &ex, const Item &item, ZarnTraits &out,
     out.text = "_zarn_traits";
     out.explicit_ = false;
     return true;
+}
+
+void allow_deprecated(const Item &item, TokenStream &out) {
+    bool deprecated = false;
+    for (const Attribute &a : item.attrs) deprecated = deprecated || a.is_deprecated;
+    for (const Variant &v : item.variants) deprecated = deprecated || v.deprecated;
+    if (deprecated) emit(out, ZD_TEMPLATE("# [ allow ( deprecated ) ]"));
 }
 
 TokenStream anon_const_trick(const TokenStream &output) {

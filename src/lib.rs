@@ -46,7 +46,8 @@
 //! # Which items are accepted
 //!
 //! Every derive fails, with a message the compiler shows at the derive, on
-//! an item it cannot handle:
+//! an item it cannot handle (a panic with that message, or a compile error
+//! with it where panics abort):
 //!
 //! - "This trait can only be derived for newtypes": `ZarnOps`, `ZarnCast`,
 //!   `Zero`, `One`, `Zarn`, `Float` and `Signed` on anything but a newtype.
@@ -183,7 +184,7 @@ use proc_macro::TokenStream;
 ///     }
 ///     #[inline]
 ///     fn from_u64(n: u64) -> ::core::option::Option<Self> {
-///         Self::from_i64(n as i64)
+///         <Self as _zarn_traits::FromPrimitive>::from_i64(n as i64)
 ///     }
 /// }
 /// ```
@@ -230,7 +231,7 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
 ///     }
 ///     #[inline]
 ///     fn to_u64(&self) -> ::core::option::Option<u64> {
-///         self.to_i64().map(|x| x as u64)
+///         <Self as _zarn_traits::ToPrimitive>::to_i64(self).map(|x| x as u64)
 ///     }
 /// }
 /// ```

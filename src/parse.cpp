@@ -135,25 +135,22 @@ void Parser::read_attribute(uint32_t pound, Attribute &attr) const {
     const Scope s{body.end, body.end};
     uint32_t pos = body.begin;
     Range path{pos, pos};
-    bool single_ident = false;
+    // The record of the path's one identifier, when it is exactly one.
+    uint32_t single = no_record;
     // The path may itself come from a macro as a `None` group.
     if (is_none_group(pos, s)) {
         Range inner = see_through(Range{pos, in_.next(pos)});
-        if (inner.end == inner.begin + 1 && is_name(inner.begin))
-            single_ident = in_.text(inner.begin) == "zarn_traits";
+        if (inner.end == inner.begin + 1 && is_name(inner.begin)) single = inner.begin;
         pos = in_.next(pos);
         path.end = pos;
         attr.path = path;
-        attr.is_zarn_traits = single_ident;
     } else {
         bool leading = path_sep_at(pos, s);
         if (leading) pos += 2;
         int segments = 0;
         while (pos < s.end && is_name(pos)) {
             ++segments;
-            // `r#zarn_traits` is the same identifier, and the compiler
-            // resolves it to the same helper attribute.
-            single_ident = !leading && segments == 1 && in_.text(pos) == "zarn_traits";
+            if (!leading && segments == 1) single = pos;
             ++pos;
             if (!path_sep_at(pos, s)) break;
             pos += 2;
@@ -164,7 +161,13 @@ void Parser::read_attribute(uint32_t pound, Attribute &attr) const {
             attr.form = AttrForm::Other;
             return;
         }
-        attr.is_zarn_traits = single_ident && segments == 1;
+        if (segments != 1) single = no_record;
+    }
+    // `r#zarn_traits` is the same identifier, and the compiler resolves it
+    // to the same helper attribute; the same holds for `r#deprecated`.
+    if (single != no_record) {
+        attr.is_zarn_traits = in_.text(single) == "zarn_traits";
+        attr.is_deprecated = in_.text(single) == "deprecated";
     }
     if (pos == s.end) {
         attr.form = AttrForm::Path;
@@ -601,8 +604,10 @@ bool Parser::parse_variants(uint32_t group, std::vector<Variant> &out) {
     while (pos < s.end) {
         Variant v;
         const uint32_t attrs = pos;
-        pos = consume_attrs(pos, s, nullptr);
+        std::vector<Attribute> read;
+        pos = consume_attrs(pos, s, &read);
         v.attrs = Range{attrs, pos};
+        for (const Attribute &a : read) v.deprecated = v.deprecated || a.is_deprecated;
         pos = consume_vis(pos, s);
         if (!parse_name(pos, s, v.name, "variant name")) return false;
         if (pos < s.end && (in_.is_group(pos, Delim::Paren) || in_.is_group(pos, Delim::Brace))) {

@@ -71,8 +71,11 @@ typedef struct zd_host {
     // Makes an identifier of `text` with the span of input record `span`
     // (or the call site) through the host's own constructor. Returns 1 and a
     // handle for ZD_OUT_HOST, or 0 after passing the host's message to
-    // on_error(error_sink, ...).
-    int (*make_ident)(void *ctx, const char *text, size_t len, uint32_t span,
+    // on_error(error_sink, ...). `valid` is the core's own check of the text
+    // (the compiler's rules): when it is 0 the host must not construct, only
+    // report its message for the text, since some hosts accept any text and
+    // a constructor that panics cannot be caught where panics abort.
+    int (*make_ident)(void *ctx, const char *text, size_t len, uint32_t span, int valid,
                       uint32_t *handle, zd_sink on_error, void *error_sink);
 } zd_host;
 

@@ -99,7 +99,8 @@ struct HostCtx {
     uint32_t next = 0;
 };
 
-int accept_ident(void *ctx, const char *, size_t, uint32_t, uint32_t *handle, zd_sink, void *) {
+int accept_ident(void *ctx, const char *, size_t, uint32_t, int, uint32_t *handle, zd_sink,
+                 void *) {
     *handle = static_cast<HostCtx *>(ctx)->next++;
     return 1;
 }

@@ -50,8 +50,8 @@ struct Host {
 
 const char refusal[] = "host refuses ";
 
-int make_ident(void *ctx, const char *text, size_t len, uint32_t span, uint32_t *handle,
-               zd_sink on_error, void *error_sink) {
+int make_ident(void *ctx, const char *text, size_t len, uint32_t span, int valid,
+               uint32_t *handle, zd_sink on_error, void *error_sink) {
     Host &h = *static_cast<Host *>(ctx);
     ++h.calls;
     // The only identifier the core asks for is the trait crate's, made from
@@ -61,8 +61,10 @@ int make_ident(void *ctx, const char *text, size_t len, uint32_t span, uint32_t 
     require(text != nullptr || len == 0, "make_ident text is null");
     bool accept = false;
     switch (h.mode) {
-    case HostMode::Validating: accept = valid_ident(text, len); break;
-    case HostMode::Accepting: accept = true; break;
+    case HostMode::Validating: accept = valid && valid_ident(text, len); break;
+    // A host that accepts any text still must not construct what the core
+    // refused.
+    case HostMode::Accepting: accept = valid != 0; break;
     default: break;
     }
     if (accept) {

@@ -22,11 +22,14 @@ bool valid_ident(std::string_view s) {
     return true;
 }
 
-int make_ident(void *ctx, const char *text, size_t len, uint32_t span, uint32_t *handle,
-               zd_sink on_error, void *error_sink) {
+// Refuses what the core's own check refuses, and what a strict ASCII host
+// would (the stand-in has no Unicode tables of its own).
+int make_ident(void *ctx, const char *text, size_t len, uint32_t span, int valid,
+               uint32_t *handle, zd_sink on_error, void *error_sink) {
     auto *e = static_cast<Expansion *>(ctx);
     std::string_view s(text, len);
-    if (!valid_ident(s)) {
+    e->core_verdicts.push_back(valid != 0);
+    if (!valid || !valid_ident(s)) {
         std::string m = invalid_ident_message(s);
         on_error(error_sink, m.data(), m.size());
         return 0;

@@ -32,6 +32,7 @@ struct Expansion {
     std::vector<Piece> pieces;      // on success
     std::vector<std::string> host_idents;
     std::vector<uint32_t> host_spans;
+    std::vector<bool> core_verdicts;  // the core's `valid` of each request
 
     bool ok() const { return status == ZD_OK; }
     // The pieces in template notation.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "expand_support.hpp"
+#include "frame.hpp"
 
 using zd_test::expand;
 using zd_test::Expansion;
@@ -100,7 +101,8 @@ std::string from_primitive_enum(const std::string &name, const std::vector<std::
            (variants.empty() ? "_" : "n") +
            " : i64 ) -> :: core :: option :: Option < Self > { " + clauses +
            "{ :: core :: option :: Option :: None } } # [ inline ] fn from_u64 ( n : u64 ) -> "
-           ":: core :: option :: Option < Self > { Self :: from_i64 ( n as i64 ) } }";
+           ":: core :: option :: Option < Self > { "
+           "< Self as _zarn_traits :: FromPrimitive > :: from_i64 ( n as i64 ) } }";
 }
 
 std::string to_primitive_enum(const std::string &name, const std::vector<std::string> &variants,
@@ -118,7 +120,7 @@ std::string to_primitive_enum(const std::string &name, const std::vector<std::st
            " { # [ inline ] # [ allow ( trivial_numeric_casts ) ] fn to_i64 ( & self ) -> "
            ":: core :: option :: Option < i64 > { " + match +
            " } # [ inline ] fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { "
-           "self . to_i64 ( ) . map ( | x | x as u64 ) } }";
+           "< Self as _zarn_traits :: ToPrimitive > :: to_i64 ( self ) . map ( | x | x as u64 ) } }";
 }
 
 // ---------------------------------------------------------------------------
@@ -207,6 +209,134 @@ TEST(Wrapper, TraitsAttributeShapes) {
             EXPECT_TRUE(e.pieces.empty());
         }
     }
+}
+
+// What the compiler's identifier constructor accepts, checked by the core
+// itself because some hosts accept any text and a panicking constructor
+// cannot be caught where panics abort.
+TEST(Identifier, ByTheCompilersRules) {
+    struct Case {
+        const char *text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"x", true},
+        {"_", true},
+        {"_x1", true},
+        {"Self", true},
+        {"fn", true},
+        {"$crate", true},  // the compiler's constructor takes it too
+        {"\xC3\xBCnits", true},                // ünits
+        {"\xC3\xA9t\xC3\xA9", true},          // été
+        {"\xCE\x94x", true},                   // Δx
+        {"e\xCC\x81", true},                   // e and a combining acute
+        {"\xE4\xB8\xAD\xE6\x96\x87", true},   // 中文
+        {"x\xE2\x80\xBF", true},              // x‿ (a connector)
+        {"", false},
+        {"1x", false},
+        {"a::b", false},
+        {"a b", false},
+        {" x", false},
+        {"x ", false},
+        {"r#x", false},
+        {"'a", false},
+        {"a-b", false},
+        {"x//c", false},
+        {"a\"b", false},
+        {"$x", false},
+        {"\xE2\x86\x92", false},              // →
+        {"\xC3\xBC-b", false},                 // ü-b
+        {"\xC3\xBCnits x", false},             // ünits x
+        {"\xC3\xBC\xE2\x82\xAC", false},       // ü€
+        {"a\xF0\x9F\xA6\x80", false},          // a and a crab emoji
+        {"\xC3\xBC\xE2\x80\xA8", false},       // ü and a line separator
+        {"\xC3\xBC\xE2\x80\x8B", false},       // ü and a zero-width space
+        {"\xCC\x81" "e", false},              // a combining acute first
+        {"\xE2\x80\xBFx", false},              // a connector first
+        {"\xD9\xA1", false},                   // an Arabic-Indic digit first
+        {"\xC3", false},                       // a cut UTF-8 sequence
+    };
+    for (const Case &c : cases) EXPECT_EQ(zd::is_identifier(c.text), c.valid) << c.text;
+}
+
+TEST(Identifier, TheCoreTellsTheHostItsVerdict) {
+    struct Case {
+        const char *attr;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"#[zarn_traits = \"other\"]", true},
+        {"#[zarn_traits = \"\xC3\xBC-b\"]", false},
+        {"#[zarn_traits = \"r#x\"]", false},
+        {"#[zarn_traits = \"\"]", false},
+    };
+    for (const Case &c : cases) {
+        Expansion e = expand("Unsigned", std::string(c.attr) + " struct X;");
+        ASSERT_EQ(e.core_verdicts.size(), 1u) << c.attr;
+        EXPECT_EQ(e.core_verdicts[0], c.valid) << c.attr;
+        EXPECT_EQ(e.ok(), c.valid) << c.attr;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// `#[deprecated]` on the item or on a variant: `# [ allow ( deprecated ) ]`
+// before every impl, and not one token more; any other attribute changes
+// nothing.
+
+TEST(Deprecated, AllowStandsBeforeEveryImplAndNowhereElse) {
+    const char *const all_derives[] = {"FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast",
+                                       "Zero", "One", "Zarn", "Float", "Signed", "Unsigned"};
+    struct Case {
+        const char *item;     // with the attribute under test
+        const char *plain;    // the same item without it
+        bool allowed;         // whether the allow must appear
+        bool enum_item;       // only the conversion derives and Unsigned apply
+    };
+    const Case cases[] = {
+        {"#[deprecated] struct M(f64);", "struct M(f64);", true, false},
+        {"#[deprecated = \"old\"] struct M(f64);", "struct M(f64);", true, false},
+        {"#[deprecated(since = \"1.0\", note = \"old\")] struct M(f64);", "struct M(f64);", true,
+         false},
+        {"#[r#deprecated] struct M(f64);", "struct M(f64);", true, false},
+        {"/// doc\n#[zarn_traits = \"t\"] #[deprecated] struct M(f64);",
+         "/// doc\n#[zarn_traits = \"t\"] struct M(f64);", true, false},
+        {"#[deprecated] enum Shade { A, B }", "enum Shade { A, B }", true, true},
+        {"enum Shade { A, #[deprecated] B }", "enum Shade { A, B }", true, true},
+        {"enum Shade { #[doc = \"x\"] #[deprecated(note = \"x\")] A = 1, B }",
+         "enum Shade { #[doc = \"x\"] A = 1, B }", true, true},
+        {"#[other::deprecated] struct M(f64);", "struct M(f64);", false, false},
+        {"#[::deprecated] struct M(f64);", "struct M(f64);", false, false},
+        {"#[deprecated::note] struct M(f64);", "struct M(f64);", false, false},
+        {"#[doc = \"deprecated\"] struct M(f64);", "struct M(f64);", false, false},
+        {"#[allow(deprecated)] struct M(f64);", "struct M(f64);", false, false},
+    };
+    const std::string allow = "# [ allow ( deprecated ) ] ";
+    for (const Case &c : cases) {
+        for (const char *derive : all_derives) {
+            const std::string d = derive;
+            if (c.enum_item && d != "FromPrimitive" && d != "ToPrimitive" && d != "Unsigned")
+                continue;
+            Expansion with = expand(derive, c.item);
+            Expansion without = expand(derive, c.plain);
+            ASSERT_TRUE(with.ok()) << d << " on " << c.item << ": " << with.message;
+            ASSERT_TRUE(without.ok()) << d << " on " << c.plain << ": " << without.message;
+            // Attributes the derive does not read leave the output as it is;
+            // `deprecated` adds the allow right before each `impl`.
+            std::string want = without.text();
+            if (c.allowed) want = replace_all(" " + want, " impl ", " " + allow + "impl ").substr(1);
+            EXPECT_EQ(with.text(), want) << d << " on " << c.item;
+            const size_t impls = without.count("impl");
+            EXPECT_EQ(with.count("deprecated"), c.allowed ? impls : 0) << d << " on " << c.item;
+        }
+    }
+}
+
+TEST(Deprecated, AFieldOrAnotherItemsAttributeAddsNothing) {
+    // Only the item and its variants count; the newtype's field is not read.
+    Expansion e = expand("Zero", "struct M(#[deprecated] f64);");
+    ASSERT_TRUE(e.ok()) << e.message;
+    EXPECT_EQ(e.count("allow"), 3u);  // the wrapper's own three
+    EXPECT_EQ(e.count("deprecated"), 0u);
 }
 
 // ---------------------------------------------------------------------------

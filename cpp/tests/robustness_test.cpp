@@ -220,7 +220,7 @@ struct Host {
         }
     }
 
-    static int make_ident(void *ctx, const char *text, size_t len, uint32_t span,
+    static int make_ident(void *ctx, const char *text, size_t len, uint32_t span, int /*valid*/,
                           uint32_t *handle, zd_sink on_error, void *sink) {
         Host &h = *static_cast<Host *>(ctx);
         ++h.calls;

@@ -11,11 +11,12 @@ struct Host {
     std::vector<std::string> idents;
 };
 
-int make_ident(void *ctx, const char *text, size_t len, uint32_t /*span*/, uint32_t *handle,
-               zd_sink on_error, void *error_sink) {
+// Takes the core's check of the text, which follows the compiler's rules.
+int make_ident(void *ctx, const char *text, size_t len, uint32_t /*span*/, int valid,
+               uint32_t *handle, zd_sink on_error, void *error_sink) {
     auto *host = static_cast<Host *>(ctx);
     const std::string_view s(text, len);
-    if (!valid_ident(s)) {
+    if (!valid) {
         const std::string m = invalid_ident_message(s);
         on_error(error_sink, m.data(), m.size());
         return 0;
@@ -90,16 +91,6 @@ void find_compile_errors(const zd_output &out, const ItemInput &in,
 }
 
 }  // namespace
-
-bool valid_ident(std::string_view text) {
-    // One identifier record spelling the whole text: no raw prefix, no
-    // second token, no comment or whitespace around it.
-    const zd::Lexed lexed = zd::lex(text);
-    if (!lexed.ok() || lexed.tokens.size() != 1) return false;
-    const zd_token &t = lexed.tokens[0];
-    return t.kind == ZD_IDENT && t.text_len == text.size() &&
-           lexed.text.compare(t.text_off, t.text_len, text.data(), text.size()) == 0;
-}
 
 std::string invalid_ident_message(std::string_view text) {
     // The text in the form of a Rust string's Debug output: a single quote

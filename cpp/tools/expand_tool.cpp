@@ -132,9 +132,20 @@ const char usage_text[] =
     "any depth. Each derive's output is one block, in source order, headed by a\n"
     "comment such as `// Meters: #[derive(Float)]`. Failures go to standard error\n"
     "as the compiler reports them. FILE `-` or no FILE reads standard input.\n"
-    "The bodies of macros and derives behind #[cfg_attr] are not read.\n"
+    "The bodies of macros are not read.\n"
+    "\n"
+    "Conditional compilation is applied as the compiler does before a derive\n"
+    "runs: #[cfg_attr(pred, ...)] becomes its attributes or nothing, and items,\n"
+    "variants and fields whose #[cfg(pred)] does not hold are gone. Predicates\n"
+    "are names, name = \"value\" pairs, all(), any(), not(), true and false; one\n"
+    "the tool cannot read counts as false. The options that hold are those that\n"
+    "`rustc --print cfg` prints for the host (run when the file uses cfg), plus\n"
+    "each --cfg; cargo's own (features, `test`) hold only when given.\n"
     "\n"
     "Options:\n"
+    "  --cfg SPEC         an option that holds, as rustc takes it: `name` or\n"
+    "                     `name=\"value\"`, e.g. --cfg 'feature=\"wide\"' (repeatable)\n"
+    "  --rustc PROGRAM    read the host's options from `PROGRAM --print cfg`\n"
     "  --derive NAME      print only this derive (repeatable)\n"
     "  --item NAME        print only the item of this name (repeatable)\n"
     "  --no-rustfmt       lay the code out without rustfmt\n"
@@ -159,6 +170,8 @@ struct Options {
     bool have_path = false;
     std::vector<uint32_t> derives;
     std::vector<std::string> items;
+    CfgSet cfg;  // the --cfg options
+    std::string rustc_program = "rustc";
 };
 
 std::string all_derive_names() {
@@ -209,7 +222,8 @@ bool parse_options(const std::vector<std::string> &args, Options &o, std::string
             value = a.substr(eq + 1);
             has_value = true;
         }
-        if (name != "--derive" && name != "--item" && name != "--rustfmt") {
+        if (name != "--derive" && name != "--item" && name != "--rustfmt" && name != "--cfg" &&
+            name != "--rustc") {
             error = "unknown option `" + a + "`";
             return false;
         }
@@ -230,6 +244,17 @@ bool parse_options(const std::vector<std::string> &args, Options &o, std::string
             o.derives.push_back(id);
         } else if (name == "--item") {
             o.items.push_back(value);
+        } else if (name == "--cfg") {
+            if (!add_cfg(o.cfg, value)) {
+                error = "`--cfg " + value + "` is not `name` or `name=\"value\"`";
+                return false;
+            }
+        } else if (name == "--rustc") {
+            if (value.empty()) {
+                error = "`--rustc` needs a program";
+                return false;
+            }
+            o.rustc_program = value;
         } else {
             if (value.empty()) {
                 error = "`--rustfmt` needs a program";
@@ -428,11 +453,20 @@ int run(const std::vector<std::string> &args,
                (error.empty() ? "" : ": " + error) + "\n";
         return exit_usage;
     }
-    const zd::Lexed lexed = zd::lex(source);
-    if (!lexed.ok()) {
-        err += diagnostic(source, shown_path, lexed.error, lexed.error_byte, lexed.error_byte + 1);
+    const zd::Lexed written = zd::lex(source);
+    if (!written.ok()) {
+        err += diagnostic(source, shown_path, written.error, written.error_byte,
+                          written.error_byte + 1);
         return exit_usage;
     }
+    // What the derives see: the source after conditional compilation. Its
+    // records keep the written source's spans.
+    const bool cfg = uses_cfg(written);
+    CfgSet active = o.cfg;
+    if (cfg && !rustc_cfg(o.rustc_program, active))
+        err += "zarn-expand: warning: cannot run `" + o.rustc_program +
+               " --print cfg`; only the --cfg options hold\n";
+    const zd::Lexed lexed = cfg ? configure(written, active) : written;
 
     const std::vector<FoundItem> items = find_items(lexed);
     for (const std::string &name : o.items) {

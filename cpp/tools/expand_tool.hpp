@@ -12,6 +12,7 @@
 #include <functional>   // the stdin reader handed to run()
 #include <string>       // texts, messages
 #include <string_view>  // source text, names
+#include <utility>      // name-value pairs of the configuration
 #include <vector>       // records, items, tokens
 
 #include "lexer.hpp"
@@ -25,6 +26,37 @@ constexpr uint32_t no_record = UINT32_MAX;
 const char *derive_name(uint32_t id);
 // The id of one of our derives by its name; false for any other name.
 bool derive_by_name(std::string_view name, uint32_t &id);
+
+// ---------------------------------------------------------------------------
+// Conditional compilation.
+
+// The active configuration options: names (`unix`) and name-value pairs
+// (`feature = "wide"`).
+struct CfgSet {
+    std::vector<std::string> names;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    bool has(std::string_view name) const;
+    bool has(std::string_view name, std::string_view value) const;
+};
+
+// Adds one option written as rustc's `--cfg` takes it: `name` or
+// `name="value"`. False when `spec` has neither shape.
+bool add_cfg(CfgSet &set, std::string_view spec);
+// Adds the options that `program --print cfg` prints (the host target's);
+// false when it cannot be run or prints something else.
+bool rustc_cfg(const std::string &program, CfgSet &set);
+// Whether the source mentions `cfg` or `cfg_attr` at all.
+bool uses_cfg(const zd::Lexed &lexed);
+
+// The source as the compiler configures it before any derive runs: every
+// `#[cfg_attr(pred, attrs...)]` outside macro bodies replaced by its
+// attributes when `pred` holds and removed otherwise (nested ones too);
+// items, enum variants and fields carrying a `#[cfg(pred)]` that does not
+// hold removed; an item's own `cfg` attributes that hold removed, those of
+// variants and fields kept (the compiler hands them on). Predicates: names,
+// `name = "value"`, `all`, `any`, `not`, `true`, `false`; one it cannot read
+// counts as false. Records keep their source spans.
+zd::Lexed configure(const zd::Lexed &lexed, const CfgSet &cfg);
 
 // ---------------------------------------------------------------------------
 // Finding items.
@@ -101,11 +133,6 @@ struct Expansion {
 // compiler's identifier constructor.
 Expansion expand(const zd::Lexed &lexed, const FoundItem &item, const DeriveUse &use);
 
-// Whether the compiler's `Ident::new` accepts `text`: an identifier start
-// then identifier characters, keywords and `_` included, raw and
-// multi-token text excluded. Non-ASCII characters follow the lexer's
-// classification.
-bool valid_ident(std::string_view text);
 // The compiler's message for text it rejects: `"a::b"` in backticks.
 std::string invalid_ident_message(std::string_view text);
 

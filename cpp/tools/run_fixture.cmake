@@ -1,5 +1,6 @@
 # Runs zarn-expand --no-rustfmt on FIXTURE (a .rs file under fixtures/, read
-# by path or, with STDIN=ON, from standard input) and compares its standard
+# by path or, with STDIN=ON, from standard input), with the options listed
+# one per line in the .args file beside it if there is one, and compares its standard
 # output with the .stdout file beside it. When a .stderr file is there too,
 # standard error must match it (with `<stdin>` for the path when reading
 # standard input) and the exit status must be 1; otherwise it must be 0 with
@@ -14,13 +15,18 @@ get_filename_component(dir_name ${dir} NAME)
 # Diagnostics name the file as it was given: relative to the working directory.
 set(shown "${dir_name}/${stem}.rs")
 
+set(args "")
+if(EXISTS ${dir}/${stem}.args)
+  file(STRINGS ${dir}/${stem}.args args)
+endif()
+
 if(STDIN)
-  execute_process(COMMAND ${TOOL} --no-rustfmt -
+  execute_process(COMMAND ${TOOL} --no-rustfmt ${args} -
                   INPUT_FILE ${FIXTURE}
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
   set(shown "<stdin>")
 else()
-  execute_process(COMMAND ${TOOL} --no-rustfmt ${dir_name}/${stem}.rs
+  execute_process(COMMAND ${TOOL} --no-rustfmt ${args} ${dir_name}/${stem}.rs
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 endif()
 

@@ -334,7 +334,7 @@ const _: () =
             }
             #[inline]
             fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                Self::from_i64(n as i64)
+                <Self as _zarn_traits::FromPrimitive>::from_i64(n as i64)
             }
         }
     };
@@ -355,7 +355,8 @@ const _: () =
             }
             #[inline]
             fn to_u64(&self) -> ::core::option::Option<u64> {
-                self.to_i64().map(|x| x as u64)
+                <Self as
+                            _zarn_traits::ToPrimitive>::to_i64(self).map(|x| x as u64)
             }
         }
     };
@@ -375,7 +376,7 @@ const _: () =
             }
             #[inline]
             fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                Self::from_i64(n as i64)
+                <Self as _zarn_traits::FromPrimitive>::from_i64(n as i64)
             }
         }
     };
@@ -391,7 +392,237 @@ const _: () =
             fn to_i64(&self) -> ::core::option::Option<i64> { match *self {} }
             #[inline]
             fn to_u64(&self) -> ::core::option::Option<u64> {
-                self.to_i64().map(|x| x as u64)
+                <Self as
+                            _zarn_traits::ToPrimitive>::to_i64(self).map(|x| x as u64)
+            }
+        }
+    };
+
+/// Inherent methods named like the trait's: `to_u64` and `from_u64` still
+/// reach the trait's own, through `<Self as ...>`.
+pub enum Captured { Left, Right, }
+#[automatically_derived]
+#[doc(hidden)]
+unsafe impl ::core::clone::TrivialClone for Captured { }
+#[automatically_derived]
+impl ::core::clone::Clone for Captured {
+    #[inline]
+    fn clone(&self) -> Captured { *self }
+}
+#[automatically_derived]
+impl ::core::marker::Copy for Captured { }
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl _zarn_traits::FromPrimitive for Captured {
+            #[allow(trivial_numeric_casts)]
+            #[inline]
+            fn from_i64(n: i64) -> ::core::option::Option<Self> {
+                if n == Captured::Left as i64 {
+                    ::core::option::Option::Some(Captured::Left)
+                } else if n == Captured::Right as i64 {
+                    ::core::option::Option::Some(Captured::Right)
+                } else { ::core::option::Option::None }
+            }
+            #[inline]
+            fn from_u64(n: u64) -> ::core::option::Option<Self> {
+                <Self as _zarn_traits::FromPrimitive>::from_i64(n as i64)
+            }
+        }
+    };
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl _zarn_traits::ToPrimitive for Captured {
+            #[inline]
+            #[allow(trivial_numeric_casts)]
+            fn to_i64(&self) -> ::core::option::Option<i64> {
+                ::core::option::Option::Some(match *self {
+                        Captured::Left => Captured::Left as i64,
+                        Captured::Right => Captured::Right as i64,
+                    })
+            }
+            #[inline]
+            fn to_u64(&self) -> ::core::option::Option<u64> {
+                <Self as
+                            _zarn_traits::ToPrimitive>::to_i64(self).map(|x| x as u64)
+            }
+        }
+    };
+
+impl Captured {
+    pub fn to_i64(&self) -> i64 { 7 }
+    pub fn from_i64(_: i64) -> Self { Captured::Left }
+}
+
+/// Deprecated items and variants: each impl allows the lint, and only here.
+#[deprecated]
+pub struct Old(u32);
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        #[allow(deprecated)]
+        impl _zarn_traits::Zero for Old {
+            #[inline]
+            fn zero() -> Self { Old(<u32 as _zarn_traits::Zero>::zero()) }
+            #[inline]
+            fn is_zero(&self) -> bool {
+                <u32 as _zarn_traits::Zero>::is_zero(&self.0)
+            }
+        }
+    };
+#[allow(deprecated)]
+impl ::core::ops::Add for Old {
+    type Output = Self;
+    #[inline]
+    fn add(self, other: Self) -> Self {
+        Old(<u32 as ::core::ops::Add>::add(self.0, other.0))
+    }
+}
+#[allow(deprecated)]
+impl ::core::ops::Sub for Old {
+    type Output = Self;
+    #[inline]
+    fn sub(self, other: Self) -> Self {
+        Old(<u32 as ::core::ops::Sub>::sub(self.0, other.0))
+    }
+}
+#[allow(deprecated)]
+impl ::core::ops::Mul for Old {
+    type Output = Self;
+    #[inline]
+    fn mul(self, other: Self) -> Self {
+        Old(<u32 as ::core::ops::Mul>::mul(self.0, other.0))
+    }
+}
+#[allow(deprecated)]
+impl ::core::ops::Div for Old {
+    type Output = Self;
+    #[inline]
+    fn div(self, other: Self) -> Self {
+        Old(<u32 as ::core::ops::Div>::div(self.0, other.0))
+    }
+}
+#[allow(deprecated)]
+impl ::core::ops::Rem for Old {
+    type Output = Self;
+    #[inline]
+    fn rem(self, other: Self) -> Self {
+        Old(<u32 as ::core::ops::Rem>::rem(self.0, other.0))
+    }
+}
+
+#[deprecated = "use Celsius"]
+#[zarn_traits = "other_traits"]
+pub struct OldExplicit(u32);
+#[allow(deprecated)]
+impl other_traits::Zero for OldExplicit {
+    #[inline]
+    fn zero() -> Self { OldExplicit(<u32 as other_traits::Zero>::zero()) }
+    #[inline]
+    fn is_zero(&self) -> bool {
+        <u32 as other_traits::Zero>::is_zero(&self.0)
+    }
+}
+#[allow(deprecated)]
+impl ::core::ops::Add for OldExplicit {
+    type Output = Self;
+    #[inline]
+    fn add(self, other: Self) -> Self {
+        OldExplicit(<u32 as ::core::ops::Add>::add(self.0, other.0))
+    }
+}
+#[allow(deprecated)]
+impl ::core::ops::Sub for OldExplicit {
+    type Output = Self;
+    #[inline]
+    fn sub(self, other: Self) -> Self {
+        OldExplicit(<u32 as ::core::ops::Sub>::sub(self.0, other.0))
+    }
+}
+#[allow(deprecated)]
+impl ::core::ops::Mul for OldExplicit {
+    type Output = Self;
+    #[inline]
+    fn mul(self, other: Self) -> Self {
+        OldExplicit(<u32 as ::core::ops::Mul>::mul(self.0, other.0))
+    }
+}
+#[allow(deprecated)]
+impl ::core::ops::Div for OldExplicit {
+    type Output = Self;
+    #[inline]
+    fn div(self, other: Self) -> Self {
+        OldExplicit(<u32 as ::core::ops::Div>::div(self.0, other.0))
+    }
+}
+#[allow(deprecated)]
+impl ::core::ops::Rem for OldExplicit {
+    type Output = Self;
+    #[inline]
+    fn rem(self, other: Self) -> Self {
+        OldExplicit(<u32 as ::core::ops::Rem>::rem(self.0, other.0))
+    }
+}
+
+pub enum Phase {
+    Solid,
+
+    #[deprecated(note = "no longer measured")]
+    Plasma,
+}
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        #[allow(deprecated)]
+        impl _zarn_traits::FromPrimitive for Phase {
+            #[allow(trivial_numeric_casts)]
+            #[inline]
+            fn from_i64(n: i64) -> ::core::option::Option<Self> {
+                if n == Phase::Solid as i64 {
+                    ::core::option::Option::Some(Phase::Solid)
+                } else if n == Phase::Plasma as i64 {
+                    ::core::option::Option::Some(Phase::Plasma)
+                } else { ::core::option::Option::None }
+            }
+            #[inline]
+            fn from_u64(n: u64) -> ::core::option::Option<Self> {
+                <Self as _zarn_traits::FromPrimitive>::from_i64(n as i64)
+            }
+        }
+    };
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        #[allow(deprecated)]
+        impl _zarn_traits::ToPrimitive for Phase {
+            #[inline]
+            #[allow(trivial_numeric_casts)]
+            fn to_i64(&self) -> ::core::option::Option<i64> {
+                ::core::option::Option::Some(match *self {
+                        Phase::Solid => Phase::Solid as i64,
+                        Phase::Plasma => Phase::Plasma as i64,
+                    })
+            }
+            #[inline]
+            fn to_u64(&self) -> ::core::option::Option<u64> {
+                <Self as
+                            _zarn_traits::ToPrimitive>::to_i64(self).map(|x| x as u64)
             }
         }
     };
@@ -800,7 +1031,7 @@ const _: () =
             }
             #[inline]
             fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                Self::from_i64(n as i64)
+                <Self as _zarn_traits::FromPrimitive>::from_i64(n as i64)
             }
         }
     };
@@ -821,7 +1052,8 @@ const _: () =
             }
             #[inline]
             fn to_u64(&self) -> ::core::option::Option<u64> {
-                self.to_i64().map(|x| x as u64)
+                <Self as
+                            _zarn_traits::ToPrimitive>::to_i64(self).map(|x| x as u64)
             }
         }
     };

@@ -1,5 +1,5 @@
-// A string that is not an identifier is rejected by the compiler's own
-// identifier constructor, whose message is passed on.
+// A string that is not an identifier is rejected with the compiler's own
+// message for it, the text in Debug form between backticks.
 use zarn_derive::{FromPrimitive, Unsigned, Zero};
 
 #[derive(FromPrimitive)]
@@ -19,5 +19,41 @@ struct Hyphen(u32);
 #[derive(Unsigned)]
 #[zarn_traits = "1abc"]
 struct Digit(u32);
+
+#[derive(Unsigned)]
+#[zarn_traits = "r#x"]
+struct RawPrefix(u32);
+
+#[derive(Unsigned)]
+#[zarn_traits = "ü-b"]
+struct NonAsciiHyphen(u32);
+
+#[derive(Unsigned)]
+#[zarn_traits = "ünits x"]
+struct NonAsciiSpace(u32);
+
+#[derive(Unsigned)]
+#[zarn_traits = "ü€"]
+struct Currency(u32);
+
+#[derive(Unsigned)]
+#[zarn_traits = "a🦀"]
+struct Emoji(u32);
+
+#[derive(Unsigned)]
+#[zarn_traits = "ü\u{2028}"]
+struct LineSeparator(u32);
+
+#[derive(Unsigned)]
+#[zarn_traits = "ü\u{200b}"]
+struct ZeroWidthSpace(u32);
+
+#[derive(Unsigned)]
+#[zarn_traits = "\u{301}e"]
+struct LeadingMark(u32);
+
+#[derive(Unsigned)]
+#[zarn_traits = "x\"y\\z"]
+struct Escapes(u32);
 
 fn main() {}

@@ -223,25 +223,6 @@ TEST(Formatting, FallsBackWhenRustfmtCannotRun) {
     EXPECT_NE(own.find("};\n\n// M: #[derive(One)]\n"), std::string::npos) << own;
 }
 
-struct IdentCase {
-    const char *text;
-    bool valid;
-};
-
-const IdentCase ident_cases[] = {
-    {"x", true},     {"_", true},      {"_x1", true},    {"Self", true},  {"fn", true},
-    {"\xC3\xA9t\xC3\xA9", true},  // été
-    {"\xCE\x94x", true},          // Δx
-    {"", false},     {"1x", false},    {"a::b", false},  {"a b", false},  {" x", false},
-    {"x ", false},   {"r#x", false},   {"'a", false},    {"a-b", false},  {"x//c", false},
-    {"a\"b", false}, {"\xE2\x86\x92", false},  // →
-};
-
-TEST(Ident, LikeTheCompilersConstructor) {
-    for (const IdentCase &c : ident_cases)
-        EXPECT_EQ(zd_tool::valid_ident(c.text), c.valid) << "`" << c.text << "`";
-}
-
 TEST(Ident, MessageQuotesTheTextLikeDebug) {
     const char *const cases[][2] = {
         {"a::b", "`\"a::b\"` is not a valid identifier"},
