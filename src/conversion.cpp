@@ -82,8 +82,7 @@ void newtype_form(const Conversion &c, const TokenStream &name, const TokenStrea
              {{"method", &m}, {"prim", &t}, {"inner", &inner}, {"traits", &traits},
               {"name", &name}});
     }
-    const TokenStream where = generics.where_clause(
-        generics.generic ? inner_bound(inner, traits, c.trait) : TokenStream());
+    const TokenStream where = generics.where_inner_implements(inner, traits, c.trait);
     emit(out, c.impl,
          {{"traits", &traits}, {"name", &name}, {"methods", &methods},
           {"impl_generics", &generics.params}, {"ty_generics", &generics.args},
@@ -230,8 +229,7 @@ Expanded zarn_cast(const Expansion &ex, const Item &item) {
     // one of them is called so.
     const TokenStream cast_param =
         ident_stream(fresh_type_param(ex, item, p.inner_range, p.traits.text, "T"));
-    const TokenStream where = p.generics.where_clause(
-        p.generics.generic ? inner_bound(p.inner, p.traits.path, "ZarnCast") : TokenStream());
+    const TokenStream where = p.generics.where_inner_implements(p.inner, p.traits.path, "ZarnCast");
     TokenStream out;
     allow_deprecated(item, out);
     emit(out,

@@ -8,13 +8,6 @@ namespace {
 
 using Holes = std::initializer_list<Hole>;
 
-// The where clause of a generic newtype's impl of `trait`: the item's own
-// predicates, then the inner type's impl of the same trait.
-TokenStream where_inner_implements(const NewtypeParts &p, std::string_view trait) {
-    if (!p.generics.generic) return TokenStream();
-    return p.generics.where_clause(inner_bound(p.inner, p.traits.path, trait));
-}
-
 // The common path of the derives that forward through the trait crate: the
 // shape, then the trait-crate path, then the names the code binds, then the
 // impl, then the wrapper.
@@ -25,7 +18,7 @@ Expanded forward(const Expansion &ex, const Item &item, const char *trait, Templ
     if (!newtype_prepare(ex, item, true, p, failure) ||
         !check_const_params(ex, item, trait, bindings, failure))
         return Expanded::failure(failure);
-    const TokenStream where = where_inner_implements(p, trait);
+    const TokenStream where = p.generics.where_inner_implements(p.inner, p.traits.path, trait);
     TokenStream out;
     allow_deprecated(item, out);
     emit(out, tpl,
@@ -113,10 +106,11 @@ Expanded unsigned_(const Expansion &ex, const Item &item) {
     const ImplGenerics generics = ImplGenerics::of(item, ex.input);
     // A generic newtype is unsigned where its field's type is; any other
     // item only carries its own generics.
-    TokenStream inner, bound;
-    if (generics.generic && newtype_inner(ex, item, inner) == Newtype::Inner)
-        bound = inner_bound(inner, traits.path, "Unsigned");
-    const TokenStream where = generics.where_clause(bound);
+    TokenStream inner;
+    const TokenStream where =
+        generics.generic && newtype_inner(ex, item, inner) == Newtype::Inner
+            ? generics.where_inner_implements(inner, traits.path, "Unsigned")
+            : generics.where_clause(TokenStream());
     TokenStream out;
     allow_deprecated(item, out);
     emit(out,
@@ -219,7 +213,7 @@ Expanded float_(const Expansion &ex, const Item &item) {
     const Holes holes{{"traits", &p.traits.path}, {"name", &p.name}, {"inner", &p.inner}};
     TokenStream methods;
     for (const char *m : float_methods) emit(methods, Template{m}, holes);
-    const TokenStream where = where_inner_implements(p, "Float");
+    const TokenStream where = p.generics.where_inner_implements(p.inner, p.traits.path, "Float");
     TokenStream out;
     allow_deprecated(item, out);
     emit(out,

@@ -87,11 +87,11 @@ struct ImplGenerics {
     // of the inner type); empty when the item is not generic or there is
     // nothing to put after `where`.
     TokenStream where_clause(const TokenStream &bounds) const;
+    // The same with the bound of an impl that forwards to the field's type,
+    // "⟨INNER⟩ : ⟨TRAITS⟩ :: ⟨trait⟩".
+    TokenStream where_inner_implements(const TokenStream &inner, const TokenStream &traits,
+                                       std::string_view trait) const;
 };
-
-// "⟨INNER⟩ : ⟨TRAITS⟩ :: ⟨trait⟩", the bound a forwarding impl needs.
-TokenStream inner_bound(const TokenStream &inner, const TokenStream &traits,
-                        std::string_view trait);
 
 // A const parameter is in the value namespace, so one named like a variable
 // that the derive's code binds turns that binding into a use of the const.

@@ -186,13 +186,15 @@ TokenStream ImplGenerics::where_clause(const TokenStream &bounds) const {
     return out;
 }
 
-TokenStream inner_bound(const TokenStream &inner, const TokenStream &traits,
-                        std::string_view trait) {
-    TokenStream name, out;
+TokenStream ImplGenerics::where_inner_implements(const TokenStream &inner,
+                                                 const TokenStream &traits,
+                                                 std::string_view trait) const {
+    if (!generic) return TokenStream();
+    TokenStream name, bound;
     name.ident(trait);
-    emit(out, ZD_TEMPLATE("$inner : $traits :: $trait"),
+    emit(bound, ZD_TEMPLATE("$inner : $traits :: $trait"),
          {{"inner", &inner}, {"traits", &traits}, {"trait", &name}});
-    return out;
+    return where_clause(bound);
 }
 
 bool check_const_params(const Expansion &ex, const Item &item, const char *derive,
