@@ -152,7 +152,21 @@ std::string dump(const zd::Input &in) {
                                                      : "union");
     d.line("name", in.display_ident(item.name));
     d.line("generics", render(in, item.generics));
+    for (size_t i = 0; i < item.generic_params.size(); ++i) {
+        const zd::GenericParam &g = item.generic_params[i];
+        const std::string p = "param." + std::to_string(i) + ".";
+        const bool is_const = g.kind == zd::ParamKind::Const;
+        d.line(p + "kind", g.kind == zd::ParamKind::Lifetime ? "lifetime"
+                           : is_const                        ? "const"
+                                                             : "type");
+        d.line(p + "attrs", render(in, g.attrs));
+        d.line(p + "name", render(in, g.name));
+        d.line(p + (is_const ? "ty" : "bounds"), render(in, is_const ? g.ty : g.bounds));
+        d.line(p + "default", render(in, g.default_value));
+    }
     d.line("where", render(in, item.where_clause));
+    d.line("where.predicates", render(in, item.where_predicates));
+    d.line("where.comma", item.where_ends_in_comma ? "1" : "0");
     if (item.body == zd::BodyKind::Enum) {
         d.line("variants", std::to_string(item.variants.size()));
         for (size_t i = 0; i < item.variants.size(); ++i) {

@@ -153,3 +153,17 @@ enum K11 { A = &mut <Vec<u8, A>>::X, B }
 enum K12 { A = &raw const <Vec<u8, A>>::X, B }
 enum K13 { A = async |a, b| a, B }
 enum K14 { A = static |a, b| a, B }
+// Generic parameters of every form, as an impl copies them: lifetime bounds,
+// `?Sized`, associated-type bindings, `for<...>` bounds and return types,
+// defaults (a type with commas, a braced and a negative const), attributes,
+// const parameters before type parameters, `>=` glued after a bound,
+// trailing commas, and where predicates on paths.
+struct G1<'a, 'b: 'a + 'static, T: ?Sized + Tr<X = u8> + 'a>(&'a &'b T);
+struct G2<T: for<'c> Fn(&'c u8) -> Vec<u8>, U: FnMut() -> u8 = fn() -> u8>(T, U);
+struct G3<const N: usize = { 1 + 2 }, const M: i8 = -1, T = HashMap<K, V>>([T; N]);
+struct G4<#[cfg_attr(x, y)] 'a, #[a] #[b] T: Copy, #[c] const N: u8>(&'a T);
+struct G5<const N: usize, T, U: Into<u8>= u8, V: Copy = u8,>(T, U, V);
+struct G6<T>(T) where T: Iterator, T::Item: Clone, for<'c> &'c T: IntoIterator,;
+enum G7<T> where T: Fn() -> u8, <T as Tr>::X: Copy { A(T) }
+union G8<T: Copy> where T: Clone { t: T }
+struct G9<r#T, 'r#a>(&'r#a r#T) where r#T: 'r#a;

@@ -9,7 +9,7 @@ use std::fmt::Write;
 use proc_macro2::{Delimiter, Span, TokenStream, TokenTree};
 use quote::ToTokens;
 use syn::spanned::Spanned;
-use syn::{Attribute, Expr, Fields, Generics, Item, Lit, Meta, Type};
+use syn::{Attribute, Expr, Fields, GenericParam, Generics, Item, Lit, Meta, Type};
 
 /// `\`, `"`, control characters and DEL as `\xHH`; everything else as is.
 pub fn escape(s: &str) -> String {
@@ -147,6 +147,51 @@ fn where_text(g: &Generics) -> String {
     render(tokens)
 }
 
+/// Each generic parameter, as an impl copies it, and the where predicates
+/// without `where`, with whether a comma ends them.
+fn dump_generics(d: &mut Dump, g: &Generics, from_source: bool) {
+    for (i, param) in g.params.iter().enumerate() {
+        let p = format!("param.{i}.");
+        match param {
+            GenericParam::Lifetime(l) => {
+                d.line(&format!("{p}kind"), "lifetime");
+                d.line(&format!("{p}attrs"), &attrs_text(&l.attrs));
+                d.line(&format!("{p}name"), &text(&l.lifetime));
+                d.line(&format!("{p}bounds"), &text(&l.bounds));
+                d.line(&format!("{p}default"), "");
+            }
+            GenericParam::Type(t) => {
+                d.line(&format!("{p}kind"), "type");
+                d.line(&format!("{p}attrs"), &attrs_text(&t.attrs));
+                d.line(&format!("{p}name"), &t.ident.to_string());
+                d.line(&format!("{p}bounds"), &source_text(&t.bounds, from_source));
+                let default = t.default.as_ref().map(|ty| source_text(ty, from_source));
+                d.line(&format!("{p}default"), &default.unwrap_or_default());
+            }
+            GenericParam::Const(c) => {
+                d.line(&format!("{p}kind"), "const");
+                d.line(&format!("{p}attrs"), &attrs_text(&c.attrs));
+                d.line(&format!("{p}name"), &c.ident.to_string());
+                d.line(&format!("{p}ty"), &source_text(&c.ty, from_source));
+                let default = c.default.as_ref().map(|e| source_text(e, from_source));
+                d.line(&format!("{p}default"), &default.unwrap_or_default());
+            }
+        }
+    }
+}
+
+fn where_predicates(d: &mut Dump, g: &Generics, from_source: bool) {
+    let (predicates, comma) = match &g.where_clause {
+        Some(w) => (
+            source_text(&w.predicates, from_source),
+            w.predicates.trailing_punct(),
+        ),
+        None => (String::new(), false),
+    };
+    d.line("where.predicates", &predicates);
+    d.line("where.comma", if comma { "1" } else { "0" });
+}
+
 fn dump_fields(d: &mut Dump, prefix: &str, fields: &Fields, from_source: bool) {
     let kind = match fields {
         Fields::Named(_) => "named",
@@ -206,7 +251,9 @@ pub fn syn_dump(item: &Item, from_source: bool) -> Option<String> {
     d.line("body", body);
     d.line("name", &ident.to_string());
     d.line("generics", &generics_text(generics));
+    dump_generics(&mut d, generics, from_source);
     d.line("where", &where_text(generics));
+    where_predicates(&mut d, generics, from_source);
     match item {
         Item::Enum(e) => {
             d.line("variants", &e.variants.len().to_string());
