@@ -1,6 +1,6 @@
 // Conditional compilation as the compiler applies it before a derive runs:
-// `cfg_attr` expanded into the attributes it names, and items, variants and
-// fields whose `cfg` does not hold removed.
+// `cfg_attr` expanded into the attributes it names, and items, variants,
+// fields and generic parameters whose `cfg` does not hold removed.
 #include <stdio.h>  // popen for `rustc --print cfg`
 
 #include <algorithm>  // std::any_of
@@ -260,15 +260,36 @@ private:
                is_name(group - 3);
     }
 
+    // The `>` that closes the `<` at `open`, or `end` when none does.
+    uint32_t angle_close(uint32_t open, uint32_t end) const {
+        int angle = 0;
+        for (uint32_t k = open; k < end; k = in_.next(k)) {
+            if (in_.is_punct(k, '<')) ++angle;
+            if (closes_angle(k, open) && --angle == 0) return k;
+        }
+        return end;
+    }
+
     // From a struct, enum or union keyword at `i`: the keyword, the name,
-    // generics and where clause as they are, and the body as a list.
+    // the generic parameters as a list (each may carry a `cfg`), the where
+    // clause as it is, and the body as a list.
     uint32_t data_item(uint32_t i, uint32_t end) {
         const bool is_enum = in_.is_ident(i, "enum");
         emit(i);
         emit(i + 1);
+        uint32_t start = i + 2;
+        if (start < end && in_.is_punct(start, '<')) {
+            const uint32_t close = angle_close(start, end);
+            if (close < end) {
+                emit(start);
+                list(start + 1, close, Context::Fields);
+                emit(close);
+                start = close + 1;
+            }
+        }
         bool where = false;
         int angle = 0;
-        for (uint32_t k = i + 2, prev = i + 1; k < end; prev = k, k = in_.next(k)) {
+        for (uint32_t k = start, prev = start - 1; k < end; prev = k, k = in_.next(k)) {
             if (angle == 0 && in_.is_ident(k, "where")) where = true;
             if (in_.is_punct(k, '<')) ++angle;
             if (in_.is_punct(k, '>') && angle > 0 &&

@@ -41,6 +41,12 @@ const Case cases[] = {
      "struct S<F> where F: Fn(u8) -> u8 { b: F }"},
     {"a where clause after a tuple body", "struct T<F>(#[cfg(any())] u8, F) where F: Copy;", {},
      "struct T<F>(F) where F: Copy;"},
+    {"generic parameters: false ones go, with commas inside their angles",
+     "struct G<'b, #[cfg(any())] 'a, T: Tr<A, B>, #[cfg(x)] U = Vec<u8>, #[cfg(any())] const N: "
+     "usize = 3>(T) where T: Copy;",
+     {"x"}, "struct G<'b, T: Tr<A, B>, #[cfg(x)] U = Vec<u8>, >(T) where T: Copy;"},
+    {"a cfg_attr on a generic parameter", "enum E<U, #[cfg_attr(all(), cfg(any()))] T> { A(U) }",
+     {}, "enum E<U, > { A(U) }"},
     {"cfg_attr with several attributes", "#[cfg_attr(all(), zarn_traits = \"zt\", doc = \"a\")] struct A;",
      {}, "#[zarn_traits = \"zt\"] #[doc = \"a\"] struct A ;"},
     {"a false cfg_attr goes", "#[cfg_attr(any(), zarn_traits = \"zt\")] struct A;", {},
