@@ -84,15 +84,16 @@ mod unix {
         Other,
     }
 
-    /// The default optimisation per compiler family, chosen by measurement
-    /// (bench/RESULTS.md): the fastest compile whose code keeps expansion
-    /// close to the text floor. GCC's -Og compiles about as fast as its
-    /// -O0 and runs several times faster.
-    fn opt_level(family: Family) -> &'static str {
+    /// The default flags per compiler family, chosen by measurement
+    /// (bench/RESULTS.md): the optimisation level that compiles fastest
+    /// while expansion stays close to the text floor (-O0 does not: the core
+    /// then runs several times slower), and for GCC -pipe, which runs the
+    /// assembler beside the compiler instead of after it.
+    fn defaults(family: Family) -> &'static [&'static str] {
         match family {
-            Family::Gcc => "-Og",
-            Family::Clang => "-O1",
-            Family::Other => "-O1",
+            Family::Gcc => &["-Og", "-pipe"],
+            Family::Clang => &["-O1"],
+            Family::Other => &["-O1"],
         }
     }
 
@@ -412,7 +413,10 @@ mod unix {
         let (cxx, family) = find_compiler(&mut env);
         // Our defaults first, then the user's flags (which may change the
         // optimisation or add debug info), then what the core needs.
-        let mut flags = vec![opt_level(family).to_owned()];
+        let mut flags = Vec::new();
+        for f in defaults(family) {
+            flags.push((*f).to_owned());
+        }
         for name in ["CPPFLAGS", "CXXFLAGS"] {
             if let Some((_, value)) = env.lookup(name) {
                 words(&value, &mut flags);

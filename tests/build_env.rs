@@ -62,6 +62,9 @@ struct Case {
     expect: Expect,
     /// Words that must appear, in this order, in the compile commands.
     in_commands: &'static [&'static str],
+    /// A program the case needs; the case is left out where it is missing
+    /// (test.sh installs it).
+    needs: Option<&'static str>,
 }
 
 const CASES: &[Case] = &[
@@ -71,6 +74,7 @@ const CASES: &[Case] = &[
         no_compiler_on_path: false,
         expect: Expect::Works,
         in_commands: &["-std=c++17", "-fPIC"],
+        needs: None,
     },
     Case {
         what: "no C++ compiler on PATH",
@@ -81,6 +85,7 @@ const CASES: &[Case] = &[
         no_compiler_on_path: true,
         expect: Expect::Fails("No C++ compiler found: CXX is not set and none of c++, g++"),
         in_commands: &[],
+        needs: None,
     },
     Case {
         what: "CXX names a program that does not exist",
@@ -88,6 +93,7 @@ const CASES: &[Case] = &[
         no_compiler_on_path: false,
         expect: Expect::Fails("The compiler `/nonexistent/c++` (from CXX) could not be run"),
         in_commands: &[],
+        needs: None,
     },
     Case {
         what: "a compile that fails",
@@ -95,6 +101,7 @@ const CASES: &[Case] = &[
         no_compiler_on_path: false,
         expect: Expect::Fails("zd_missing_header.h"),
         in_commands: &[],
+        needs: None,
     },
     Case {
         what: "CXXFLAGS asking for C++14",
@@ -102,6 +109,7 @@ const CASES: &[Case] = &[
         no_compiler_on_path: false,
         expect: Expect::Works,
         in_commands: &["-std=c++14", "-std=c++17"],
+        needs: None,
     },
     Case {
         what: "CXXFLAGS without exceptions",
@@ -109,6 +117,7 @@ const CASES: &[Case] = &[
         no_compiler_on_path: false,
         expect: Expect::Works,
         in_commands: &["-fno-exceptions", "-fexceptions"],
+        needs: None,
     },
     Case {
         what: "CXXFLAGS with link-time optimisation",
@@ -116,13 +125,26 @@ const CASES: &[Case] = &[
         no_compiler_on_path: false,
         expect: Expect::Works,
         in_commands: &["-flto", "-O2", "-fno-lto"],
+        needs: None,
     },
     Case {
         what: "HOST_CXX with words, before a bogus CXX",
-        env: &[("HOST_CXX", "c++ -DZD_FROM_HOST_CXX"), ("CXX", "/nonexistent/c++")],
+        env: &[
+            ("HOST_CXX", "c++ -DZD_FROM_HOST_CXX"),
+            ("CXX", "/nonexistent/c++"),
+        ],
         no_compiler_on_path: false,
         expect: Expect::Works,
         in_commands: &["c++", "-DZD_FROM_HOST_CXX", "-std=c++17"],
+        needs: None,
+    },
+    Case {
+        what: "Clang",
+        env: &[("CXX", "clang++")],
+        no_compiler_on_path: false,
+        expect: Expect::Works,
+        in_commands: &["clang++", "-O1", "-std=c++17"],
+        needs: Some("clang++"),
     },
 ];
 
@@ -130,7 +152,9 @@ const CASES: &[Case] = &[
 fn is_build_variable(key: &str) -> bool {
     let key = key.strip_prefix("HOST_").unwrap_or(key);
     let key = key.strip_prefix("TARGET_").unwrap_or(key);
-    ["CXX", "CPPFLAGS", "AR", "RUSTC_WRAPPER"].iter().any(|v| key.starts_with(v))
+    ["CXX", "CPPFLAGS", "AR", "RUSTC_WRAPPER"]
+        .iter()
+        .any(|v| key.starts_with(v))
 }
 
 /// A directory with a link to `cc` alone: rustc links the build script
@@ -153,21 +177,36 @@ fn path_without_compiler(work: &Path) -> OsString {
 
 /// rustc's own path: with PATH replaced, a toolchain proxy there is gone.
 fn rustc_path() -> PathBuf {
-    let out = Command::new("rustc").args(["--print", "sysroot"]).output().unwrap();
+    let out = Command::new("rustc")
+        .args(["--print", "sysroot"])
+        .output()
+        .unwrap();
     let sysroot = String::from_utf8(out.stdout).unwrap();
     Path::new(sysroot.trim()).join("bin").join("rustc")
 }
 
-/// The compile commands of the last successful build of the core.
+/// The compile commands of the last successful build of the core (the
+/// newest, should cargo keep more than one build directory).
 fn last_commands(target: &Path) -> String {
     let build = target.join("debug").join("build");
+    let mut newest: Option<(std::time::SystemTime, PathBuf)> = None;
     for entry in fs::read_dir(build).unwrap().flatten() {
         let path = entry.path().join("out").join("commands.txt");
-        if entry.file_name().to_string_lossy().starts_with("zarn-derive-") && path.is_file() {
-            return fs::read_to_string(path).unwrap();
+        if !entry
+            .file_name()
+            .to_string_lossy()
+            .starts_with("zarn-derive-")
+        {
+            continue;
+        }
+        if let Ok(modified) = fs::metadata(&path).and_then(|m| m.modified()) {
+            if newest.as_ref().map_or(true, |(t, _)| modified > *t) {
+                newest = Some((modified, path));
+            }
         }
     }
-    panic!("no commands.txt of a zarn-derive build");
+    let (_, path) = newest.expect("no commands.txt of a zarn-derive build");
+    fs::read_to_string(path).unwrap()
 }
 
 #[test]
@@ -198,6 +237,12 @@ fn build_environments() {
 
     let mut faults = Vec::new();
     for case in CASES {
+        if let Some(program) = case.needs {
+            if Command::new(program).arg("--version").output().is_err() {
+                eprintln!("{}: left out, `{program}` is not installed", case.what);
+                continue;
+            }
+        }
         let mut cargo = Command::new(env!("CARGO"));
         cargo
             .args(["run", "--quiet", "--offline", "--target-dir"])
@@ -218,9 +263,14 @@ fn build_environments() {
         let stderr = String::from_utf8_lossy(&out.stderr);
         match case.expect {
             Expect::Works => {
-                if !out.status.success() || stdout.trim() != "the derives work" || !stderr.is_empty()
+                if !out.status.success()
+                    || stdout.trim() != "the derives work"
+                    || !stderr.is_empty()
                 {
-                    faults.push(format!("{}: expected a quiet build that works, got {}:\n{stdout}{stderr}", case.what, out.status));
+                    faults.push(format!(
+                        "{}: expected a quiet build that works, got {}:\n{stdout}{stderr}",
+                        case.what, out.status
+                    ));
                     continue;
                 }
                 let commands = last_commands(&target);
