@@ -47,8 +47,9 @@ mod unix {
     /// What zarn-derive asks of the build machine: the first line of every
     /// failure.
     const NEEDS: &str = "zarn-derive needs a C++17 compiler with exceptions (g++ or clang++) \
-                         to build its core, found through the CXX environment variable (or \
-                         HOST_CXX, CXX_<host triple>) or on PATH as c++, g++ or clang++.";
+                         and `ar` to build its core: the compiler is found through the CXX \
+                         environment variable (or HOST_CXX, CXX_<host triple>) or on PATH as \
+                         c++, g++ or clang++.";
 
     /// What the core cannot do without, after the user's flags so that
     /// none of them can take it away: C++17, exceptions, objects that any
