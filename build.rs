@@ -22,17 +22,6 @@ fn main() {
     windows::main();
 }
 
-/// The translation units of the core, in the order they start. With fewer
-/// compilers at once than units, the last units are merged (`unix::plan`);
-/// a src/*.cpp that no unit names joins the last unit. parse.cpp is the
-/// heaviest source and bounds the compile; the rest splits into two units
-/// of about its cost (measured in bench/RESULTS.md).
-const UNITS: &[&[&str]] = &[
-    &["parse.cpp"],
-    &["conversion.cpp", "forwarding.cpp"],
-    &["lib.cpp", "tokens.cpp"],
-];
-
 // Plain loops and matches instead of adaptors and closures: fewer generic
 // instances to compile (see above).
 #[cfg(not(windows))]
@@ -43,6 +32,17 @@ mod unix {
     use std::io::ErrorKind;
     use std::path::Path;
     use std::process::{self, Child, Command, Stdio};
+
+    /// The translation units of the core, in the order they start. With fewer
+    /// compilers at once than units, the last units are merged (`plan`);
+    /// a src/*.cpp that no unit names joins the last unit. parse.cpp is the
+    /// heaviest source and bounds the compile; the rest splits into two units
+    /// of about its cost (measured in bench/RESULTS.md).
+    const UNITS: &[&[&str]] = &[
+        &["parse.cpp"],
+        &["conversion.cpp", "forwarding.cpp"],
+        &["lib.cpp", "tokens.cpp"],
+    ];
 
     /// What zarn-derive asks of the build machine: the first line of every
     /// failure.
@@ -335,7 +335,7 @@ mod unix {
     fn plan(sources: &[String], jobs: usize) -> Vec<Vec<String>> {
         let mut units: Vec<Vec<String>> = Vec::new();
         let mut named: Vec<&str> = Vec::new();
-        for unit in super::UNITS {
+        for unit in UNITS {
             let mut present = Vec::new();
             for name in unit.iter() {
                 named.push(name);

@@ -512,7 +512,7 @@ def section_build(rep, quick):
             if {v.split(".")[0] for v in resolved_versions(projects[k])[0].get("syn", [])} ==
             {v.split(".")[0] for v in serde_syn}]
     proj = {}
-    prounds = 3 if quick else 7
+    prounds = 3 if quick else 11
     for jobs in jobs_list:
         log(f"build: realistic project, -j{jobs}")
         proj[jobs] = interleaved_builds({k: (d, DEP_ENV) for k, d in projects.items()}, jobs,
@@ -527,13 +527,17 @@ def section_build(rep, quick):
             f"(syn 2) and the same peer source on syn 3 (bench/peer-syn3). The peer on serde_derive's "
             f"syn major version: {', '.join(CRATE_NAMES[k] for k in same) or 'neither'}; it shares "
             f"syn with serde_derive. Cold `cargo build --lib`, `CARGO_INCREMENTAL=0`, {prounds} "
-            f"interleaved rounds.")
+            f"interleaved rounds; what a crate adds is the median over the rounds of its "
+            f"build's difference to the round's build with neither.")
     rep.add()
     rows = []
     for jobs in jobs_list:
         t = proj[jobs]
-        base = median(t["neither"])
-        added = {k: median(t[k]) - base for k in PROJECT_KEYS[1:]}
+        # What a derive crate adds: the median of its round's difference to
+        # "neither" in the same round, which cancels most of the drift in
+        # the machine's load between rounds.
+        added = {k: median([x - y for x, y in zip(t[k], t["neither"])])
+                 for k in PROJECT_KEYS[1:]}
         rows.append(build_row(f"-j{jobs}", t, PROJECT_KEYS) +
                     [f"{added[k]:+.2f} s" for k in PROJECT_KEYS[1:]])
         for k in ("syn", "syn3"):
