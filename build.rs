@@ -1,51 +1,685 @@
-//! Compiles the C++ core that does all of the expansion work.
-
-const SOURCES: &[&str] = &[
-    "src/lib.cpp",
-    "src/conversion.cpp",
-    "src/forwarding.cpp",
-    "src/parse.cpp",
-    "src/tokens.cpp",
-];
-
-const HEADERS: &[&str] = &[
-    "src/wire.hpp",
-    "src/tokens.hpp",
-    "src/item.hpp",
-    "src/frame.hpp",
-    "src/expanders.hpp",
-    "src/unicode.hpp",
-];
+//! Compiles the C++ core that does all of the expansion work and links it
+//! into the proc-macro library.
+//!
+//! On Unix-like hosts this script runs the C++ compiler itself, so no build
+//! dependency stands before the compile in a user's clean build. The
+//! compiler and its flags are found the way the `cc` crate finds them, so
+//! build environments set up for `cc` work unchanged. On Windows the `cc`
+//! crate builds the core, so MSVC is found the way Windows users expect.
+//!
+//! A proc-macro is built for the host, so TARGET is the host here: a user
+//! who cross-compiles sets HOST_CXX (or CXX_<host triple>) for this crate.
+//!
+//! The script is compiled unoptimised at the start of every clean build, so
+//! it is written plainly (loops, `Vec` and `String`, few generic helpers):
+//! each generic instance is code that rustc generates before the C++
+//! compile can start.
 
 fn main() {
-    // One translation unit that includes every source: the standard headers
-    // are parsed once instead of once per file, which roughly halves the
-    // core's share of a clean build.
-    let manifest = std::env::var("CARGO_MANIFEST_DIR").expect("cargo sets CARGO_MANIFEST_DIR");
-    let out = std::env::var("OUT_DIR").expect("cargo sets OUT_DIR");
-    let unity = std::path::Path::new(&out).join("zarn_core.cpp");
-    let mut text = String::new();
-    for source in SOURCES {
-        text.push_str(&format!("#include \"{}/{}\"\n", manifest, source));
-    }
-    std::fs::write(&unity, text).expect("OUT_DIR is writable");
+    #[cfg(not(windows))]
+    unix::main();
+    #[cfg(windows)]
+    windows::main();
+}
 
-    let mut build = cc::Build::new();
-    build
-        .cpp(true)
-        .std("c++17")
-        .warnings(true)
-        .extra_warnings(true)
-        .file(&unity)
-        .include("src");
-    // Every user pays for this compile on a clean build, while the core's
-    // run time is a few microseconds per derive use: -Og compiles in half
-    // the time of -O1 and runs only 1.2-1.6x slower. Debug info would only
-    // lengthen the build; nobody reads it in a dependency.
-    build.opt_level_str("g").debug(false);
-    build.compile("zarn_core");
-    for path in SOURCES.iter().chain(HEADERS) {
-        println!("cargo:rerun-if-changed={path}");
+// Plain loops and matches instead of adaptors and closures: fewer generic
+// instances to compile (see above).
+#[cfg(not(windows))]
+#[allow(clippy::manual_map, clippy::needless_range_loop)]
+mod unix {
+    use std::env;
+    use std::fs;
+    use std::io::ErrorKind;
+    use std::path::Path;
+    use std::process::{self, Child, Command, Stdio};
+
+    /// The translation units of the core, in the order they start. With fewer
+    /// compilers at once than units, the last units are merged (`plan`);
+    /// a src/*.cpp that no unit names joins the last unit. parse.cpp is the
+    /// heaviest source and bounds the compile; the rest splits into two units
+    /// of about its cost (measured in bench/RESULTS.md).
+    const UNITS: &[&[&str]] = &[
+        &["parse.cpp"],
+        &["conversion.cpp", "forwarding.cpp"],
+        &["lib.cpp", "tokens.cpp"],
+    ];
+
+    /// What zarn-derive asks of the build machine: the first line of every
+    /// failure.
+    const NEEDS: &str = "zarn-derive needs a C++17 compiler with exceptions (g++ or clang++) \
+                         and `ar` to build its core: the compiler is found through the CXX \
+                         environment variable (or HOST_CXX, CXX_<host triple>) or on PATH as \
+                         c++, g++ or clang++.";
+
+    /// What the core cannot do without, after the user's flags so that
+    /// none of them can take it away: C++17, exceptions, objects that any
+    /// linker reads (no LTO bitcode), position-independent code for the
+    /// proc-macro library, and no warnings (the repository's own checks
+    /// keep the core warning-free; a user's -Werror is for the user's code).
+    const REQUIRED: &[&str] = &["-std=c++17", "-fexceptions", "-fno-lto", "-fPIC", "-w"];
+
+    /// Compiler caches that front the C++ compiler too when RUSTC_WRAPPER
+    /// names them, as with `cc`; any other rustc wrapper is for rustc only.
+    const RUSTC_CACHES: &[&str] = &["sccache", "cachepot", "buildcache"];
+    /// Wrappers that a CXX value may start with; the compiler is the next word.
+    const WRAPPERS: &[&str] = &[
+        "ccache",
+        "sccache",
+        "cachepot",
+        "buildcache",
+        "distcc",
+        "icecc",
+    ];
+
+    fn fail(message: &str) -> ! {
+        // Nothing went to stdout: cargo would print it, and a failed build
+        // script runs again anyway.
+        eprintln!("{NEEDS}\n\n{message}");
+        process::exit(1)
     }
-    println!("cargo:rerun-if-changed=build.rs");
+
+    #[derive(Clone, Copy)]
+    enum Family {
+        Gcc,
+        Clang,
+        Other,
+    }
+
+    /// The default flags per compiler family, chosen by measurement
+    /// (bench/RESULTS.md): the optimisation level that compiles fastest
+    /// while expansion stays close to the text floor (-O0 does not: the core
+    /// then runs several times slower), and for GCC -pipe, which runs the
+    /// assembler beside the compiler instead of after it.
+    fn defaults(family: Family) -> &'static [&'static str] {
+        match family {
+            Family::Gcc => &["-Og", "-pipe"],
+            Family::Clang => &["-O1"],
+            Family::Other => &["-O1"],
+        }
+    }
+
+    /// The environment as `cc` reads it; every variable looked at is
+    /// reported to cargo, so that changing it rebuilds the core.
+    struct Env {
+        target: String,
+        kind: &'static str,
+        read: Vec<String>,
+    }
+
+    impl Env {
+        fn var(&mut self, key: &str) -> Option<String> {
+            if !contains(&self.read, key) {
+                self.read.push(key.to_owned());
+            }
+            match env::var_os(key) {
+                Some(v) => Some(v.to_string_lossy().into_owned()),
+                None => None,
+            }
+        }
+
+        /// `NAME_<target>`, `NAME_<target_with_underscores>`, `HOST_NAME`
+        /// (`TARGET_NAME` when cross-compiling), `NAME`: the first that is
+        /// set, and its key.
+        fn lookup(&mut self, name: &str) -> Option<(String, String)> {
+            let keys = [
+                format!("{name}_{}", self.target),
+                format!("{name}_{}", underscored(&self.target)),
+                format!("{}_{name}", self.kind),
+                name.to_owned(),
+            ];
+            for key in keys {
+                if let Some(value) = self.var(&key) {
+                    return Some((key, value));
+                }
+            }
+            None
+        }
+
+        /// A tool variable that is set and not blank (a blank one is no
+        /// choice, as with `cc`).
+        fn tool(&mut self, name: &str) -> Option<Tool> {
+            match self.lookup(name) {
+                Some((key, value)) if !value.trim().is_empty() => Some(Tool::parse(key, &value)),
+                _ => None,
+            }
+        }
+    }
+
+    fn contains(list: &[String], item: &str) -> bool {
+        for x in list {
+            if x == item {
+                return true;
+            }
+        }
+        false
+    }
+
+    fn underscored(target: &str) -> String {
+        let mut s = String::new();
+        for c in target.chars() {
+            s.push(if c == '-' { '_' } else { c });
+        }
+        s
+    }
+
+    /// Words split at ASCII whitespace, as `cc` splits flag variables.
+    fn words(text: &str, into: &mut Vec<String>) {
+        let mut word = String::new();
+        for c in text.chars() {
+            if c.is_ascii_whitespace() {
+                if !word.is_empty() {
+                    into.push(word);
+                    word = String::new();
+                }
+            } else {
+                word.push(c);
+            }
+        }
+        if !word.is_empty() {
+            into.push(word);
+        }
+    }
+
+    /// A program and the words that follow it, and where it came from.
+    struct Tool {
+        words: Vec<String>,
+        origin: String,
+    }
+
+    impl Tool {
+        /// A tool variable's value: the path of a program (spaces and all),
+        /// or words such as `ccache c++` or `g++ -m64`.
+        fn parse(origin: String, value: &str) -> Tool {
+            let mut list = Vec::new();
+            if Path::new(value).is_file() {
+                list.push(value.to_owned());
+            } else {
+                words(value, &mut list);
+            }
+            Tool {
+                words: list,
+                origin,
+            }
+        }
+
+        fn named(name: &str) -> Tool {
+            Tool {
+                words: vec![name.to_owned()],
+                origin: "PATH".to_owned(),
+            }
+        }
+
+        fn has_wrapper(&self) -> bool {
+            WRAPPERS.contains(&stem(&self.words[0]))
+        }
+
+        /// The compiler's own name: the word after a wrapper, if any.
+        fn compiler(&self) -> &str {
+            let i = if self.has_wrapper() && self.words.len() > 1 {
+                1
+            } else {
+                0
+            };
+            stem(&self.words[i])
+        }
+    }
+
+    fn stem(program: &str) -> &str {
+        match program.rfind('/') {
+            Some(i) => &program[i + 1..],
+            None => program,
+        }
+    }
+
+    fn run_line(args: &[String]) -> String {
+        let mut line = String::new();
+        for a in args {
+            if !line.is_empty() {
+                line.push(' ');
+            }
+            let mut plain = !a.is_empty();
+            for c in a.chars() {
+                plain &= c.is_ascii_alphanumeric() || "-_=+./,:@%^".contains(c);
+            }
+            if plain {
+                line.push_str(a);
+                continue;
+            }
+            line.push('\'');
+            for c in a.chars() {
+                if c == '\'' {
+                    line.push_str("'\\''");
+                } else {
+                    line.push(c);
+                }
+            }
+            line.push('\'');
+        }
+        line
+    }
+
+    /// The family from the compiler's name where it tells, else from its
+    /// `--version` text (also when `probe`: the program must be started to
+    /// show that it exists). An error when it cannot be started.
+    fn family(tool: &Tool, probe: bool) -> std::io::Result<Family> {
+        let name = tool.compiler();
+        if !probe && name.contains("clang") {
+            return Ok(Family::Clang);
+        }
+        if !probe && (name.contains("g++") || name.contains("gcc")) {
+            return Ok(Family::Gcc);
+        }
+        let output = Command::new(&tool.words[0])
+            .args(&tool.words[1..])
+            .arg("--version")
+            .stdin(Stdio::null())
+            .stderr(Stdio::null())
+            .output()?;
+        let text = String::from_utf8_lossy(&output.stdout);
+        let first = match text.find('\n') {
+            Some(end) => &text[..end],
+            None => &text,
+        };
+        Ok(if first.contains("clang") {
+            Family::Clang
+        } else if first.contains("g++") || first.contains("GCC") || text.contains("Free Software") {
+            Family::Gcc
+        } else {
+            Family::Other
+        })
+    }
+
+    /// The compiler: from the environment, else the first of `c++`, `g++`,
+    /// `clang++` that starts. They are tried by starting them, not looked
+    /// up in PATH, so that a change to PATH does not rebuild the core.
+    fn find_compiler(env: &mut Env) -> (Tool, Family) {
+        let (mut tool, family) = match env.tool("CXX") {
+            Some(tool) => match family(&tool, false) {
+                Ok(f) => (tool, f),
+                Err(e) => fail(&format!(
+                    "The compiler `{}` (from {}) could not be run: {e}.",
+                    tool.words[0], tool.origin
+                )),
+            },
+            None => {
+                let mut found = None;
+                for name in ["c++", "g++", "clang++"] {
+                    let tool = Tool::named(name);
+                    match family(&tool, true) {
+                        Ok(f) => {
+                            found = Some((tool, f));
+                            break;
+                        }
+                        Err(e) if e.kind() == ErrorKind::NotFound => {}
+                        Err(e) => fail(&format!("The compiler `{name}` could not be run: {e}.")),
+                    }
+                }
+                match found {
+                    Some(found) => found,
+                    None => fail(
+                        "No C++ compiler found: CXX is not set and none of c++, g++, clang++ \
+                         is on PATH. Install one (for example the g++ package) or set CXX.",
+                    ),
+                }
+            }
+        };
+        if let Some(wrapper) = env.var("RUSTC_WRAPPER") {
+            if RUSTC_CACHES.contains(&stem(&wrapper)) && !tool.has_wrapper() {
+                tool.words.insert(0, wrapper);
+            }
+        }
+        (tool, family)
+    }
+
+    /// The sources grouped into at most `jobs` translation units.
+    fn plan(sources: &[String], jobs: usize) -> Vec<Vec<String>> {
+        let mut units: Vec<Vec<String>> = Vec::new();
+        let mut named: Vec<&str> = Vec::new();
+        for unit in UNITS {
+            let mut present = Vec::new();
+            for name in unit.iter() {
+                named.push(name);
+                if contains(sources, name) {
+                    present.push((*name).to_owned());
+                }
+            }
+            if !present.is_empty() {
+                units.push(present);
+            }
+        }
+        let mut others = Vec::new();
+        for s in sources {
+            let mut listed = false;
+            for n in &named {
+                listed |= *n == s;
+            }
+            if !listed {
+                others.push(s.clone());
+            }
+        }
+        units.push(others);
+        // Merge from the end down to the number of compilers; an empty
+        // unit vanishes into the one before it.
+        while units.len() > 1 && (units.len() > jobs || units[units.len() - 1].is_empty()) {
+            if let Some(last) = units.pop() {
+                let len = units.len();
+                units[len - 1].extend_from_slice(&last);
+            }
+        }
+        units
+    }
+
+    pub fn main() {
+        let manifest = env::var("CARGO_MANIFEST_DIR").unwrap_or_default();
+        let out = env::var("OUT_DIR").unwrap_or_default();
+        let src = format!("{manifest}/src");
+        let target = env::var("TARGET").unwrap_or_default();
+        let kind = if env::var("HOST").ok().as_deref() == Some(&target) {
+            "HOST"
+        } else {
+            "TARGET"
+        };
+        let mut env = Env {
+            target,
+            kind,
+            read: Vec::new(),
+        };
+        let mut directives = String::new();
+
+        let mut sources: Vec<String> = Vec::new();
+        let dir = match fs::read_dir(&src) {
+            Ok(dir) => dir,
+            Err(e) => fail(&format!("Cannot read {src}: {e}.")),
+        };
+        for entry in dir {
+            let name = match entry {
+                Ok(e) => e.file_name().to_string_lossy().into_owned(),
+                Err(_) => continue,
+            };
+            if !(name.ends_with(".cpp") || name.ends_with(".hpp")) {
+                continue;
+            }
+            directives.push_str(&format!("cargo:rerun-if-changed=src/{name}\n"));
+            if name.ends_with(".cpp") {
+                // Sorted, for the same units whatever order the directory lists.
+                let mut i = sources.len();
+                while i > 0 && sources[i - 1] > name {
+                    i -= 1;
+                }
+                sources.insert(i, name);
+            }
+        }
+        directives.push_str("cargo:rerun-if-changed=build.rs\n");
+
+        let (cxx, family) = find_compiler(&mut env);
+        // Our defaults first, then the user's flags (which may change the
+        // optimisation or add debug info), then what the core needs.
+        let mut flags = Vec::new();
+        for f in defaults(family) {
+            flags.push((*f).to_owned());
+        }
+        for name in ["CPPFLAGS", "CXXFLAGS"] {
+            if let Some((_, value)) = env.lookup(name) {
+                words(&value, &mut flags);
+            }
+        }
+        for f in REQUIRED {
+            flags.push((*f).to_owned());
+        }
+        flags.push("-I".to_owned());
+        flags.push(src.clone());
+
+        // Cargo sets NUM_JOBS from -j; it is not tracked, since the units
+        // it chooses behave the same.
+        let jobs = match env::var("NUM_JOBS").unwrap_or_default().parse::<usize>() {
+            Ok(j) if j > 0 => j,
+            _ => 1,
+        };
+        let mut commands: Vec<Vec<String>> = Vec::new();
+        let mut objects: Vec<String> = Vec::new();
+        let mut listing = String::new();
+        let units = plan(&sources, jobs);
+        for i in 0..units.len() {
+            let unit = &units[i];
+            let input = if unit.len() == 1 {
+                format!("{src}/{}", unit[0])
+            } else {
+                // One file that includes the unit's sources, so that the
+                // headers they share are parsed once.
+                let path = format!("{out}/unit{i}.cpp");
+                let mut text = String::new();
+                for s in unit {
+                    text.push_str(&format!("#include \"{s}\"\n"));
+                }
+                if let Err(e) = fs::write(&path, text) {
+                    fail(&format!("Cannot write {path}: {e}."));
+                }
+                path
+            };
+            let object = format!("{out}/unit{i}.o");
+            let mut args = cxx.words.clone();
+            args.extend_from_slice(&flags);
+            args.push("-c".to_owned());
+            args.push(input);
+            args.push("-o".to_owned());
+            args.push(object.clone());
+            listing.push_str(&run_line(&args));
+            listing.push('\n');
+            commands.push(args);
+            objects.push(object);
+        }
+        // The exact commands, for a user reproducing a failure and for
+        // bench/bench.py.
+        let _ = fs::write(format!("{out}/commands.txt"), listing);
+        compile(&cxx, &commands);
+
+        let library = format!("{out}/libzarn_core.a");
+        archive(&mut env, &library, &objects);
+        directives.push_str(&format!("cargo:rustc-link-search=native={out}\n"));
+        directives.push_str("cargo:rustc-link-lib=static=zarn_core\n");
+        if let Some(lib) = cxx_stdlib(&mut env, &cxx.words, &flags) {
+            directives.push_str(&format!("cargo:rustc-link-lib={lib}\n"));
+        }
+        for key in &env.read {
+            directives.push_str(&format!("cargo:rerun-if-env-changed={key}\n"));
+        }
+        print!("{directives}");
+    }
+
+    /// Runs the compiles at once (the plan has at most NUM_JOBS of them),
+    /// each writing to a log beside its object (files, not pipes, so that
+    /// no compiler waits on a full pipe), and stops at the first failure
+    /// with its command and the compiler's first lines.
+    fn compile(cxx: &Tool, commands: &[Vec<String>]) {
+        let mut running: Vec<Child> = Vec::new();
+        let mut failure = None;
+        for args in commands {
+            let log = log_of(args);
+            let spawned = match fs::File::create(&log) {
+                Ok(file) => match file.try_clone() {
+                    Ok(copy) => Command::new(&args[0])
+                        .args(&args[1..])
+                        .stdin(Stdio::null())
+                        .stdout(copy)
+                        .stderr(file)
+                        .spawn(),
+                    Err(e) => Err(e),
+                },
+                Err(e) => Err(e),
+            };
+            match spawned {
+                Ok(child) => running.push(child),
+                Err(e) => {
+                    failure = Some(format!(
+                        "The compiler `{}` (from {}) could not be run: {e}.\ncommand: {}",
+                        args[0],
+                        cxx.origin,
+                        run_line(args)
+                    ));
+                    break;
+                }
+            }
+        }
+        let mut statuses = Vec::new();
+        for mut child in running {
+            statuses.push(child.wait());
+        }
+        if let Some(message) = failure {
+            fail(&message);
+        }
+        for i in 0..commands.len() {
+            let args = &commands[i];
+            let status = match &statuses[i] {
+                Ok(s) if s.success() => continue,
+                Ok(s) => s.to_string(),
+                Err(e) => e.to_string(),
+            };
+            let log = log_of(args);
+            let text = fs::read_to_string(&log).unwrap_or_default();
+            let mut message = format!(
+                "The compiler `{}` (from {}) failed ({status}).\ncommand: {}\n",
+                args[0],
+                cxx.origin,
+                run_line(args)
+            );
+            // The first lines: with -w they are the errors and their context.
+            let mut lines = 0;
+            let mut rest = text.as_str();
+            message.push_str(if rest.is_empty() {
+                "It printed nothing."
+            } else {
+                "It printed:\n"
+            });
+            while !rest.is_empty() {
+                if lines == 12 {
+                    message.push_str(&format!("  ... the rest is in {log}\n"));
+                    break;
+                }
+                let end = match rest.find('\n') {
+                    Some(end) => end + 1,
+                    None => rest.len(),
+                };
+                message.push_str("  ");
+                message.push_str(rest[..end].trim_end());
+                message.push('\n');
+                rest = &rest[end..];
+                lines += 1;
+            }
+            fail(message.trim_end());
+        }
+    }
+
+    fn log_of(args: &[String]) -> String {
+        let object = &args[args.len() - 1];
+        format!("{}.log", object.trim_end_matches(".o"))
+    }
+
+    /// Archives the objects with AR (looked up like CXX), else `ar`, else
+    /// `llvm-ar`.
+    fn archive(env: &mut Env, library: &str, objects: &[String]) {
+        let _ = fs::remove_file(library);
+        let tools = match env.tool("AR") {
+            Some(tool) => vec![tool],
+            None => vec![Tool::named("ar"), Tool::named("llvm-ar")],
+        };
+        for tool in &tools {
+            let mut args = tool.words.clone();
+            args.push("crs".to_owned());
+            args.push(library.to_owned());
+            args.extend_from_slice(objects);
+            match Command::new(&args[0])
+                .args(&args[1..])
+                .stdin(Stdio::null())
+                .output()
+            {
+                Ok(o) if o.status.success() => return,
+                Ok(o) => fail(&format!(
+                    "Archiving the core failed ({}).\ncommand: {}\n  {}",
+                    o.status,
+                    run_line(&args),
+                    String::from_utf8_lossy(&o.stderr).trim_end()
+                )),
+                Err(e) if e.kind() == ErrorKind::NotFound && tool.origin == "PATH" => {}
+                Err(e) => fail(&format!(
+                    "The archiver `{}` (from {}) could not be run: {e}.",
+                    args[0], tool.origin
+                )),
+            }
+        }
+        fail("No archiver found: AR is not set and neither ar nor llvm-ar is on PATH.");
+    }
+
+    /// The C++ runtime to link: CXXSTDLIB (blank: none), else the one a
+    /// `-stdlib=` flag chose, else the platform's.
+    fn cxx_stdlib(env: &mut Env, compiler: &[String], flags: &[String]) -> Option<String> {
+        if let Some((_, value)) = env.lookup("CXXSTDLIB") {
+            let value = value.trim();
+            return if value.is_empty() {
+                None
+            } else {
+                Some(value.to_owned())
+            };
+        }
+        let mut chosen = None;
+        for list in [compiler, flags] {
+            for f in list {
+                if let Some(lib) = f.strip_prefix("-stdlib=lib") {
+                    chosen = Some(lib.to_owned());
+                }
+            }
+        }
+        if chosen.is_some() {
+            return chosen;
+        }
+        let os = env::var("CARGO_CFG_TARGET_OS").unwrap_or_default();
+        let lib = match os.as_str() {
+            "macos" | "ios" | "tvos" | "watchos" | "visionos" | "freebsd" | "openbsd"
+            | "netbsd" | "dragonfly" => "c++",
+            "android" => "c++_shared",
+            _ => "stdc++",
+        };
+        Some(lib.to_owned())
+    }
+}
+
+#[cfg(windows)]
+mod windows {
+    /// One translation unit that includes every source, built by `cc`,
+    /// which finds MSVC (or MinGW) and its environment.
+    pub fn main() {
+        let manifest = std::env::var("CARGO_MANIFEST_DIR").expect("cargo sets CARGO_MANIFEST_DIR");
+        let out = std::env::var("OUT_DIR").expect("cargo sets OUT_DIR");
+        let src = std::path::Path::new(&manifest).join("src");
+        let mut names: Vec<String> = std::fs::read_dir(&src)
+            .expect("src is readable")
+            .flatten()
+            .map(|e| e.file_name().to_string_lossy().into_owned())
+            .filter(|n| n.ends_with(".cpp") || n.ends_with(".hpp"))
+            .collect();
+        names.sort();
+        let mut text = String::new();
+        for n in names.iter().filter(|n| n.ends_with(".cpp")) {
+            text.push_str(&format!("#include \"{n}\"\n"));
+        }
+        let unity = std::path::Path::new(&out).join("zarn_core.cpp");
+        std::fs::write(&unity, text).expect("OUT_DIR is writable");
+        let mut build = cc::Build::new();
+        build
+            .cpp(true)
+            .std("c++17")
+            .file(&unity)
+            .include(&src)
+            .debug(false)
+            .warnings(false);
+        if build.get_compiler().is_like_msvc() {
+            build.opt_level(1);
+        } else {
+            build.opt_level_str("g");
+        }
+        build.compile("zarn_core");
+        for n in &names {
+            println!("cargo:rerun-if-changed=src/{n}");
+        }
+        println!("cargo:rerun-if-changed=build.rs");
+    }
 }

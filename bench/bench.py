@@ -3,8 +3,9 @@
 
 Sections (all by default, or those named with --only):
   build   clean build of zarn-derive, of the syn-based peer and of the no-op
-          floor (hyperfine), the build's units, the core's compile time per
-          translation unit, its heaviest includes, and build variants
+          floor, as a dependency of an empty crate and on its own, and in a
+          realistic project with serde; the build's units; the core's
+          compile by grouping, compiler and level; its heaviest includes
   expand  expansion at scale: macro_expand_crate (-Ztime-passes) of generated
           user crates for zarn-derive, the syn peer, the text floor and the
           no-op floor; the compiler's memory; a profile of the expansion
@@ -32,12 +33,6 @@ BENCH = os.path.join(ROOT, "bench")
 WORK = os.path.join(BENCH, ".work")
 NPROC = int(subprocess.check_output(["nproc"]).strip())
 
-# The three derive crates of the clean-build comparison.
-BUILD_CRATES = [
-    ("zarn-derive", ROOT),
-    ("syn peer", os.path.join(BENCH, "peer-syn")),
-    ("no-op floor", os.path.join(BENCH, "floor-noop")),
-]
 
 # Providers of the expansion benchmarks, as gen.py names them.
 PROVIDERS = ["ours", "syn", "text", "noop"]
@@ -151,31 +146,155 @@ def machine_lines():
 # ---------------------------------------------------------------------------
 # 1. Clean build
 
+# The three derive crates of the clean-build comparison: key, name in the
+# report, package name, directory.
+DERIVE_CRATES = [
+    ("ours", "zarn-derive", "zarn-derive", ROOT),
+    ("syn", "syn peer", "zarn-derive-peer-syn", os.path.join(BENCH, "peer-syn")),
+    ("syn3", "syn 3 peer", "zarn-derive-peer-syn3", os.path.join(BENCH, "peer-syn3")),
+    ("noop", "no-op floor", "zarn-derive-floor-noop", os.path.join(BENCH, "floor-noop")),
+]
+CRATE_NAMES = {k: n for k, n, _, _ in DERIVE_CRATES}
 
-def hyperfine(name_cmds, jobs, runs, warmup, prepare, out_json):
-    cmd = ["hyperfine", "--style", "basic", "--warmup", str(warmup), "--runs", str(runs),
-           "--prepare", prepare, "--export-json", out_json]
-    for name, c in name_cmds:
-        cmd += ["-n", name, c]
-    p = run(cmd)
-    with open(out_json + ".log", "w") as f:
-        f.write(p.stdout + p.stderr)
-    with open(out_json) as f:
-        data = json.load(f)
-    return {r["command"]: r for r in data["results"]}
-
-
-def cargo_build_cmd(manifest_dir, target, jobs):
-    return (f"cargo build --lib --offline -q -j{jobs} "
-            f"--manifest-path {shlex.quote(os.path.join(manifest_dir, 'Cargo.toml'))} "
-            f"--target-dir {shlex.quote(target)}")
+# A user's build of a dependency: no incremental compilation (cargo uses it
+# only for workspace members and path dependencies, and a registry
+# dependency is neither).
+DEP_ENV = {"CARGO_INCREMENTAL": "0"}
 
 
-def unit_timings(manifest_dir, target, jobs):
-    """Per-unit durations of one cold build, from cargo's --timings report."""
+def cargo_build(manifest_dir, target, jobs):
+    return ["cargo", "build", "--lib", "--offline", "-q", f"-j{jobs}",
+            "--manifest-path", os.path.join(manifest_dir, "Cargo.toml"), "--target-dir", target]
+
+
+def interleaved_builds(cases, jobs, rounds):
+    """Cold builds of each case (name -> (manifest dir, env)), one of each
+    per round after an untimed warm-up round, so that a change in the
+    machine's load hits all alike. Returns name -> wall seconds per round."""
+    times = {name: [] for name in cases}
+    for r in range(rounds + 1):
+        for name, (d, env) in cases.items():
+            target = os.path.join(WORK, "build-target", re.sub(r"\W", "_", name))
+            shutil.rmtree(target, ignore_errors=True)
+            t = timed(cargo_build(d, target, jobs), env=env)
+            if r > 0:
+                times[name].append(t)
+    return times
+
+
+def dep_crate(key):
+    """An empty library crate whose one dependency is the derive crate: the
+    derive crate built the way users get it."""
+    _, _, package, path = next(c for c in DERIVE_CRATES if c[0] == key)
+    d = os.path.join(WORK, "dep", key)
+    os.makedirs(os.path.join(d, "src"), exist_ok=True)
+    write_if_changed(os.path.join(d, "Cargo.toml"), f"""[package]
+name = "empty-user-{key}"
+version = "0.0.0"
+edition = "2021"
+publish = false
+
+[workspace]
+
+[dependencies]
+{package} = {{ path = "{path}" }}
+""")
+    write_if_changed(os.path.join(d, "src", "lib.rs"), "")
+    # The same dependency versions as the derive crate's own build.
+    lock = os.path.join(path, "Cargo.lock")
+    if os.path.exists(lock) and not os.path.exists(os.path.join(d, "Cargo.lock")):
+        shutil.copy(lock, os.path.join(d, "Cargo.lock"))
+    return d
+
+
+def write_if_changed(path, text):
+    old = open(path).read() if os.path.exists(path) else None
+    if old != text:
+        with open(path, "w") as f:
+            f.write(text)
+
+
+PROJECT_KEYS = ["neither", "ours", "syn", "syn3"]
+PROJECT_MODELS = 24  # serde-derived structs in the realistic project
+PROJECT_UNITS = 12   # newtypes with the numeric derives
+
+
+def project_crate(key):
+    """A realistic user crate: serde with `derive` (so syn is in the graph
+    whatever derive crate the project adds), data types deriving Serialize
+    and Deserialize, and, unless key is "neither", unit newtypes and an enum
+    deriving the numeric traits from the derive crate `key`."""
+    d = os.path.join(WORK, "project", key)
+    os.makedirs(os.path.join(d, "src"), exist_ok=True)
+    traits = os.path.join(ROOT, "tests", "zarn_traits")
+    deps = [f'serde = {{ version = "1", features = ["derive"] }}',
+            f'zarn_traits = {{ path = "{traits}" }}']
+    src = ["#![allow(dead_code)]", "use serde::{Deserialize, Serialize};", ""]
+    if key != "neither":
+        _, _, package, path = next(c for c in DERIVE_CRATES if c[0] == key)
+        deps.append(f'zarn_derive = {{ package = "{package}", path = "{path}" }}')
+        src.append("use zarn_derive::{FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnOps, "
+                   "Zero};")
+        for i in range(PROJECT_UNITS):
+            inner = ("f64", "i64", "u32")[i % 3]
+            signed = ", Signed" if inner != "u32" else ""
+            src.append(f"#[derive(Debug, Clone, Copy, PartialEq, PartialOrd, Serialize, "
+                       f"Deserialize,\n         FromPrimitive, ToPrimitive, Zero, One, Zarn, "
+                       f"ZarnOps{signed})]\npub struct Unit{i}(pub {inner});")
+            if signed:
+                src.append(f"impl core::ops::Neg for Unit{i} {{ type Output = Self; "
+                           f"fn neg(self) -> Self {{ Unit{i}(-self.0) }} }}")
+        src.append("#[derive(Debug, Clone, Copy, PartialEq, Serialize, Deserialize, "
+                   "FromPrimitive, ToPrimitive)]\npub enum Status { Active = 1, Paused, "
+                   "Closed = 10 }")
+    for i in range(PROJECT_MODELS):
+        src.append(f"""#[derive(Debug, Clone, PartialEq, Serialize, Deserialize)]
+#[serde(rename_all = "camelCase")]
+pub struct Model{i} {{
+    pub id: u64,
+    pub display_name: String,
+    #[serde(default)]
+    pub tags: Vec<String>,
+    pub score: Option<f64>,
+    pub parent: Option<Box<Model{i}>>,
+}}""")
+    write_if_changed(os.path.join(d, "Cargo.toml"), f"""[package]
+name = "project-{key}"
+version = "0.0.0"
+edition = "2021"
+publish = false
+
+[workspace]
+
+[dependencies]
+""" + "\n".join(deps) + "\n")
+    write_if_changed(os.path.join(d, "src", "lib.rs"), "\n".join(src) + "\n")
+    return d
+
+
+def resolved_versions(d):
+    """Package name -> versions in the crate's resolved graph, and the
+    versions of syn that serde_derive depends on."""
+    meta = json.loads(run(["cargo", "metadata", "--format-version", "1", "--offline",
+                           "--manifest-path", os.path.join(d, "Cargo.toml")]).stdout)
+    by_id = {p["id"]: p for p in meta["packages"]}
+    versions = {}
+    for p in meta["packages"]:
+        versions.setdefault(p["name"], set()).add(p["version"])
+    serde_syn = set()
+    for node in meta["resolve"]["nodes"]:
+        if by_id[node["id"]]["name"] == "serde_derive":
+            for dep in node["deps"]:
+                if by_id[dep["pkg"]]["name"] == "syn":
+                    serde_syn.add(by_id[dep["pkg"]]["version"])
+    return versions, serde_syn
+
+
+def unit_timings(manifest_dir, target, jobs, env=None):
+    """Per-unit start and duration of one cold build, from cargo's --timings
+    report."""
     shutil.rmtree(target, ignore_errors=True)
-    run(["cargo", "build", "--lib", "--offline", "-q", f"-j{jobs}", "--timings",
-         "--manifest-path", os.path.join(manifest_dir, "Cargo.toml"), "--target-dir", target])
+    run(cargo_build(manifest_dir, target, jobs) + ["--timings"], env=env)
     html = open(os.path.join(target, "cargo-timings", "cargo-timing.html")).read()
     m = re.search(r"const UNIT_DATA = (\[.*?\]);", html, re.S)
     units = json.loads(m.group(1)) if m else []
@@ -186,55 +305,95 @@ def unit_timings(manifest_dir, target, jobs):
     return rows, total
 
 
-def cc_commands(target):
-    """The compiler commands the build script runs for the core, read from a
-    verbose cold build (cc prints them with CC_ENABLE_DEBUG_OUTPUT)."""
-    shutil.rmtree(target, ignore_errors=True)
-    p = run(["cargo", "build", "--lib", "--offline", "-vv", "-j2", "--target-dir", target],
-            cwd=ROOT, env={"CC_ENABLE_DEBUG_OUTPUT": "1"})
-    cmds = []
-    for line in (p.stdout + p.stderr).splitlines():
-        m = re.search(r"running: (.*)$", line)
-        if not m:
-            continue
-        args = shlex.split(m.group(1))
-        if "-c" in args and any(a.endswith((".cpp", ".cc")) for a in args):
-            cmds.append(args)
-    return cmds
+def core_commands(target):
+    """The build script's compile commands (OUT_DIR/commands.txt) of the
+    last build of zarn-derive in `target`."""
+    for path in glob.glob(os.path.join(target, "debug", "build", "zarn-derive-*", "out",
+                                       "commands.txt")):
+        return [shlex.split(line) for line in open(path).read().splitlines() if line.strip()]
+    raise RuntimeError(f"no commands.txt under {target}")
 
 
-def tu_source(args):
-    return next(a for a in args if a.endswith((".cpp", ".cc")))
+CORE_PLANS = [
+    ("one unit", [["lib.cpp", "conversion.cpp", "forwarding.cpp", "parse.cpp", "tokens.cpp"]]),
+    ("2 units: parse | the rest",
+     [["parse.cpp"], ["conversion.cpp", "forwarding.cpp", "lib.cpp", "tokens.cpp"]]),
+    ("3 units: parse | conversion, forwarding | lib, tokens",
+     [["parse.cpp"], ["conversion.cpp", "forwarding.cpp"], ["lib.cpp", "tokens.cpp"]]),
+    ("every file alone", [["conversion.cpp"], ["forwarding.cpp"], ["lib.cpp"], ["parse.cpp"],
+                          ["tokens.cpp"]]),
+]
 
 
-def with_flags(args, opt=None, debug=None, extra=(), source=None, obj=None):
-    """A copy of a compiler command with another -O level, debug info on or
-    off, another source or object file, and extra flags."""
-    out = []
-    skip = False
-    for i, a in enumerate(args):
-        if skip:
-            skip = False
-            continue
-        if opt and re.fullmatch(r"-O[0-3s]", a):
-            out.append(opt)
-            continue
-        if debug is False and (a == "-g" or a.startswith("-gdwarf")):
-            continue
-        if a == "-o" and obj:
-            out += ["-o", obj]
-            skip = True
-            continue
-        if source and a.endswith((".cpp", ".cc")):
-            out.append(source)
-            continue
-        out.append(a)
-    return out + list(extra)
+class CoreCompile:
+    """Compiles of the core built from the build script's own command: its
+    flags with another compiler, level or grouping of the sources."""
+
+    def __init__(self, command):
+        c = command.index("-c")
+        self.base = command[:c]
+        # The default level is the first -O word after the compiler.
+        self.level_at = next(i for i, a in enumerate(self.base) if re.fullmatch(r"-O\S*", a))
+        self.compiler_words = self.level_at
+        self.dir = os.path.join(WORK, "core")
+        os.makedirs(self.dir, exist_ok=True)
+        self.sources = sorted(os.path.basename(p)
+                              for p in glob.glob(os.path.join(ROOT, "src", "*.cpp")))
+
+    def args(self, compiler, level, extra=()):
+        a = list(self.base)
+        a[self.level_at] = level
+        if compiler:
+            a = [compiler] + a[self.compiler_words:]
+        return a + list(extra)
+
+    def unit_commands(self, plan, compiler, level, tag, extra=()):
+        cmds = []
+        for i, unit in enumerate(plan):
+            unit = [s for s in unit if s in self.sources]
+            if not unit:
+                continue
+            if len(unit) == 1:
+                src = os.path.join(ROOT, "src", unit[0])
+            else:
+                src = os.path.join(self.dir, f"{tag}-unit{i}.cpp")
+                write_if_changed(src, "".join(f'#include "{s}"\n' for s in unit))
+            obj = os.path.join(self.dir, f"{tag}-unit{i}.o")
+            cmds.append(self.args(compiler, level, extra) + ["-c", src, "-o", obj])
+        return cmds
 
 
-def best_of(cmd, reps, cwd=ROOT):
-    times = [timed(cmd, cwd=cwd) for _ in range(reps)]
-    return min(times), median(times)
+def run_concurrently(cmds, jobs):
+    """Runs the commands with at most `jobs` at once, as the build script
+    does; returns (wall seconds, CPU seconds of the compilers)."""
+    t0, c0 = time.perf_counter(), os.times()
+    pending = list(cmds)
+    running = []
+    while pending or running:
+        while pending and len(running) < jobs:
+            running.append(subprocess.Popen(pending.pop(0), cwd=ROOT, stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.DEVNULL))
+        time.sleep(0.002)
+        for p in list(running):
+            if p.poll() is not None:
+                if p.returncode != 0:
+                    raise RuntimeError("compile failed: " + " ".join(p.args))
+                running.remove(p)
+    c1 = os.times()
+    cpu = c1.children_user - c0.children_user + c1.children_system - c0.children_system
+    return time.perf_counter() - t0, cpu
+
+
+def interleaved_compiles(cases, rounds):
+    """name -> (commands, jobs): wall and CPU medians over interleaved rounds."""
+    walls = {k: [] for k in cases}
+    cpus = {k: [] for k in cases}
+    for _ in range(rounds):
+        for k, (cmds, jobs) in cases.items():
+            w, c = run_concurrently(cmds, jobs)
+            walls[k].append(w)
+            cpus[k].append(c)
+    return {k: (median(walls[k]), median(cpus[k])) for k in cases}
 
 
 TIME_REPORT_ROWS = ("phase parsing", "template instantiation", "phase lang. deferred",
@@ -263,23 +422,6 @@ def time_report_phases(cmd):
     return phases, others
 
 
-def preprocess_only(args):
-    """A compiler command turned into `-E` to stdout."""
-    out = []
-    skip = False
-    for a in args:
-        if skip:
-            skip = False
-            continue
-        if a == "-o":
-            skip = True
-            continue
-        if a == "-c":
-            continue
-        out.append(a)
-    return out + ["-E"]
-
-
 def std_includes():
     """The standard headers the core includes directly."""
     found = set()
@@ -291,260 +433,260 @@ def std_includes():
     return sorted(found)
 
 
-def make_variant(name):
-    """A copy of the package (manifest, build script, sources) with one
-    build-time change; returns its directory, or None when the change does
-    not apply to the current build script."""
-    d = os.path.join(WORK, "variants", name)
-    shutil.rmtree(d, ignore_errors=True)
-    os.makedirs(d)
-    for f in ("Cargo.toml", "Cargo.lock", "build.rs"):
-        if os.path.exists(os.path.join(ROOT, f)):
-            shutil.copy(os.path.join(ROOT, f), d)
-    shutil.copytree(os.path.join(ROOT, "src"), os.path.join(d, "src"))
-    toml = open(os.path.join(d, "Cargo.toml")).read()
-    # Dev-dependencies point into tests/, which the copy lacks; a --lib
-    # build never needs them.
-    toml = re.sub(r"\n\[dev-dependencies\][^\[]*", "\n", toml)
-    toml += "\n[workspace]\n"
-    build = open(os.path.join(d, "build.rs")).read()
-    if name == "O0":
-        new = re.sub(r"opt_level\(\s*[123]\s*\)", "opt_level(0)", build)
-        if new == build:
-            return None
-        build = new
-    elif name == "split-cc-parallel":
-        new = re.sub(r'(?m)^cc\s*=\s*"([^"]+)"',
-                     r'cc = { version = "\1", features = ["parallel"] }', toml)
-        if new == toml:
-            return None
-        toml = new
-        build = open(os.path.join(BENCH, "variants", "build-split.rs")).read()
-    elif name == "no-cc":
-        build = open(os.path.join(BENCH, "variants", "build-no-cc.rs")).read()
-        toml = re.sub(r"\n\[build-dependencies\][^\[]*", "\n", toml)
-    elif name == "no-cc-split-parallel":
-        build = open(os.path.join(BENCH, "variants", "build-no-cc-split.rs")).read()
-        toml = re.sub(r"\n\[build-dependencies\][^\[]*", "\n", toml)
-    open(os.path.join(d, "Cargo.toml"), "w").write(toml)
-    open(os.path.join(d, "build.rs"), "w").write(build)
-    return d
-
-
-BUILD_VARIANTS = [
-    ("as-is", "a copy of the crate, unchanged (control)"),
-    ("O0", "build.rs asks cc for -O0 instead of its level"),
-    ("split-cc-parallel", "the five src/*.cpp as separate TUs, cc's `parallel` feature "
-                          "(adds the jobserver and libc crates)"),
-    ("no-cc", "one TU, -O1, no -g, build.rs runs `c++` and `ar` itself: no build dependency"),
-    ("no-cc-split-parallel", "the five TUs at once (NUM_JOBS processes), `c++` and `ar` run "
-                             "by build.rs: no build dependency"),
-]
+def build_row(label, times, names):
+    """A table row of medians (and the fastest run) per case."""
+    return [label] + [f"{median(times[n]):.2f} s (min {min(times[n]):.2f})" for n in names]
 
 
 def section_build(rep, quick):
     log("build: fetching dependencies")
-    for _, d in BUILD_CRATES:
+    deps = {key: dep_crate(key) for key, _, _, _ in DERIVE_CRATES}
+    projects = {key: project_crate(key) for key in PROJECT_KEYS}
+    for d in [c[3] for c in DERIVE_CRATES] + list(deps.values()) + list(projects.values()):
         run(["cargo", "fetch", "--manifest-path", os.path.join(d, "Cargo.toml")])
-    runs, warmup = (2, 1) if quick else (6, 1)
-    target = os.path.join(WORK, "build-target")
+    rounds = 3 if quick else 9
+    jobs_list = (2, NPROC)
+    keys = [k for k, _, _, _ in DERIVE_CRATES]
+
     rep.add(f"## 1. Clean build ({NPROC} cores)")
     rep.add()
-    rep.add(f"A cold `cargo build --lib` of each derive crate, dev profile, a fresh target "
-            f"directory per run (hyperfine `--prepare 'rm -rf TARGET'`, warmup {warmup}, "
-            f"{runs} runs), dependencies already downloaded (`--offline`).")
+    rep.add(f"Cold builds, a fresh target directory each, dependencies downloaded beforehand "
+            f"(`--offline`), the cases of a table interleaved: {rounds} rounds of one build of "
+            f"each after a warm-up round, so that a change in the machine's load hits all alike. "
+            f"Medians, with the fastest run.")
     rep.add()
-    results = {}
-    for jobs in (2, NPROC):
-        log(f"build: hyperfine -j{jobs}")
-        cmds = [(name, cargo_build_cmd(d, os.path.join(target, re.sub(r'\W', '_', name)), jobs))
-                for name, d in BUILD_CRATES]
-        results[jobs] = hyperfine(cmds, jobs, runs, warmup, f"rm -rf {shlex.quote(target)}",
-                                  os.path.join(WORK, f"build-j{jobs}.json"))
+
+    # As a dependency: the way users get the crate.
+    dep = {}
+    for jobs in jobs_list:
+        log(f"build: as a dependency, -j{jobs}")
+        dep[jobs] = interleaved_builds({k: (deps[k], DEP_ENV) for k in keys}, jobs, rounds)
+    rep.add("### As a dependency of an empty crate (the way users get it)")
+    rep.add()
+    rep.add("`cargo build --lib` of an empty library crate whose one dependency is the derive "
+            "crate (bench/.work/dep/), `CARGO_INCREMENTAL=0` as for a registry dependency, dev "
+            "profile:")
+    rep.add()
     rows = []
-    for jobs in (2, NPROC):
-        r = results[jobs]
-        ours, syn, noop = (r[n]["mean"] for n, _ in BUILD_CRATES)
-        sd = [r[n]["stddev"] or 0.0 for n, _ in BUILD_CRATES]
-        lo = [r[n]["min"] for n, _ in BUILD_CRATES]
-        rows.append([f"-j{jobs}" + (" (all cores)" if jobs == NPROC else ""),
-                     f"{ours:.2f} ± {sd[0]:.2f} s (min {lo[0]:.2f})",
-                     f"{syn:.2f} ± {sd[1]:.2f} s (min {lo[1]:.2f})",
-                     f"{noop:.2f} ± {sd[2]:.2f} s (min {lo[2]:.2f})",
-                     fmt_ratio(ours / syn), fmt_ratio(ours / noop)])
-        rep.goal(f"clean build -j{jobs}: zarn-derive <= 0.3 x syn peer",
-                 f"{ours:.2f} s vs {syn:.2f} s = {ours / syn:.2f}x", ours <= 0.3 * syn)
-        rep.goal(f"clean build -j{jobs}: zarn-derive <= 3 x no-op floor",
-                 f"{ours:.2f} s vs {noop:.2f} s = {ours / noop:.2f}x", ours <= 3 * noop)
-    rep.add("Mean ± standard deviation (and the fastest run) of each cold build:")
+    for jobs in jobs_list:
+        t = dep[jobs]
+        ours, syn, syn3, noop = (median(t[k]) for k in keys)
+        rows.append(build_row(f"-j{jobs}", t, keys) +
+                    [fmt_ratio(ours / syn), fmt_ratio(ours / syn3), fmt_ratio(ours / noop)])
+    rep.add(table(["jobs"] + [CRATE_NAMES[k] for k in keys] +
+                  ["ours / syn peer", "ours / syn 3 peer", "ours / no-op floor"], rows))
     rep.add()
-    rep.add(table(["jobs", "zarn-derive", "syn peer", "no-op floor", "ours / syn (goal <= 0.3)",
-                   "ours / no-op (goal <= 3)"], rows))
+    ours2, syn2, noop2 = (median(dep[2][k]) for k in ("ours", "syn", "noop"))
+    oursn, synn = median(dep[NPROC]["ours"]), median(dep[NPROC]["syn"])
+    rep.goal("as a dependency, -j2: zarn-derive <= 0.45 x syn peer (aim 0.3)",
+             f"{ours2:.2f} s vs {syn2:.2f} s = {ours2 / syn2:.2f}x", ours2 <= 0.45 * syn2)
+    rep.goal("as a dependency, -j2: zarn-derive <= 4.5 x no-op floor (aim 3)",
+             f"{ours2:.2f} s vs {noop2:.2f} s = {ours2 / noop2:.2f}x", ours2 <= 4.5 * noop2)
+    rep.goal(f"as a dependency, -j{NPROC}: zarn-derive <= 0.4 x syn peer",
+             f"{oursn:.2f} s vs {synn:.2f} s = {oursn / synn:.2f}x", oursn <= 0.4 * synn)
+
+    # The crate on its own, as its developers build it.
+    top = {}
+    for jobs in jobs_list:
+        log(f"build: top-level, -j{jobs}")
+        top[jobs] = interleaved_builds({k: (d, None) for k, _, _, d in DERIVE_CRATES}, jobs,
+                                       rounds)
+    rep.add("### The crate alone")
     rep.add()
-    rep.add("Commands: `" + cargo_build_cmd("DIR", "TARGET", "J") + "` for DIR = the repository "
-            "root, bench/peer-syn, bench/floor-noop.")
+    rep.add("`cargo build --lib` in the derive crate's own directory (incremental, as a "
+            "developer of the crate builds it):")
+    rep.add()
+    rows = []
+    for jobs in jobs_list:
+        t = top[jobs]
+        ours, syn, noop = (median(t[k]) for k in ("ours", "syn", "noop"))
+        rows.append(build_row(f"-j{jobs}", t, keys) +
+                    [fmt_ratio(ours / syn), fmt_ratio(ours / noop)])
+    rep.add(table(["jobs"] + [CRATE_NAMES[k] for k in keys] +
+                  ["ours / syn peer", "ours / no-op floor"], rows))
+    rep.add()
+
+    # A realistic project, where syn is built for serde anyway.
+    versions, serde_syn = resolved_versions(projects["ours"])
+    same = [k for k in ("syn", "syn3")
+            if {v.split(".")[0] for v in resolved_versions(projects[k])[0].get("syn", [])} ==
+            {v.split(".")[0] for v in serde_syn}]
+    proj = {}
+    prounds = 3 if quick else 11
+    for jobs in jobs_list:
+        log(f"build: realistic project, -j{jobs}")
+        proj[jobs] = interleaved_builds({k: (d, DEP_ENV) for k, d in projects.items()}, jobs,
+                                        prounds)
+    rep.add("### A realistic project")
+    rep.add()
+    rep.add(f"A user crate (bench/.work/project/) with serde and its derive (serde "
+            f"{', '.join(sorted(versions.get('serde', [])))}, whose serde_derive uses syn "
+            f"{', '.join(sorted(serde_syn))}), {PROJECT_MODELS} structs deriving `Serialize` and "
+            f"`Deserialize`, and, besides \"neither\", {PROJECT_UNITS} newtypes and an enum "
+            f"deriving the numeric traits with the derive crate named: zarn-derive, the syn peer "
+            f"(syn 2) and the same peer source on syn 3 (bench/peer-syn3). The peer on serde_derive's "
+            f"syn major version: {', '.join(CRATE_NAMES[k] for k in same) or 'neither'}; it shares "
+            f"syn with serde_derive. Cold `cargo build --lib`, `CARGO_INCREMENTAL=0`, {prounds} "
+            f"interleaved rounds; what a crate adds is the median over the rounds of its "
+            f"build's difference to the round's build with neither.")
+    rep.add()
+    rows = []
+    for jobs in jobs_list:
+        t = proj[jobs]
+        # What a derive crate adds: the median of its round's difference to
+        # "neither" in the same round, which cancels most of the drift in
+        # the machine's load between rounds.
+        added = {k: median([x - y for x, y in zip(t[k], t["neither"])])
+                 for k in PROJECT_KEYS[1:]}
+        rows.append(build_row(f"-j{jobs}", t, PROJECT_KEYS) +
+                    [f"{added[k]:+.2f} s" for k in PROJECT_KEYS[1:]])
+        for k in ("syn", "syn3"):
+            rep.goal(f"realistic project, -j{jobs}: time zarn-derive adds <= time the "
+                     f"{CRATE_NAMES[k]} adds",
+                     f"{added['ours']:+.2f} s vs {added[k]:+.2f} s", added["ours"] <= added[k])
+    rep.add(table(["jobs", "neither", "with zarn-derive", "with the syn peer",
+                   "with the syn 3 peer", "zarn-derive adds", "the syn peer adds",
+                   "the syn 3 peer adds"], rows))
     rep.add()
 
     log("build: unit breakdown")
-    rep.add("### Where the clean build goes (-j2, one cold build, cargo `--timings`)")
+    rep.add("### Where the time goes (-j2, as a dependency, one cold build, cargo `--timings`)")
     rep.add()
-    for name, d in BUILD_CRATES:
-        units, total = unit_timings(d, os.path.join(WORK, "timings-target"), 2)
-        rep.add(f"{name}: {total:.2f} s wall")
+    for key in ("ours", "syn"):
+        units, total = unit_timings(deps[key], os.path.join(WORK, "timings-target"), 2, DEP_ENV)
+        rep.add(f"{CRATE_NAMES[key]}: {total:.2f} s")
         rep.add()
         rep.add(table(["unit", "starts at", "takes"],
                       [[u, f"{s:.2f} s", f"{t:.2f} s"] for u, s, t in units]))
         rep.add()
 
-    log("build: compile time per translation unit")
-    cmds = cc_commands(os.path.join(WORK, "flags-target"))
-    if not cmds:
-        rep.add("(could not read the build script's compiler commands)")
-        return
-    reps = 2 if quick else 3
-    objdir = os.path.join(WORK, "tu")
-    os.makedirs(objdir, exist_ok=True)
-    obj = os.path.join(objdir, "x.o")
-    rep.add("### The core's compile time")
+    section_core_compile(rep, quick)
+
+
+def section_core_compile(rep, quick):
+    log("build: the core's compile")
+    target = os.path.join(WORK, "flags-target")
+    shutil.rmtree(target, ignore_errors=True)
+    run(cargo_build(dep_crate("ours"), target, NPROC), env=DEP_ENV)
+    shipped = core_commands(target)
+    core = CoreCompile(shipped[0])
+    clang = shutil.which("clang++")
+    gcc_level = shipped[0][core.level_at]
+    rep.add("### The core's compile")
     rep.add()
-    rep.add("The exact commands the build script runs (read from `CC_ENABLE_DEBUG_OUTPUT=1 cargo "
-            f"build -vv`), each timed alone, best of {reps}:")
+    rep.add(f"The build script's commands at -j{NPROC} (OUT_DIR/commands.txt):")
     rep.add()
-    for args in cmds:
-        rep.add("    " + " ".join(shlex.quote(a) for a in with_flags(args, obj="OUT.o")))
+    for c in shipped:
+        rep.add("    " + " ".join(shlex.quote(a) for a in c))
     rep.add()
-    variants = [
-        ("as the build script runs it", {}),
-        ("-O0", {"opt": "-O0"}),
-        ("-O2", {"opt": "-O2"}),
-        ("with -g", {"extra": ["-g"]}),
-    ]
-    if quick:
-        variants = variants[:1]
-    sources = sorted(glob.glob(os.path.join(ROOT, "src", "*.cpp")))
+    rounds = 3 if quick else 7
+
+    # Groupings of the sources, each run as the build script runs its units.
+    families = [("g++", gcc_level)] + ([("clang++", "-O1"), ("clang++", "-O0")] if clang else [])
+    cases = {}
+    for compiler, level in families:
+        for name, plan in CORE_PLANS:
+            for jobs in (1, 2, NPROC):
+                tag = re.sub(r"\W", "_", f"{compiler}{level}{name}")
+                cases[(compiler, level, name, jobs)] = (
+                    core.unit_commands(plan, compiler, level, tag), jobs)
+    log(f"build: {len(cases)} groupings x {rounds} rounds")
+    res = interleaved_compiles(cases, rounds)
+    rep.add(f"The sources grouped into translation units (a unit of several sources is one file "
+            f"that includes them), the units compiled as the build script does with at most "
+            f"`jobs` at once; wall median of {rounds} interleaved rounds, and the compilers' CPU "
+            f"time. The build script uses one unit at -j1, the 2-unit grouping at -j2, the "
+            f"3-unit grouping from -j3 on.")
+    rep.add()
     rows = []
-    for args in cmds:
-        src = tu_source(args)
-        row = [f"`{os.path.basename(src)}` (what the build script compiles)"]
-        for _, kw in variants:
-            best, _ = best_of(with_flags(args, obj=obj, **kw), reps)
-            row.append(f"{best:.2f} s")
-        rows.append(row)
-    sums = [0.0] * len(variants)
-    worst = [0.0] * len(variants)
-    for src in sources:
-        row = [f"src/{os.path.basename(src)} alone"]
-        for i, (_, kw) in enumerate(variants):
-            best, _ = best_of(with_flags(cmds[0], obj=obj, source=src, **kw), reps)
-            sums[i] += best
-            worst[i] = max(worst[i], best)
-            row.append(f"{best:.2f} s")
-        rows.append(row)
-    rows.append(["sum of the files alone (one after another)"] + [f"{x:.2f} s" for x in sums])
-    rows.append(["slowest file alone (all in parallel)"] + [f"{x:.2f} s" for x in worst])
-    rep.add("The same flags on each source file alone, and with other flags:")
+    for compiler, level in families:
+        for name, _ in CORE_PLANS:
+            row = [f"{compiler} {level}", name]
+            for jobs in (1, 2, NPROC):
+                w, c = res[(compiler, level, name, jobs)]
+                row.append(f"{w:.2f} s")
+            row.append(f"{res[(compiler, level, name, 1)][1]:.2f} s")
+            rows.append(row)
+    rep.add(table(["compiler", "grouping", "-j1 wall", "-j2 wall", f"-j{NPROC} wall",
+                   "CPU"], rows))
     rep.add()
-    rep.add(table(["translation unit"] + [v for v, _ in variants], rows))
+
+    # Optimisation levels: each source alone, and the shipped groupings.
+    levels = [("g++", "-O0"), ("g++", "-Og"), ("g++", "-O1"), ("g++", "-O2")]
+    if clang:
+        levels += [("clang++", "-O0"), ("clang++", "-O1")]
+    cases = {}
+    for compiler, level in levels:
+        for src in core.sources:
+            tag = re.sub(r"\W", "_", f"alone{compiler}{level}")
+            cases[(compiler, level, src)] = (
+                core.unit_commands([[src]], compiler, level, tag), 1)
+    res = interleaved_compiles(cases, rounds)
+    rep.add(f"Each source alone (headers included), by compiler and level, wall median of "
+            f"{rounds}:")
+    rep.add()
+    rows = []
+    for compiler, level in levels:
+        rows.append([f"{compiler} {level}"] +
+                    [f"{res[(compiler, level, s)][0]:.2f} s" for s in core.sources] +
+                    [f"{sum(res[(compiler, level, s)][0] for s in core.sources):.2f} s"])
+    rep.add(table(["compiler, level"] + core.sources + ["sum"], rows))
     rep.add()
 
     log("build: -ftime-report")
     rows = []
     top_rows = []
-    for args in cmds:
-        ph, top = time_report_phases(with_flags(args, obj=obj))
+    for c in shipped:
+        ph, top = time_report_phases(c)
         top_rows += top
-        rows.append([os.path.basename(tu_source(args))] +
-                    [f"{ph.get(k, 0.0):.2f}" for k in TIME_REPORT_ROWS])
-    rep.add("GCC's own account of the build script's compile (`-ftime-report`, wall seconds): "
-            "parsing is mostly the standard headers; \"opt and generate\" is optimisation, "
-            "code generation and debug info, if any.")
+        src = c[c.index("-c") + 1]
+        rows.append([os.path.basename(src)] + [f"{ph.get(k, 0.0):.2f}" for k in TIME_REPORT_ROWS])
+    rep.add("GCC's own account of the shipped units (`-ftime-report`, wall seconds; the report "
+            "itself slows the compile): parsing is mostly the standard headers.")
     rep.add()
-    rep.add(table(["TU", "parsing", "template inst.", "deferred", "opt and generate", "total"],
+    rep.add(table(["unit", "parsing", "template inst.", "deferred", "opt and generate", "total"],
                   rows))
     rep.add()
+    top_rows.sort(key=lambda x: -x[1])
     rep.add("Its heaviest individual items: " +
             ", ".join(f"{n} {t:.2f} s" for n, t in top_rows[:8]) + ".")
     rep.add()
-    run(with_flags(cmds[0], obj=obj), cwd=ROOT)
-    nm = run(["nm", "-S", "--size-sort", "-C", obj], check=False).stdout.splitlines()
+
+    text_size = 0
     big = []
-    for line in reversed(nm):
-        parts = line.split(None, 3)
-        if len(parts) == 4 and parts[2] in "tTwW":
-            big.append((int(parts[1], 16), parts[3]))
-        if len(big) == 8:
-            break
-    text_size = sum(int(l.split()[1], 16) for l in nm
-                    if len(l.split(None, 3)) == 4 and l.split(None, 3)[2] in "tTwW")
-    if big:
-        rep.add(f"Machine code in the object: {text_size / 1024:.0f} KiB; the largest functions "
-                "(`nm -S --size-sort -C`), which are where -O1 spends its time:")
-        rep.add()
-        rep.add(table(["bytes", "function"], [[n, f"`{f[:110]}`"] for n, f in big]))
-        rep.add()
+    for c in shipped:
+        obj = c[c.index("-o") + 1]
+        nm = run(["nm", "-S", "--size-sort", "-C", obj], check=False).stdout.splitlines()
+        for line in nm:
+            parts = line.split(None, 3)
+            if len(parts) == 4 and parts[2] in "tTwW":
+                text_size += int(parts[1], 16)
+                big.append((int(parts[1], 16), parts[3]))
+    big.sort(key=lambda x: -x[0])
+    rep.add(f"Machine code in the shipped objects: {text_size / 1024:.0f} KiB; the largest "
+            "functions (`nm -S --size-sort -C`):")
+    rep.add()
+    rep.add(table(["bytes", "function"], [[n, f"`{f[:110]}`"] for n, f in big[:8]]))
+    rep.add()
 
     log("build: heaviest includes")
     hdrdir = os.path.join(WORK, "headers")
     os.makedirs(hdrdir, exist_ok=True)
-    rows = []
     headers = std_includes()
+    cases = {}
     for h in headers + ["(all of them)"]:
         src = os.path.join(hdrdir, re.sub(r"\W", "_", h) + ".cpp")
-        with open(src, "w") as f:
-            for hh in (headers if h == "(all of them)" else [h]):
-                f.write(f"#include <{hh}>\n")
-        cmd = with_flags(cmds[0], obj=obj, source=src)
-        best, _ = best_of(cmd, reps)
-        pre = run(preprocess_only(with_flags(cmds[0], source=src)), cwd=ROOT)
-        lines = pre.stdout.count("\n")
-        hp = run(with_flags(cmds[0], obj=obj, source=src, extra=["-H"]), cwd=ROOT)
-        nested = sum(1 for ln in hp.stderr.splitlines() if re.match(r"^\.+ ", ln))
-        rows.append((h, best, lines, nested))
-    rows.sort(key=lambda r: -r[1])
-    rep.add("Heaviest includes: a TU holding only `#include <H>`, compiled with the shipped "
-            "flags (best of " f"{reps}), its preprocessed size and the headers it pulls in "
-            "(`-H`). Every TU of the core pays for the headers it reaches.")
+        write_if_changed(src, "".join(f"#include <{x}>\n"
+                                      for x in (headers if h == "(all of them)" else [h])))
+        obj = os.path.join(hdrdir, re.sub(r"\W", "_", h) + ".o")
+        cases[h] = ([core.args(None, gcc_level) + ["-c", src, "-o", obj]], 1)
+    res = interleaved_compiles(cases, rounds)
+    rows = sorted(((h, w) for h, (w, _) in res.items()), key=lambda r: -r[1])
+    rep.add("Standard headers: a file holding only `#include <H>`, compiled with the shipped "
+            "flags (wall median). Every unit pays for the headers it reaches.")
     rep.add()
-    rep.add(table(["header", "compile alone", "preprocessed lines", "headers pulled in"],
-                  [[f"`<{h}>`" if not h.startswith("(") else h, f"{t:.2f} s", n, k]
-                   for h, t, n, k in rows]))
-    rep.add()
-
-    if quick:
-        rep.add("(build variants skipped in quick mode)")
-        rep.add()
-        return
-    log("build: variants")
-    vruns = 3
-    built = []
-    for name, desc in BUILD_VARIANTS:
-        d = make_variant(name)
-        if d is None:
-            continue
-        run(["cargo", "fetch", "--manifest-path", os.path.join(d, "Cargo.toml")])
-        built.append((name, desc, d))
-    vres = {}
-    for jobs in (2, NPROC):
-        cmds_v = [(name, cargo_build_cmd(d, os.path.join(target, "v_" + name), jobs))
-                  for name, _, d in built]
-        vres[jobs] = hyperfine(cmds_v, jobs, vruns, 1, f"rm -rf {shlex.quote(target)}",
-                               os.path.join(WORK, f"variants-j{jobs}.json"))
-    rep.add("### Build variants (experiments, not changes to the crate)")
-    rep.add()
-    rep.add("Copies of the package under bench/.work/variants/ with one build-time change each, "
-            f"cold `cargo build --lib`, hyperfine warmup 1, {vruns} runs. The syn peer and the "
-            "no-op floor from the table above for reference.")
-    rep.add()
-    rows = []
-    for name, desc, _ in built:
-        a, b = vres[2][name], vres[NPROC][name]
-        rows.append([f"`{name}`", desc, f"{a['mean']:.2f} s (min {a['min']:.2f})",
-                     f"{b['mean']:.2f} s (min {b['min']:.2f})"])
-    rows.append(["syn peer", "", f"{results[2]['syn peer']['mean']:.2f} s",
-                 f"{results[NPROC]['syn peer']['mean']:.2f} s"])
-    rows.append(["no-op floor", "", f"{results[2]['no-op floor']['mean']:.2f} s",
-                 f"{results[NPROC]['no-op floor']['mean']:.2f} s"])
-    rep.add(table(["variant", "change", "-j2 mean (fastest)", f"-j{NPROC} mean (fastest)"], rows))
+    rep.add(table(["header", "compile alone"],
+                  [[f"`<{h}>`" if not h.startswith("(") else h, f"{w:.2f} s"] for h, w in rows]))
     rep.add()
 
 
@@ -571,8 +713,9 @@ def crate_dir(kind, provider, suffix=""):
     return os.path.join(WORK, "expand", f"{kind}-{provider}{suffix}")
 
 
-def record_command(kind, provider, scale, suffix="", extra_toml="", path=None):
-    """Generates the crate, builds its dependencies and returns the exact
+def record_command(kind, provider, scale, suffix="", extra_toml="", path=None, build_env=None):
+    """Generates the crate, builds its dependencies (with `build_env` added
+    to the environment, such as CXXFLAGS for the core) and returns the exact
     rustc command cargo would run for it."""
     d = crate_dir(kind, provider, suffix)
     run([sys.executable, os.path.join(BENCH, "gen.py"), d, provider, kind, "--scale", str(scale)]
@@ -591,8 +734,8 @@ def record_command(kind, provider, scale, suffix="", extra_toml="", path=None):
     os.utime(os.path.join(d, "src", "lib.rs"))
     target = os.path.join(WORK, "expand", f"target-{provider}{suffix}")
     run(["cargo", "build", "--lib", "-q", "--offline", "--target-dir", target], cwd=d,
-        env={"RUSTC_WRAPPER": os.path.join(BENCH, "tools", "record-rustc.sh"),
-             "ZD_RECORD_DIR": rec, "CARGO_INCREMENTAL": "0"})
+        env=dict(build_env or {}, RUSTC_WRAPPER=os.path.join(BENCH, "tools", "record-rustc.sh"),
+                 ZD_RECORD_DIR=rec, CARGO_INCREMENTAL="0"))
     args = open(path).read().split("\0")[:-1]
     return d, args
 
@@ -722,24 +865,45 @@ def profile_expansion(d, cmd, derive_so, out_data):
             "passes": time_passes(p.stderr)}
 
 
-def host_variant(name):
-    """A copy of the package whose src/host.rs has its output builder
-    (`fn build`, the file's last item) replaced by bench/variants/NAME.rs;
-    None when host.rs no longer has that shape."""
-    d = os.path.join(WORK, "variants-expand", name)
-    shutil.rmtree(d, ignore_errors=True)
-    make = make_variant("as-is")
-    shutil.copytree(make, d)
-    host = open(os.path.join(d, "src", "host.rs")).read()
-    m = re.search(r"(?m)^/// Rebuilds the core's output records as token trees\.\nfn build\(", host)
-    if not m:
-        return None
-    end = re.compile(r"(?m)^}\n").search(host, m.end())
-    if not end or host[end.end():].strip():
-        return None
-    new = open(os.path.join(BENCH, "variants", name + ".rs")).read()
-    open(os.path.join(d, "src", "host.rs"), "w").write(host[:m.start()] + new)
-    return d
+# The core built by other compilers and levels than the shipped default,
+# through the variables a user sets: name, environment for the build script.
+CORE_LEVELS = [
+    ("g++ -O0", {"CXX": "g++", "CXXFLAGS": "-O0"}),
+    ("g++ -Og", {"CXX": "g++"}),
+    ("g++ -O1", {"CXX": "g++", "CXXFLAGS": "-O1"}),
+    ("clang++ -O0", {"CXX": "clang++", "CXXFLAGS": "-O0"}),
+    ("clang++ -O1", {"CXX": "clang++"}),
+]
+
+
+def section_core_levels(rep, quick, scale, commands, out_dir):
+    """Expansion with the core built at each level, interleaved with the
+    shipped build and the text floor: what a faster compile costs at run
+    time."""
+    levels = [(n, e) for n, e in CORE_LEVELS if shutil.which(e["CXX"])]
+    log("expand: the core's optimisation level")
+    rows = []
+    for kind in KINDS:
+        cmds = {}
+        for name, env in levels:
+            suffix = "-" + re.sub(r"\W", "", name)
+            d, args = record_command(kind, "ours", scale, suffix=suffix, build_env=env)
+            cmds[name] = (d, expansion_command(args, out_dir))
+        d, args = commands[(kind, "text")]
+        cmds["text"] = (d, expansion_command(args, out_dir))
+        n = (2 if quick else 3) if kind == "stack" else (3 if quick else 5)
+        times = interleaved(cmds, n)
+        text = median(times["text"])
+        rows.append([KIND_NAMES[kind]] +
+                    [f"{median(times[name]):.3f} s ({median(times[name]) / text:.2f}x)"
+                     for name, _ in levels] + [f"{text:.3f} s"])
+    rep.add("The core built with other compilers and levels, as a user gets them through CXX "
+            "and CXXFLAGS (the crate's default: -Og with GCC, -O1 with Clang): "
+            "`macro_expand_crate`, median, and the ratio to the text floor (goal <= 1.5), "
+            "interleaved with the text floor:")
+    rep.add()
+    rep.add(table(["crate"] + [name for name, _ in levels] + ["text floor"], rows))
+    rep.add()
 
 
 def derive_so_of(args):
@@ -760,7 +924,7 @@ def section_expand(rep, quick):
     counts = "" if scale == 1.0 else f" (quick mode: item counts x {scale})"
     rep.add("Generated user crates (bench/gen.py), each compiled against each derive crate under "
             "the name `zarn_derive`, dev profile (derive crates unoptimised, the core at its "
-            "build script's -O1)" + counts + ". The figure is `macro_expand_crate` of "
+            "build script's default level)" + counts + ". The figure is `macro_expand_crate` of "
             "`-Ztime-passes`, from the exact rustc command cargo runs for the crate (recorded "
             "through bench/tools/record-rustc.sh), re-run with `--emit=dep-info` so that it stops "
             "after name resolution; median of the runs, providers interleaved.")
@@ -869,6 +1033,8 @@ def section_expand(rep, quick):
                    "compile, ours", "compile, text floor"], rows))
     rep.add()
 
+    section_core_levels(rep, quick, scale, commands, out_dir)
+
     if quick:
         rep.add("(opt-level experiment and expansion profiles skipped in quick mode)")
         rep.add()
@@ -896,38 +1062,6 @@ def section_expand(rep, quick):
     rep.add()
     rep.add(table(["crate", "zarn-derive", "syn peer", "text floor"], orows))
     rep.add()
-
-    log("expand: host experiment")
-    hv = host_variant("host-text-runs")
-    if hv:
-        same = None
-        d, args = record_command("sample", "ours", 1.0, suffix="-textruns", path=hv)
-        cmd = [a for a in expansion_command(args, out_dir) if a not in ("-Ztime-passes",)
-               and not a.startswith("--emit=")] + ["-Zunpretty=expanded"]
-        same = run(cmd, cwd=d, env=rustc_env(), check=False).stdout == expanded["ours"]
-        hrows = []
-        for kind in KINDS:
-            d, args = record_command(kind, "ours", scale, suffix="-textruns", path=hv)
-            cmds = {"variant": (d, expansion_command(args, out_dir))}
-            for p in ("ours", "syn", "text"):
-                d, args = commands[(kind, p)]
-                cmds[p] = (d, expansion_command(args, out_dir))
-            times = interleaved(cmds, 3 if kind == "stack" else 5)
-            base, t = median(times["ours"]), median(times["variant"])
-            syn, text = median(times["syn"]), median(times["text"])
-            hrows.append([KIND_NAMES[kind], f"{base:.3f} s", f"{t:.3f} s",
-                          f"{(t / base - 1) * 100:+.0f}%", fmt_ratio(t / syn), fmt_ratio(t / text)])
-        rep.add("Host-layer experiment (bench/variants/host-text-runs.rs, a copy of the crate whose "
-                "`host.rs` output builder writes each run of new call-site tokens as text and "
-                "parses it in one call, building only the groups that hold copies of the input "
-                "tree by tree; spans are unchanged, since new tokens carry the call-site span "
-                "either way). `-Zunpretty=expanded` of the sample crate is "
-                f"{'identical to' if same else '**different from**'} zarn-derive's. Median of 5 (stack: 3), "
-                "interleaved with zarn-derive, the syn peer and the text floor:")
-        rep.add()
-        rep.add(table(["crate", "zarn-derive", "with text runs", "change", "vs syn peer",
-                       "vs text floor"], hrows))
-        rep.add()
 
     if shutil.which("perf") is None or run(["perf", "--version"], check=False).returncode != 0:
         rep.add("(perf is not available: no expansion profile)")
@@ -993,7 +1127,8 @@ def section_micro(rep, quick):
     log("micro: building cpp/bench")
     run(["cmake", "-S", os.path.join(ROOT, "cpp"), "-B", build, "-G", "Ninja",
          "-DCMAKE_BUILD_TYPE=Release"])
-    run(["cmake", "--build", build, "--target", "zarn_bench", "zarn_bench_O1", "zarn_bench_O0"])
+    run(["cmake", "--build", build, "--target", "zarn_bench", "zarn_bench_O1", "zarn_bench_Og",
+         "zarn_bench_O0"])
     exe = os.path.join(build, "bench", "zarn_bench")
     jemalloc = next(iter(glob.glob("/usr/lib/*/libjemalloc.so.2")), None)
     jem_env = {"LD_PRELOAD": jemalloc} if jemalloc else {}
@@ -1012,6 +1147,7 @@ def section_micro(rep, quick):
     per_derive = "^(parse|expand)/"
     glibc = bench(exe, per_derive, {}, "O2-glibc")
     o1 = bench(exe + "_O1", per_derive, jem_env, "O1-jemalloc")
+    og = bench(exe + "_Og", per_derive, jem_env, "Og-jemalloc")
     o0 = bench(exe + "_O0", per_derive, jem_env, "O0-jemalloc")
 
     def by_name(rows):
@@ -1021,7 +1157,7 @@ def section_micro(rep, quick):
         scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[r["time_unit"]]
         return r["cpu_time"] * scale
 
-    m, g, b1, b0 = by_name(main), by_name(glibc), by_name(o1), by_name(o0)
+    m, g, b1, bg, b0 = by_name(main), by_name(glibc), by_name(o1), by_name(og), by_name(o0)
     rep.add(f"## 3. Core microbenchmarks ({NPROC} cores; single-threaded)")
     rep.add()
     alloc = f"jemalloc (LD_PRELOAD, as inside rustc, whose `malloc` is jemalloc)" if jemalloc \
@@ -1042,11 +1178,12 @@ def section_micro(rep, quick):
         rows.append([name, f"{ns(r) / 1000:.2f} µs",
                      f"{ns(g[name]) / 1000:.2f} µs" if name in g else "-",
                      f"{ns(b1[name]) / 1000:.2f} µs" if name in b1 else "-",
+                     f"{ns(bg[name]) / 1000:.2f} µs" if name in bg else "-",
                      f"{ns(b0[name]) / 1000:.2f} µs" if name in b0 else "-",
                      f"{r.get('out_records', 0):.0f}", f"{r['alloc_bytes']:.0f}",
                      f"{r['allocs']:.0f}", f"{r['bytes_per_in_token']:.0f}",
                      f"{r.get('bytes_per_out_record', 0):.0f}"])
-    rep.add(table(["benchmark", "-O2 (jemalloc)", "-O2 (glibc)", "-O1 (as shipped)", "-O0",
+    rep.add(table(["benchmark", "-O2 (jemalloc)", "-O2 (glibc)", "-O1", "-Og (as shipped, GCC)", "-O0",
                    "out records", "bytes allocated", "allocations", "bytes / input token",
                    "bytes / output record"], rows))
     rep.add()

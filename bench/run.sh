@@ -2,22 +2,23 @@
 # Runs the performance benchmarks of zarn-derive and prints the report.
 #
 #   bench/run.sh                 everything (about 15-20 minutes on 15 cores)
-#   bench/run.sh --quick         smaller crates, fewer runs, no build variants
-#                                and no profiles (a few minutes)
+#   bench/run.sh --quick         smaller crates, fewer runs, no profiles (a few
+#                                minutes)
 #   bench/run.sh --only build    one section: build, expand or micro
 #                                (repeatable; combines with --quick)
 #
-# Sections: clean build time (hyperfine) against a syn-based peer and a no-op
-# floor, and the core's compile time per translation unit; expansion time and
-# memory at scale from the compiler's pass timings against the syn peer and
-# a text-formatting floor; the core's Google Benchmark microbenchmarks.
-# The report also goes to bench/.work/report.md; raw data stays in
-# bench/.work/. Installs hyperfine, Google Benchmark, jemalloc and GNU time
-# through apt-get where they are missing (with tools/install-deps.sh).
+# Sections: clean build time against a syn-based peer and a no-op floor (as
+# a dependency of an empty crate, on its own, and in a realistic project with
+# serde), and the core's compile by grouping, compiler and level; expansion
+# time and memory at scale from the compiler's pass timings against the syn
+# peer and a text-formatting floor; the core's Google Benchmark
+# microbenchmarks. The report also goes to bench/.work/report.md; raw data
+# stays in bench/.work/. Installs Clang, Google Benchmark, jemalloc and GNU
+# time through apt-get where they are missing (with tools/install-deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh hyperfine libbenchmark-dev libjemalloc2 time
+tools/install-deps.sh clang libbenchmark-dev libjemalloc2 time
 command -v python3 >/dev/null 2>&1 || tools/install-deps.sh python3
 
 exec python3 bench/bench.py "$@"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the crate with the oldest compiler it claims to support (the
 # rust-version in Cargo.toml): Debian's packaged rustc and cargo, with the
-# build dependency resolved to a release that compiler can build.
+# dependencies resolved as the current cargo resolves them. On Unix the
+# crate has no build dependency, so nothing needs pinning; `cc`, the build
+# dependency on Windows, is in the lock file but never built here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 want=$(sed -n -E 's/^rust-version = "([0-9.]+)"/\1/p' Cargo.toml)
@@ -26,7 +28,6 @@ cd "$work"
 # protocol: resolve and vendor with the current cargo, build offline.
 sed -i '/^\[dev-dependencies\]/,$d' Cargo.toml
 cargo generate-lockfile --quiet
-cargo update --quiet -p cc --precise 1.2.0
 cargo vendor --quiet vendor >/dev/null
 rm Cargo.lock
 mkdir -p .cargo

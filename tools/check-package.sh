@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Packs the crate as it would be published, then builds and runs a small user
 # crate against the unpacked .crate alone: proves the package carries
-# everything the build needs (the C++ core included) and nothing else.
+# everything the build needs (the C++ core included) and nothing else. Also
+# checks that on this (Unix) host the crate has no dependency at all: `cc`
+# is a build dependency on Windows only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+deps=$(cargo tree --quiet --edges normal,build --prefix none | grep -v '^zarn-derive ' || true)
+if [ -n "$deps" ]; then
+    echo "dependencies on this host, where the crate should have none:" >&2
+    echo "$deps" >&2
+    exit 1
+fi
 
 cargo package --quiet --allow-dirty --no-verify --target-dir "$work/target"
 crate=$(ls "$work"/target/package/zarn-derive-*.crate)
