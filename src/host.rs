@@ -100,8 +100,10 @@ extern "C" {
     fn zd_output_free(out: *mut Output);
 }
 
-/// Derive ids, in the order of the derive table.
-#[derive(Clone, Copy)]
+/// Derive ids, in the order of the derive table. The core's derive list
+/// (`ZD_DERIVES` in src/wire.hpp) is the source of these numbers; the test
+/// at the end of this file holds the two in step.
+#[derive(Clone, Copy, Debug)]
 #[repr(u32)]
 pub enum Derive {
     FromPrimitive = 0,
@@ -446,4 +448,63 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
         return Err("invalid token stream".to_owned());
     }
     Ok(top.into_iter().collect())
+}
+
+#[cfg(test)]
+mod tests {
+    use super::Derive;
+
+    impl Derive {
+        const ALL: [Derive; 10] = [
+            Derive::FromPrimitive,
+            Derive::ToPrimitive,
+            Derive::ZarnOps,
+            Derive::ZarnCast,
+            Derive::Zero,
+            Derive::One,
+            Derive::Zarn,
+            Derive::Float,
+            Derive::Signed,
+            Derive::Unsigned,
+        ];
+
+        // Exhaustive, so a new variant cannot be left out of this test.
+        fn name(self) -> &'static str {
+            match self {
+                Derive::FromPrimitive => "FromPrimitive",
+                Derive::ToPrimitive => "ToPrimitive",
+                Derive::ZarnOps => "ZarnOps",
+                Derive::ZarnCast => "ZarnCast",
+                Derive::Zero => "Zero",
+                Derive::One => "One",
+                Derive::Zarn => "Zarn",
+                Derive::Float => "Float",
+                Derive::Signed => "Signed",
+                Derive::Unsigned => "Unsigned",
+            }
+        }
+    }
+
+    /// The names of the core's derive list, in id order: the string of each
+    /// `X(ZD_..., "Name", expander)` line of `ZD_DERIVES`.
+    fn core_derive_names() -> Vec<&'static str> {
+        let wire = include_str!("wire.hpp");
+        let list = &wire[wire.find("#define ZD_DERIVES(X)").expect("wire.hpp has ZD_DERIVES")..];
+        list.lines()
+            .skip(1)
+            .map(str::trim)
+            .take_while(|line| line.starts_with("X("))
+            .map(|line| line.split('"').nth(1).expect("an X(...) line names its derive"))
+            .collect()
+    }
+
+    #[test]
+    fn derive_ids_are_the_cores() {
+        let core = core_derive_names();
+        let ours: Vec<&str> = Derive::ALL.iter().map(|d| d.name()).collect();
+        assert_eq!(ours, core, "Derive and ZD_DERIVES list the same derives in the same order");
+        for (id, derive) in Derive::ALL.iter().enumerate() {
+            assert_eq!(*derive as usize, id, "{:?} has the id of its place in ZD_DERIVES", derive);
+        }
+    }
 }

@@ -303,11 +303,12 @@ TokenStream compile_errors(const std::vector<ParseError> &errors) {
 
 using Expander = Expanded (*)(const Expansion &, const Item &);
 
-// Indexed by derive id, in the order of the derive table.
-constexpr Expander expanders[ZD_DERIVE_COUNT] = {
-    from_primitive, to_primitive, zarn_ops, zarn_cast, zero,
-    one,            zarn,         float_,   signed_,   unsigned_,
-};
+// Indexed by derive id: the expander of each entry of the derive list.
+#define ZD_DERIVE_EXPANDER(id, name, expander) expander,
+constexpr Expander expanders[] = {ZD_DERIVES(ZD_DERIVE_EXPANDER)};
+#undef ZD_DERIVE_EXPANDER
+static_assert(sizeof expanders / sizeof expanders[0] == ZD_DERIVE_COUNT,
+              "an expander for every derive id");
 
 // Record indices double as span ids and one value marks the call site, so
 // an item may hold at most this many token records.

@@ -89,20 +89,25 @@ typedef struct zd_output {
 
 enum { ZD_OK = 0, ZD_FAILED = 1 };
 
-// Derive ids, in the order of the derive table.
-enum {
-    ZD_FROM_PRIMITIVE = 0,
-    ZD_TO_PRIMITIVE = 1,
-    ZD_ZARN_OPS = 2,
-    ZD_ZARN_CAST = 3,
-    ZD_ZERO = 4,
-    ZD_ONE = 5,
-    ZD_ZARN = 6,
-    ZD_FLOAT = 7,
-    ZD_SIGNED = 8,
-    ZD_UNSIGNED = 9,
-    ZD_DERIVE_COUNT = 10,
-};
+// The derives, in the order of the derive table: X(id, name, expander).
+// The ids, their count, the dispatch table and the names all come from this
+// one list; src/host.rs pins its `Derive` enum to it with a unit test.
+#define ZD_DERIVES(X)                                      \
+    X(ZD_FROM_PRIMITIVE, "FromPrimitive", from_primitive) \
+    X(ZD_TO_PRIMITIVE, "ToPrimitive", to_primitive)       \
+    X(ZD_ZARN_OPS, "ZarnOps", zarn_ops)                   \
+    X(ZD_ZARN_CAST, "ZarnCast", zarn_cast)                \
+    X(ZD_ZERO, "Zero", zero)                              \
+    X(ZD_ONE, "One", one)                                 \
+    X(ZD_ZARN, "Zarn", zarn)                              \
+    X(ZD_FLOAT, "Float", float_)                          \
+    X(ZD_SIGNED, "Signed", signed_)                       \
+    X(ZD_UNSIGNED, "Unsigned", unsigned_)
+
+// Derive ids: 0, 1, ... in list order, then the count.
+#define ZD_DERIVE_ID(id, name, expander) id,
+enum { ZD_DERIVES(ZD_DERIVE_ID) ZD_DERIVE_COUNT };
+#undef ZD_DERIVE_ID
 
 // Expands one derive. On ZD_OK `out` holds the generated records; on
 // ZD_FAILED `out->text` holds the failure message and there are no records.
@@ -115,6 +120,15 @@ void zd_output_free(zd_output *out) ZD_NOEXCEPT;
 
 #ifdef __cplusplus
 }
+
+namespace zd {
+// The derive names by id, for the core's tools and tests.
+#define ZD_DERIVE_NAME(id, name, expander) name,
+inline constexpr const char *derive_names[] = {ZD_DERIVES(ZD_DERIVE_NAME)};
+#undef ZD_DERIVE_NAME
+static_assert(sizeof derive_names / sizeof derive_names[0] == ZD_DERIVE_COUNT,
+              "one name per derive");
+}  // namespace zd
 #endif
 
 #endif
