@@ -18,8 +18,21 @@ namespace zd {
 using Span = uint32_t;
 constexpr Span call_site = ZD_CALL_SITE;
 
-enum class Kind : uint8_t { Ident, RawIdent, Punct, Literal, Open, Close };
-enum class Delim : uint8_t { Paren, Brace, Bracket, None };
+// The input record kinds and the delimiters, with their numbers on the wire.
+enum class Kind : uint8_t {
+    Ident = ZD_IDENT,
+    RawIdent = ZD_RAW_IDENT,
+    Punct = ZD_PUNCT,
+    Literal = ZD_LITERAL,
+    Open = ZD_OPEN,
+    Close = ZD_CLOSE,
+};
+enum class Delim : uint8_t {
+    Paren = ZD_PAREN,
+    Brace = ZD_BRACE,
+    Bracket = ZD_BRACKET,
+    None = ZD_NONE,
+};
 
 // The input token trees, flattened in pre-order. Index i is both the
 // record's position and its span id. A tree starting at i ends at

@@ -1,10 +1,10 @@
 // The flat form shared by the C++ core and the Rust host layer: one entry,
 // plain records in, plain records out, nothing that can unwind across it.
-// Keep this file and the declarations in src/host.rs in step.
+// src/wire.rs is the Rust side; its tests check it against this file.
 #ifndef ZARN_DERIVE_WIRE_HPP
 #define ZARN_DERIVE_WIRE_HPP
 
-#include <stddef.h>  // size_t
+#include <stddef.h>  // size_t, offsetof
 #include <stdint.h>  // fixed-width record fields
 
 #ifdef __cplusplus
@@ -120,6 +120,39 @@ void zd_output_free(zd_output *out) ZD_NOEXCEPT;
 
 #ifdef __cplusplus
 }
+
+// The record layouts, one fact a line; src/wire.rs lays its records out the
+// same way and its tests read these lines. Pointer-sized fields count in
+// sizeof(void *), which is also the size of size_t.
+static_assert(sizeof(size_t) == sizeof(void *), "size_t is pointer-sized");
+static_assert(sizeof(zd_token) == 12, "zd_token");
+static_assert(alignof(zd_token) == 4, "zd_token");
+static_assert(offsetof(zd_token, kind) == 0, "zd_token");
+static_assert(offsetof(zd_token, aux) == 1, "zd_token");
+static_assert(offsetof(zd_token, joint) == 2, "zd_token");
+static_assert(offsetof(zd_token, reserved) == 3, "zd_token");
+static_assert(offsetof(zd_token, text_off) == 4, "zd_token");
+static_assert(offsetof(zd_token, text_len) == 8, "zd_token");
+static_assert(sizeof(zd_out_token) == 16, "zd_out_token");
+static_assert(alignof(zd_out_token) == 4, "zd_out_token");
+static_assert(offsetof(zd_out_token, kind) == 0, "zd_out_token");
+static_assert(offsetof(zd_out_token, aux) == 1, "zd_out_token");
+static_assert(offsetof(zd_out_token, joint) == 2, "zd_out_token");
+static_assert(offsetof(zd_out_token, reserved) == 3, "zd_out_token");
+static_assert(offsetof(zd_out_token, span) == 4, "zd_out_token");
+static_assert(offsetof(zd_out_token, text_off) == 8, "zd_out_token");
+static_assert(offsetof(zd_out_token, text_len) == 12, "zd_out_token");
+static_assert(sizeof(zd_host) == 2 * sizeof(void *), "zd_host");
+static_assert(alignof(zd_host) == sizeof(void *), "zd_host");
+static_assert(offsetof(zd_host, ctx) == 0, "zd_host");
+static_assert(offsetof(zd_host, make_ident) == sizeof(void *), "zd_host");
+static_assert(sizeof(zd_output) == 5 * sizeof(void *), "zd_output");
+static_assert(alignof(zd_output) == sizeof(void *), "zd_output");
+static_assert(offsetof(zd_output, tokens) == 0, "zd_output");
+static_assert(offsetof(zd_output, count) == sizeof(void *), "zd_output");
+static_assert(offsetof(zd_output, text) == 2 * sizeof(void *), "zd_output");
+static_assert(offsetof(zd_output, text_len) == 3 * sizeof(void *), "zd_output");
+static_assert(offsetof(zd_output, owner) == 4 * sizeof(void *), "zd_output");
 
 namespace zd {
 // The derive names by id, for the core's tools and tests.
