@@ -2,6 +2,7 @@
 
 const SOURCES: &[&str] = &[
     "src/lib.cpp",
+    "src/frame.cpp",
     "src/conversion.cpp",
     "src/forwarding.cpp",
     "src/parse.cpp",
