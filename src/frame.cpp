@@ -87,41 +87,35 @@ bool is_identifier(std::string_view text) {
     return !first;
 }
 
-bool ZarnTraits::new_(const Expansion &ex, const Item &item, ZarnTraits &out,
-                      std::string &failure) {
+Result<ZarnTraits> ZarnTraits::resolve(const Context &cx, const Item &item) {
+    ZarnTraits traits;
     for (const Attribute &attr : item.attrs) {
         if (!attr.is_zarn_traits) continue;
         // The first matching attribute alone decides.
-        if (attr.form != AttrForm::NameValue || !attr.value_is_str) {
-            failure = not_a_str_failure;
-            return false;
-        }
+        if (attr.form != AttrForm::NameValue || !attr.value_is_str)
+            return Failure{not_a_str_failure};
         // The text is checked here by the compiler's rules, and the host's
         // constructor makes the identifier; the host's message for a text
         // that fails either is the one the user sees.
         uint32_t handle = 0;
         MessageSink message;
         const std::string &text = attr.str_value;
-        const bool made = ex.host.make_ident(ex.host.ctx, text.data(), text.size(),
+        const bool made = cx.host.make_ident(cx.host.ctx, text.data(), text.size(),
                                              attr.str_record, is_identifier(text) ? 1 : 0,
                                              &handle, append_to_message, &message) != 0;
         if (message.out_of_memory) throw std::bad_alloc();
         if (!made) {
-            failure = message.text.empty() ? "`" + text + "` is not a valid identifier"
-                                           : std::move(message.text);
-            return false;
+            return Failure{message.text.empty() ? "`" + text + "` is not a valid identifier"
+                                                : std::move(message.text)};
         }
-        out.path = TokenStream();
-        out.path.host(handle);
-        out.text = text;
-        out.explicit_ = true;
-        return true;
+        traits.path.host(handle);
+        traits.text = text;
+        traits.from_attribute = true;
+        return traits;
     }
-    out.path = TokenStream();
-    out.path.ident("_zarn_traits");
-    out.text = "_zarn_traits";
-    out.explicit_ = false;
-    return true;
+    traits.path.ident("_zarn_traits");
+    traits.text = "_zarn_traits";
+    return traits;
 }
 
 void allow_deprecated(const Item &item, TokenStream &out) {
@@ -131,7 +125,7 @@ void allow_deprecated(const Item &item, TokenStream &out) {
     if (deprecated) emit(out, ZD_TEMPLATE("# [ allow ( deprecated ) ]"));
 }
 
-TokenStream anon_const_trick(const TokenStream &output) {
+TokenStream in_anonymous_const(const TokenStream &output) {
     TokenStream out;
     out.reserve(output.records().size() + 40, output.text().size() + 160);
     emit(out,
@@ -146,8 +140,8 @@ TokenStream anon_const_trick(const TokenStream &output) {
 }
 
 TokenStream ZarnTraits::wrap(const ZarnTraits &traits, TokenStream output) {
-    if (traits.explicit_) return output;
-    return anon_const_trick(output);
+    if (traits.from_attribute) return output;
+    return in_anonymous_const(output);
 }
 
 ImplGenerics ImplGenerics::of(const Item &item, const Input &input) {
@@ -194,24 +188,21 @@ TokenStream ImplGenerics::where_inner_implements(const TokenStream &inner,
     return where_clause(bound);
 }
 
-bool check_const_params(const Expansion &ex, const Item &item, const char *derive,
-                        std::initializer_list<std::string_view> bindings, std::string &failure) {
+Result<void> check_const_params(const Context &cx, const Item &item, const char *derive,
+                                std::string_view bindings) {
     for (const GenericParam &p : item.generic_params) {
-        if (p.kind != ParamKind::Const) continue;
-        const std::string_view name = ex.input.text(p.name.begin);
-        for (std::string_view b : bindings) {
-            if (name != b) continue;
-            failure = std::string("`") + derive + "` cannot be derived for " +
-                      ex.input.display_ident(item.name) + ": its const parameter `" +
-                      ex.input.display_ident(p.name.begin) +
-                      "` has the name of a variable in the generated code; rename the parameter";
-            return false;
-        }
+        if (p.kind != ParamKind::Const || !has_word(bindings, cx.input.text(p.name.begin)))
+            continue;
+        return Failure{std::string("`") + derive + "` cannot be derived for " +
+                       cx.input.display_ident(item.name) + ": its const parameter `" +
+                       cx.input.display_ident(p.name.begin) +
+                       "` has the name of a variable in the generated code; rename the "
+                       "parameter"};
     }
-    return true;
+    return {};
 }
 
-std::string fresh_type_param(const Expansion &ex, const Item &item, Range range,
+std::string fresh_type_param(const Context &cx, const Item &item, Range range,
                              std::string_view avoid, std::string_view base) {
     // Candidate k is `base` for 0 and `base` followed by k otherwise; one
     // pass marks the candidates that a name in scope takes, so that an item
@@ -234,23 +225,23 @@ std::string fresh_type_param(const Expansion &ex, const Item &item, Range range,
     };
     mark(avoid);
     for (const GenericParam &p : item.generic_params)
-        if (p.kind != ParamKind::Lifetime) mark(ex.input.text(p.name.begin));
+        if (p.kind != ParamKind::Lifetime) mark(cx.input.text(p.name.begin));
     // Every identifier in the range, inside groups too: the records are flat.
     for (uint32_t i = range.begin; i < range.end; ++i)
-        if (ex.input.kind(i) == Kind::Ident || ex.input.kind(i) == Kind::RawIdent)
-            mark(ex.input.text(i));
+        if (cx.input.kind(i) == Kind::Ident || cx.input.kind(i) == Kind::RawIdent)
+            mark(cx.input.text(i));
     size_t k = 0;
     while (k < taken.size() && taken[k]) ++k;
     return k == 0 ? std::string(base) : std::string(base) + std::to_string(k);
 }
 
-Newtype newtype_inner(const Expansion &ex, const Item &item, TokenStream &inner) {
+Newtype newtype_inner(const Context &cx, const Item &item, TokenStream &inner) {
     if (item.body != BodyKind::Struct || item.fields.list.size() != 1) return Newtype::NotNewtype;
     switch (item.fields.kind) {
     case FieldsKind::Named:
         return Newtype::NamedField;
     case FieldsKind::Unnamed:
-        inner.copy(ex.input, item.fields.list.front().ty);
+        inner.copy(cx.input, item.fields.list.front().ty);
         return Newtype::Inner;
     case FieldsKind::Unit:
         break;
@@ -258,22 +249,40 @@ Newtype newtype_inner(const Expansion &ex, const Item &item, TokenStream &inner)
     return Newtype::NotNewtype;
 }
 
-bool newtype_prepare(const Expansion &ex, const Item &item, bool with_traits, NewtypeParts &out,
-                     std::string &failure) {
-    switch (newtype_inner(ex, item, out.inner)) {
+Result<NewtypeParts> newtype_parts(const Context &cx, const Item &item) {
+    NewtypeParts parts;
+    switch (newtype_inner(cx, item, parts.inner)) {
     case Newtype::Inner:
         break;
     case Newtype::NamedField:
-        failure = named_field_failure;
-        return false;
+        return Failure{named_field_failure};
     case Newtype::NotNewtype:
-        failure = newtype_only_failure;
-        return false;
+        return Failure{newtype_only_failure};
     }
-    out.name.copy(item.name);
-    out.inner_range = item.fields.list.front().ty;
-    out.generics = ImplGenerics::of(item, ex.input);
-    return !with_traits || ZarnTraits::new_(ex, item, out.traits, failure);
+    parts.name.copy(item.name);
+    parts.inner_range = item.fields.list.front().ty;
+    parts.generics = ImplGenerics::of(item, cx.input);
+    return parts;
+}
+
+Result<TokenStream> forward(const Context &cx, const Item &item, const char *trait,
+                            Template impl, std::string_view bindings, OwnHole own) {
+    const Result<NewtypeParts> parts = newtype_parts(cx, item);
+    if (!parts.ok()) return parts.failure();
+    const Result<ZarnTraits> traits = ZarnTraits::resolve(cx, item);
+    if (!traits.ok()) return traits.failure();
+    const Result<void> names = check_const_params(cx, item, trait, bindings);
+    if (!names.ok()) return names.failure();
+    const TokenStream where =
+        parts->generics.where_inner_implements(parts->inner, traits->path, trait);
+    const TokenStream own_tokens = own.make ? own.make(cx, item, *parts, *traits) : TokenStream();
+    TokenStream out;
+    allow_deprecated(item, out);
+    emit(out, impl,
+         {{"traits", &traits->path}, {"name", &parts->name}, {"inner", &parts->inner},
+          {"impl_generics", &parts->generics.params}, {"ty_generics", &parts->generics.args},
+          {"where_clause", &where}, {own.name, &own_tokens}});
+    return ZarnTraits::wrap(*traits, std::move(out));
 }
 
 }  // namespace zd

@@ -29,7 +29,7 @@ TokenStream compile_errors(const std::vector<ParseError> &errors) {
     return out;
 }
 
-using Expander = Expanded (*)(const Expansion &, const Item &);
+using Expander = Result<TokenStream> (*)(const Context &, const Item &);
 
 // Indexed by derive id: the expander of each entry of the derive list.
 #define ZD_DERIVE_EXPANDER(id, name, expander) expander,
@@ -42,12 +42,12 @@ static_assert(sizeof expanders / sizeof expanders[0] == ZD_DERIVE_COUNT,
 // an item may hold at most this many token records.
 constexpr size_t max_records = UINT32_MAX - 1;
 
-Expanded expand(uint32_t derive, const Input &input, const zd_host &host) {
-    if (derive >= ZD_DERIVE_COUNT) return Expanded::failure("unknown derive");
-    if (!input.valid()) return Expanded::failure("malformed input token stream");
-    Parsed parsed = parse_item(input);
-    if (!parsed.ok()) return Expanded::success(compile_errors(parsed.errors));
-    return expanders[derive](Expansion{input, host}, parsed.item);
+Result<TokenStream> expand(uint32_t derive, const Input &input, const zd_host &host) {
+    if (derive >= ZD_DERIVE_COUNT) return Failure{"unknown derive"};
+    if (!input.valid()) return Failure{"malformed input token stream"};
+    const Parsed parsed = parse_item(input);
+    if (!parsed.ok()) return compile_errors(parsed.errors);
+    return expanders[derive](Context{input, host}, parsed.item);
 }
 
 // What the host receives: the records and text blob of a success, or the
@@ -76,16 +76,16 @@ extern "C" int zd_expand(uint32_t derive, const zd_token *tokens, size_t count, 
             return ZD_FAILED;
         }
         const zd::Input input(tokens, count, text, text_len);
-        zd::Expanded result = zd::expand(derive, input, *host);
-        if (result.ok) {
-            owned->tokens = std::move(result.tokens);
+        zd::Result<zd::TokenStream> result = zd::expand(derive, input, *host);
+        if (result.ok()) {
+            owned->tokens = std::move(*result);
             out->tokens = owned->tokens.records().data();
             out->count = owned->tokens.records().size();
             out->text = owned->tokens.text().data();
             out->text_len = owned->tokens.text().size();
             return ZD_OK;
         }
-        owned->message = std::move(result.message);
+        owned->message = result.message();
         out->text = owned->message.data();
         out->text_len = owned->message.size();
         return ZD_FAILED;

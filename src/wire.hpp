@@ -91,18 +91,18 @@ enum { ZD_OK = 0, ZD_FAILED = 1 };
 
 // The derives, in the order of the derive table: X(id, name, expander).
 // The ids, their count, the dispatch table and the names all come from this
-// one list; src/host.rs pins its `Derive` enum to it with a unit test.
-#define ZD_DERIVES(X)                                      \
-    X(ZD_FROM_PRIMITIVE, "FromPrimitive", from_primitive) \
-    X(ZD_TO_PRIMITIVE, "ToPrimitive", to_primitive)       \
-    X(ZD_ZARN_OPS, "ZarnOps", zarn_ops)                   \
-    X(ZD_ZARN_CAST, "ZarnCast", zarn_cast)                \
-    X(ZD_ZERO, "Zero", zero)                              \
-    X(ZD_ONE, "One", one)                                 \
-    X(ZD_ZARN, "Zarn", zarn)                              \
-    X(ZD_FLOAT, "Float", float_)                          \
-    X(ZD_SIGNED, "Signed", signed_)                       \
-    X(ZD_UNSIGNED, "Unsigned", unsigned_)
+// one list; src/wire.rs pins its `Derive` enum to it with a unit test.
+#define ZD_DERIVES(X)                                            \
+    X(ZD_FROM_PRIMITIVE, "FromPrimitive", derive_from_primitive) \
+    X(ZD_TO_PRIMITIVE, "ToPrimitive", derive_to_primitive)       \
+    X(ZD_ZARN_OPS, "ZarnOps", derive_zarn_ops)                   \
+    X(ZD_ZARN_CAST, "ZarnCast", derive_zarn_cast)                \
+    X(ZD_ZERO, "Zero", derive_zero)                              \
+    X(ZD_ONE, "One", derive_one)                                 \
+    X(ZD_ZARN, "Zarn", derive_zarn)                              \
+    X(ZD_FLOAT, "Float", derive_float)                           \
+    X(ZD_SIGNED, "Signed", derive_signed)                        \
+    X(ZD_UNSIGNED, "Unsigned", derive_unsigned)
 
 // Derive ids: 0, 1, ... in list order, then the count.
 #define ZD_DERIVE_ID(id, name, expander) id,
