@@ -160,7 +160,8 @@ TokenStream float_method_tokens(const Context &, const Item &, const NewtypePart
         case Returns::PairOfSelf:
             emit(methods,
                  ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> ( Self , Self ) { "
-                             "let ( x , y ) = < $inner as $traits :: Float > :: $method ( $args ) ; "
+                             "let ( x , y ) = "
+                             "< $inner as $traits :: Float > :: $method ( $args ) ; "
                              "( $name ( x ) , $name ( y ) ) }"),
                  holes);
             break;

@@ -31,7 +31,8 @@ struct Failure {
 template <class T>
 class [[nodiscard]] Result {
 public:
-    Result(T value) : value_(std::move(value)), ok_(true) {}
+    Result(T &&value) : value_(std::move(value)), ok_(true) {}
+    Result(const T &value) : value_(value), ok_(true) {}
     Result(Failure failure) : message_(std::move(failure.message)) {}
 
     bool ok() const { return ok_; }

@@ -101,6 +101,29 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+// The template checker, case by case: words it takes, and the words and
+// shapes it refuses that would otherwise become identifier records or
+// broken groups at expansion time.
+static_assert(template_valid("impl $impl_generics $traits :: Zero for $name { }"));
+static_assert(template_valid("# [ inline ] fn f ( self , a : & Self ) -> bool { a . 0 == 1 }"));
+static_assert(template_valid("match x { _ => y , } ; z ? ! * | @"));
+static_assert(template_valid(""));
+static_assert(!template_valid("a <= b"));       // an operator the engine cannot glue
+static_assert(!template_valid("a && b"));
+static_assert(!template_valid("x ..= y"));
+static_assert(!template_valid("& 'static str"));  // a lifetime
+static_assert(!template_valid("' a"));
+static_assert(!template_valid("{# inline ] }"));  // a missing space
+static_assert(!template_valid("f ( x )y"));
+static_assert(!template_valid("$ name"));         // a hole without a name
+static_assert(!template_valid("$1"));
+static_assert(!template_valid("\"text\""));        // a string literal
+static_assert(!template_valid("r#type"));         // a raw identifier
+static_assert(!template_valid("( ]"));            // unbalanced or crossed groups
+static_assert(!template_valid("( [ ) ]"));
+static_assert(!template_valid("{"));
+static_assert(!template_valid("}"));
+
 void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes) {
     std::string_view s = tpl.text;
     size_t pos = 0;

@@ -321,7 +321,8 @@ mod tests {
                     // reading it or making a reference to uninitialized memory.
                     let field = unsafe { std::ptr::addr_of!((*base).$field) };
                     let offset = field as usize - base as usize;
-                    facts.insert(($c.to_owned(), "offsetof", stringify!($field).to_owned()), offset);
+                    let fact = ($c.to_owned(), "offsetof", stringify!($field).to_owned());
+                    facts.insert(fact, offset);
                 )*
             }};
         }
