@@ -1,6 +1,8 @@
 // The ten expanders, one per derive, each named `derive_` and the derive's
-// name in lower case with underscores. Each runs after the dispatch has
-// parsed the item and returns the implementation tokens or a failure.
+// name in lower case with underscores: the expanders also called `float`,
+// `signed` and `unsigned` would be C++ keywords, so all ten take the prefix.
+// Each runs after the dispatch has parsed the item and returns the
+// implementation tokens or a failure.
 #ifndef ZARN_DERIVE_EXPANDERS_HPP
 #define ZARN_DERIVE_EXPANDERS_HPP
 

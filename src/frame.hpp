@@ -72,6 +72,8 @@ private:
 bool is_identifier(std::string_view text);
 
 // The one identifier through which generated code names the trait crate.
+// `from_attribute` is the flag also called `explicit`, and `resolve` the
+// constructor also called `ZarnTraits::new`: both words are C++ keywords.
 struct ZarnTraits {
     TokenStream path;             // a single identifier: the token form
     std::string text;             // its text, for choosing names that differ from it
@@ -86,7 +88,8 @@ struct ZarnTraits {
 };
 
 // The anonymous const that imports the trait crate as `_zarn_traits`,
-// around the impls in `output`. Only `ZarnTraits::wrap` calls it.
+// around the impls in `output` (the wrapper also called
+// `anon_const_trick`). Only `ZarnTraits::wrap` calls it.
 TokenStream in_anonymous_const(const TokenStream &output);
 
 // Appends `# [ allow ( deprecated ) ]` when the item carries `#[deprecated]`,
