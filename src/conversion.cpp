@@ -110,11 +110,11 @@ Result<TokenStream> conversion(const Context &cx, const Item &item, const Conver
     }
     case Newtype::NotNewtype: {
         if (item.body != BodyKind::Enum) return neither_failure(cx, item, c.trait);
-        const Result<TokenStream> impl = c.enum_form(cx, item, traits->path, generics);
+        Result<TokenStream> impl = c.enum_form(cx, item, traits->path, generics);
         if (!impl.ok()) return impl.failure();
         const Result<void> names = check_const_params(cx, item, c.trait, c.enum_binding);
         if (!names.ok()) return names.failure();
-        out.append(*impl);
+        out.append(std::move(*impl));
         break;
     }
     }

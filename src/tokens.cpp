@@ -1,5 +1,7 @@
 #include "tokens.hpp"
 
+#include <utility>  // std::move
+
 namespace zd {
 
 Input::Input(const zd_token *tokens, size_t count, const char *text, size_t text_len)
@@ -74,10 +76,18 @@ void TokenStream::host(uint32_t handle) { push(ZD_OUT_HOST, 0, false, handle, {}
 void TokenStream::append(const TokenStream &other) {
     const uint32_t shift = static_cast<uint32_t>(text_.size());
     text_.append(other.text_);
-    records_.reserve(records_.size() + other.records_.size());
-    for (zd_out_token t : other.records_) {
-        t.text_off += shift;
-        records_.push_back(t);
+    // insert grows the array geometrically, where a reserve of the exact
+    // size would reallocate on every append to a full array.
+    const size_t first = records_.size();
+    records_.insert(records_.end(), other.records_.begin(), other.records_.end());
+    for (size_t i = first; i < records_.size(); ++i) records_[i].text_off += shift;
+}
+
+void TokenStream::append(TokenStream &&other) {
+    if (records_.empty() && text_.empty()) {
+        *this = std::move(other);
+    } else {
+        append(static_cast<const TokenStream &>(other));
     }
 }
 

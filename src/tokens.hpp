@@ -101,6 +101,8 @@ public:
     void copy(const Input &input, Range range);
     void host(uint32_t handle);
     void append(const TokenStream &other);
+    // The same, taking the other's buffers when this stream is empty.
+    void append(TokenStream &&other);
 
     const std::vector<zd_out_token> &records() const { return records_; }
     const std::string &text() const { return text_; }
