@@ -96,27 +96,21 @@ Result<TokenStream> conversion(const Context &cx, const Item &item, const Conver
     const Result<ZarnTraits> traits = ZarnTraits::resolve(cx, item);
     if (!traits.ok()) return traits.failure();
     const ImplGenerics generics = ImplGenerics::of(item, cx.input);
-    TokenStream inner;
+    const Result<InnerType> inner = newtype_inner(cx, item);
+    if (!inner.ok()) return inner.failure();
     TokenStream out;
     allow_deprecated(item, out);
-    switch (newtype_inner(cx, item, inner)) {
-    case Newtype::NamedField:
-        return Failure{named_field_failure};
-    case Newtype::Inner: {
+    if (inner->found) {
         const Result<void> names = check_const_params(cx, item, c.trait, c.newtype_binding);
         if (!names.ok()) return names.failure();
-        newtype_form(c, copy_of(item.name), inner, traits->path, generics, out);
-        break;
-    }
-    case Newtype::NotNewtype: {
+        newtype_form(c, copy_of(item.name), inner->tokens, traits->path, generics, out);
+    } else {
         if (item.body != BodyKind::Enum) return neither_failure(cx, item, c.trait);
         Result<TokenStream> impl = c.enum_form(cx, item, traits->path, generics);
         if (!impl.ok()) return impl.failure();
         const Result<void> names = check_const_params(cx, item, c.trait, c.enum_binding);
         if (!names.ok()) return names.failure();
         out.append(std::move(*impl));
-        break;
-    }
     }
     return ZarnTraits::wrap(*traits, std::move(out));
 }

@@ -190,11 +190,13 @@ Result<TokenStream> derive_unsigned(const Context &cx, const Item &item) {
     const ImplGenerics generics = ImplGenerics::of(item, cx.input);
     // A generic newtype is unsigned where its field's type is; any other
     // item only carries its own generics.
-    TokenStream inner;
-    const TokenStream where =
-        generics.generic && newtype_inner(cx, item, inner) == Newtype::Inner
-            ? generics.where_inner_implements(inner, traits->path, "Unsigned")
-            : generics.where_clause(TokenStream());
+    TokenStream where;
+    if (generics.generic) {
+        const Result<InnerType> inner = newtype_inner(cx, item);
+        where = inner.ok() && inner->found
+                    ? generics.where_inner_implements(inner->tokens, traits->path, "Unsigned")
+                    : generics.where_clause(TokenStream());
+    }
     TokenStream out;
     allow_deprecated(item, out);
     emit(out,

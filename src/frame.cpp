@@ -235,30 +235,28 @@ std::string fresh_type_param(const Context &cx, const Item &item, Range range,
     return k == 0 ? std::string(base) : std::string(base) + std::to_string(k);
 }
 
-Newtype newtype_inner(const Context &cx, const Item &item, TokenStream &inner) {
-    if (item.body != BodyKind::Struct || item.fields.list.size() != 1) return Newtype::NotNewtype;
+Result<InnerType> newtype_inner(const Context &cx, const Item &item) {
+    InnerType inner;
+    if (item.body != BodyKind::Struct || item.fields.list.size() != 1) return inner;
     switch (item.fields.kind) {
     case FieldsKind::Named:
-        return Newtype::NamedField;
+        return Failure{named_field_failure};
     case FieldsKind::Unnamed:
-        inner.copy(cx.input, item.fields.list.front().ty);
-        return Newtype::Inner;
+        inner.found = true;
+        inner.tokens.copy(cx.input, item.fields.list.front().ty);
+        break;
     case FieldsKind::Unit:
         break;
     }
-    return Newtype::NotNewtype;
+    return inner;
 }
 
 Result<NewtypeParts> newtype_parts(const Context &cx, const Item &item) {
+    Result<InnerType> inner = newtype_inner(cx, item);
+    if (!inner.ok()) return inner.failure();
+    if (!inner->found) return Failure{newtype_only_failure};
     NewtypeParts parts;
-    switch (newtype_inner(cx, item, parts.inner)) {
-    case Newtype::Inner:
-        break;
-    case Newtype::NamedField:
-        return Failure{named_field_failure};
-    case Newtype::NotNewtype:
-        return Failure{newtype_only_failure};
-    }
+    parts.inner = std::move(inner->tokens);
     parts.name.copy(item.name);
     parts.inner_range = item.fields.list.front().ty;
     parts.generics = ImplGenerics::of(item, cx.input);

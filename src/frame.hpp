@@ -147,11 +147,16 @@ Result<void> check_const_params(const Context &cx, const Item &item, const char 
 std::string fresh_type_param(const Context &cx, const Item &item, Range range,
                              std::string_view avoid, std::string_view base);
 
-enum class Newtype { Inner, NotNewtype, NamedField };
+// What newtype detection finds: for a tuple struct with exactly one field,
+// a copy of that field's type tokens; for any other item, nothing.
+struct InnerType {
+    bool found = false;
+    TokenStream tokens;
+};
 
-// Whether the item is a tuple struct with exactly one field; if so `inner`
-// receives a copy of that field's type tokens.
-Newtype newtype_inner(const Context &cx, const Item &item, TokenStream &inner);
+// The inner type, or the named-field failure for a struct with exactly one
+// named field.
+Result<InnerType> newtype_inner(const Context &cx, const Item &item);
 
 // The pieces of a newtype that the newtype-only derives work with.
 struct NewtypeParts {

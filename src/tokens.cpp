@@ -76,11 +76,15 @@ void TokenStream::host(uint32_t handle) { push(ZD_OUT_HOST, 0, false, handle, {}
 void TokenStream::append(const TokenStream &other) {
     const uint32_t shift = static_cast<uint32_t>(text_.size());
     text_.append(other.text_);
-    // insert grows the array geometrically, where a reserve of the exact
-    // size would reallocate on every append to a full array.
-    const size_t first = records_.size();
-    records_.insert(records_.end(), other.records_.begin(), other.records_.end());
-    for (size_t i = first; i < records_.size(); ++i) records_[i].text_off += shift;
+    // Grown geometrically: a reserve of the exact size would reallocate on
+    // every append to a full array.
+    const size_t needed = records_.size() + other.records_.size();
+    const size_t doubled = 2 * records_.capacity();
+    if (needed > records_.capacity()) records_.reserve(needed > doubled ? needed : doubled);
+    for (zd_out_token t : other.records_) {
+        t.text_off += shift;
+        records_.push_back(t);
+    }
 }
 
 void TokenStream::append(TokenStream &&other) {

@@ -140,63 +140,66 @@ struct Template {
     std::string_view text;
 };
 
-namespace template_check {
+// Character classes of the template checker, by ASCII code: letters and
+// `_` (1), digits (2), the punctuation characters that the compiler accepts
+// alone (4; `'` only starts a lifetime, which a template cannot spell).
+constexpr unsigned char template_chars[128] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // control characters
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 4, 0, 4, 0, 4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4,  // space ! " # $ % & ' ( ) * + , - . /
+    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4, 4, 4, 4, 4,  // 0-9 : ; < = > ?
+    4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // @ A-O
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 0, 4, 4, 1,  // P-Z [ \ ] ^ _
+    0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // ` a-o
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 4, 4, 0,  // p-z { | } ~ DEL
+};
 
-constexpr bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool is_name_char(char c) { return is_letter(c) || is_digit(c) || c == '_'; }
-
-// A letter or `_`, then letters, digits and `_`.
-constexpr bool is_name(std::string_view w) {
-    if (w.empty() || !(is_letter(w[0]) || w[0] == '_')) return false;
-    for (char c : w)
-        if (!is_name_char(c)) return false;
-    return true;
-}
-
-// One word of a template: a hole, an identifier, a literal, one of the
-// four operators, or one punctuation character that the compiler accepts
-// alone (`'` only starts a lifetime, which a template cannot spell).
-constexpr bool is_word(std::string_view w) {
-    if (w.empty()) return false;
-    if (w[0] == '$') return is_name(w.substr(1));
-    if (is_name(w)) return true;
-    if (is_digit(w[0])) {
-        for (char c : w)
-            if (!is_name_char(c) && c != '.') return false;
-        return true;
-    }
-    if (w == "::" || w == "->" || w == "=>" || w == "==") return true;
-    constexpr std::string_view punctuation = "()[]{}=<>!~+-*/%^&|@.,;:#?";
-    return w.size() == 1 && punctuation.find(w[0]) != std::string_view::npos;
-}
-
-}  // namespace template_check
-
-// Whether a template is well formed: every word is a hole, an identifier,
-// a literal, a known operator or one punctuation character (so `<=`, `&&`
-// or `'static` are refused rather than made identifiers), and its
-// delimiters balance and nest. constexpr so that ZD_TEMPLATE rejects a
-// broken template when the core is compiled.
-constexpr bool template_valid(std::string_view s) {
+// Whether a template is well formed: every word is a hole (`$` and a
+// name), an identifier (a letter or `_`, then letters, digits and `_`), a
+// literal (a digit, then letters, digits, `_` and `.`), one of the four
+// operators, or one punctuation character (so `<=`, `&&` or `'static` are
+// refused rather than made identifiers), and its delimiters balance and
+// nest. constexpr so that ZD_TEMPLATE rejects a broken template when the
+// core is compiled; kept to a table look-up per character, since the
+// compiler evaluates every template of the core.
+constexpr bool template_valid(const char *s) {
     char stack[64] = {};
     int depth = 0;
     size_t pos = 0;
-    while (pos < s.size()) {
-        size_t end = s.find(' ', pos);
-        if (end == std::string_view::npos) end = s.size();
-        const std::string_view word = s.substr(pos, end - pos);
-        pos = end + 1;
-        if (word.empty()) continue;  // a double space: the engine skips it too
-        if (!template_check::is_word(word)) return false;
-        const char c = word.size() == 1 ? word[0] : '\0';
-        if (c == '(' || c == '[' || c == '{') {
+    while (s[pos]) {
+        if (s[pos] == ' ') {  // a double space: the engine skips it too
+            ++pos;
+            continue;
+        }
+        size_t end = pos + 1;
+        const char c = s[pos];
+        const unsigned char first = c > 0 ? template_chars[static_cast<unsigned char>(c)] : 0;
+        if (c == '$' || first == 1 || first == 2) {
+            // A hole, an identifier or a literal: name characters after the
+            // first, where a hole's name starts like an identifier.
+            const unsigned char lead = c == '$' ? 1 : 3;
+            for (; s[end] && s[end] != ' '; ++end) {
+                const char x = s[end];
+                const unsigned char k = x > 0 ? template_chars[static_cast<unsigned char>(x)] : 0;
+                if (!((k & (end == pos + 1 ? lead : 3)) || (first == 2 && x == '.'))) return false;
+            }
+            if (c == '$' && end == pos + 1) return false;
+        } else if (s[end] && s[end] != ' ') {
+            const char d = s[end++];
+            if (s[end] && s[end] != ' ') return false;
+            if (!((c == ':' && d == ':') || (c == '-' && d == '>') || (c == '=' && d == '>') ||
+                  (c == '=' && d == '=')))
+                return false;
+        } else if (first != 4) {
+            return false;
+        } else if (c == '(' || c == '[' || c == '{') {
             if (depth == 64) return false;
             stack[depth++] = c == '(' ? ')' : c == '[' ? ']' : '}';
         } else if (c == ')' || c == ']' || c == '}') {
             if (depth == 0 || stack[depth - 1] != c) return false;
             --depth;
         }
+        pos = end;
     }
     return depth == 0;
 }
