@@ -4,9 +4,9 @@
 #ifndef ZARN_DERIVE_FRAME_HPP
 #define ZARN_DERIVE_FRAME_HPP
 
-#include <string>            // failure messages, names
-#include <string_view>       // identifier texts, names
-#include <utility>           // std::move
+#include <string>       // failure messages, names
+#include <string_view>  // identifier texts, names
+#include <utility>      // std::move
 
 #include "item.hpp"
 #include "tokens.hpp"
