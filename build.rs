@@ -41,7 +41,7 @@ mod unix {
     const UNITS: &[&[&str]] = &[
         &["parse.cpp"],
         &["conversion.cpp", "forwarding.cpp"],
-        &["lib.cpp", "tokens.cpp"],
+        &["lib.cpp", "frame.cpp", "tokens.cpp"],
     ];
 
     /// What zarn-derive asks of the build machine: the first line of every

@@ -18,8 +18,21 @@ namespace zd {
 using Span = uint32_t;
 constexpr Span call_site = ZD_CALL_SITE;
 
-enum class Kind : uint8_t { Ident, RawIdent, Punct, Literal, Open, Close };
-enum class Delim : uint8_t { Paren, Brace, Bracket, None };
+// The input record kinds and the delimiters, with their numbers on the wire.
+enum class Kind : uint8_t {
+    Ident = ZD_IDENT,
+    RawIdent = ZD_RAW_IDENT,
+    Punct = ZD_PUNCT,
+    Literal = ZD_LITERAL,
+    Open = ZD_OPEN,
+    Close = ZD_CLOSE,
+};
+enum class Delim : uint8_t {
+    Paren = ZD_PAREN,
+    Brace = ZD_BRACE,
+    Bracket = ZD_BRACKET,
+    None = ZD_NONE,
+};
 
 // The input token trees, flattened in pre-order. Index i is both the
 // record's position and its span id. A tree starting at i ends at
@@ -88,6 +101,8 @@ public:
     void copy(const Input &input, Range range);
     void host(uint32_t handle);
     void append(const TokenStream &other);
+    // The same, taking the other's buffers when this stream is empty.
+    void append(TokenStream &&other);
 
     const std::vector<zd_out_token> &records() const { return records_; }
     const std::string &text() const { return text_; }
@@ -95,6 +110,10 @@ public:
         return std::string_view(text_).substr(t.text_off, t.text_len);
     }
     bool empty() const { return records_.empty(); }
+    void clear() {
+        records_.clear();
+        text_.clear();
+    }
     void reserve(size_t records, size_t text) {
         records_.reserve(records);
         text_.reserve(text);
@@ -121,38 +140,75 @@ struct Template {
     std::string_view text;
 };
 
-// Whether a template's delimiters balance and nest properly. constexpr so
-// that ZD_TEMPLATE rejects a broken template when the core is compiled.
-constexpr bool template_balanced(const char *s) {
+// Character classes of the template checker, by ASCII code: letters and
+// `_` (1), digits (2), the punctuation characters that the compiler accepts
+// alone (4; `'` only starts a lifetime, which a template cannot spell).
+constexpr unsigned char template_chars[128] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // control characters
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 4, 0, 4, 0, 4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4,  // space ! " # $ % & ' ( ) * + , - . /
+    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4, 4, 4, 4, 4,  // 0-9 : ; < = > ?
+    4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // @ A-O
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 0, 4, 4, 1,  // P-Z [ \ ] ^ _
+    0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // ` a-o
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 4, 4, 0,  // p-z { | } ~ DEL
+};
+
+// Whether a template is well formed: every word is a hole (`$` and a
+// name), an identifier (a letter or `_`, then letters, digits and `_`), a
+// literal (a digit, then letters, digits, `_` and `.`), one of the four
+// operators, or one punctuation character (so `<=`, `&&` or `'static` are
+// refused rather than made identifiers), and its delimiters balance and
+// nest. constexpr so that ZD_TEMPLATE rejects a broken template when the
+// core is compiled; kept to a table look-up per character, since the
+// compiler evaluates every template of the core.
+constexpr bool template_valid(const char *s) {
     char stack[64] = {};
     int depth = 0;
-    for (; *s; ++s) {
-        char c = *s;
-        if (c == '(' || c == '[' || c == '{') {
+    size_t pos = 0;
+    while (s[pos]) {
+        if (s[pos] == ' ') {  // a double space: the engine skips it too
+            ++pos;
+            continue;
+        }
+        size_t end = pos + 1;
+        const char c = s[pos];
+        const unsigned char first = c > 0 ? template_chars[static_cast<unsigned char>(c)] : 0;
+        if (c == '$' || first == 1 || first == 2) {
+            // A hole, an identifier or a literal: name characters after the
+            // first, where a hole's name starts like an identifier.
+            const unsigned char lead = c == '$' ? 1 : 3;
+            for (; s[end] && s[end] != ' '; ++end) {
+                const char x = s[end];
+                const unsigned char k = x > 0 ? template_chars[static_cast<unsigned char>(x)] : 0;
+                if (!((k & (end == pos + 1 ? lead : 3)) || (first == 2 && x == '.'))) return false;
+            }
+            if (c == '$' && end == pos + 1) return false;
+        } else if (s[end] && s[end] != ' ') {
+            const char d = s[end++];
+            if (s[end] && s[end] != ' ') return false;
+            if (!((c == ':' && d == ':') || (c == '-' && d == '>') || (c == '=' && d == '>') ||
+                  (c == '=' && d == '=')))
+                return false;
+        } else if (first != 4) {
+            return false;
+        } else if (c == '(' || c == '[' || c == '{') {
             if (depth == 64) return false;
             stack[depth++] = c == '(' ? ')' : c == '[' ? ']' : '}';
         } else if (c == ')' || c == ']' || c == '}') {
             if (depth == 0 || stack[depth - 1] != c) return false;
             --depth;
         }
+        pos = end;
     }
     return depth == 0;
 }
 
-// Whether every template of a table balances; for static_assert over tables
-// of method templates.
-template <size_t N>
-constexpr bool all_balanced(const char *const (&rows)[N]) {
-    for (size_t i = 0; i < N; ++i)
-        if (!template_balanced(rows[i])) return false;
-    return true;
-}
-
-// Fails to compile when the template text is unbalanced.
-#define ZD_TEMPLATE(s)                                                       \
-    ([] {                                                                    \
-        static_assert(::zd::template_balanced(s), "unbalanced template: " s); \
-        return ::zd::Template{s};                                            \
+// Fails to compile when the template text is not valid.
+#define ZD_TEMPLATE(s)                                                 \
+    ([] {                                                              \
+        static_assert(::zd::template_valid(s), "invalid template: " s); \
+        return ::zd::Template{s};                                      \
     }())
 
 // Appends the template's tokens to `out`, filling each `$name` from `holes`.
