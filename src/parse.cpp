@@ -28,12 +28,12 @@ struct Scan {
 
 // Keywords after which an operand starts: a `<` there opens a qualified
 // path and a `|` opens closure parameters.
-bool takes_operand(std::string_view word) {
-    static constexpr std::string_view words[] = {
+bool takes_operand(TextView word) {
+    static constexpr TextView words[] = {
         "async", "break", "const", "else", "for", "if",    "in",     "let",
         "match", "move",  "mut",   "return", "static", "unsafe", "while", "yield",
     };
-    for (std::string_view w : words)
+    for (TextView w : words)
         if (word == w) return true;
     return false;
 }
@@ -63,15 +63,15 @@ public:
 
 private:
     const Input &in_;
-    std::vector<ParseError> errors_;
+    Array<ParseError> errors_;
 
-    bool fail(std::string message, Span start, Span end) {
-        errors_.push_back(ParseError{std::move(message), start, end});
+    bool fail(Text message, Span start, Span end) {
+        errors_.push_back(ParseError{move(message), start, end});
         return false;
     }
-    bool fail_at(std::string message, uint32_t pos, const Scope &s) {
+    bool fail_at(Text message, uint32_t pos, const Scope &s) {
         Span at = pos < s.end ? pos : s.end_marker;
-        return fail(std::move(message), at, at);
+        return fail(move(message), at, at);
     }
 
     Scope inside(uint32_t open) const { return Scope{in_.close_of(open), in_.close_of(open)}; }
@@ -79,7 +79,7 @@ private:
     bool punct_at(uint32_t pos, const Scope &s, char c) const {
         return pos < s.end && in_.is_punct(pos, c);
     }
-    bool ident_at(uint32_t pos, const Scope &s, std::string_view text) const {
+    bool ident_at(uint32_t pos, const Scope &s, TextView text) const {
         return pos < s.end && in_.is_ident(pos, text);
     }
     // `::` spelled as a joint `:` followed by `:`.
@@ -129,14 +129,14 @@ private:
         return in_.kind(pos) == Kind::Ident || in_.kind(pos) == Kind::RawIdent;
     }
 
-    uint32_t consume_attrs(uint32_t pos, const Scope &s, std::vector<Attribute> *out);
+    uint32_t consume_attrs(uint32_t pos, const Scope &s, Array<Attribute> *out);
     void read_attribute(uint32_t pound, Attribute &attr) const;
     uint32_t consume_vis(uint32_t pos, const Scope &s);
-    bool parse_name(uint32_t &pos, const Scope &s, uint32_t &name, const std::string &what);
+    bool parse_name(uint32_t &pos, const Scope &s, uint32_t &name, TextView what);
     bool parse_angle_brackets(uint32_t &pos, const Scope &s);
     uint32_t consume_lifetime(uint32_t pos, const Scope &s) const;
     bool consume_generics(uint32_t &pos, const Scope &s, Range &out,
-                          std::vector<GenericParam> &params);
+                          Array<GenericParam> &params);
     bool consume_where_clause(uint32_t &pos, const Scope &s, bool at_brace, bool at_semi,
                               Item &item);
     bool parse_type(uint32_t &pos, const Scope &s, Range &out);
@@ -144,10 +144,10 @@ private:
     bool parse_cast_type(uint32_t &pos, const Scope &s);
     bool parse_expr(uint32_t &pos, const Scope &s, Range &out);
     bool parse_fields(uint32_t group, Fields &out);
-    bool parse_variants(uint32_t group, std::vector<Variant> &out);
+    bool parse_variants(uint32_t group, Array<Variant> &out);
 };
 
-uint32_t Parser::consume_attrs(uint32_t pos, const Scope &s, std::vector<Attribute> *out) {
+uint32_t Parser::consume_attrs(uint32_t pos, const Scope &s, Array<Attribute> *out) {
     while (punct_at(pos, s, '#') && pos + 1 < s.end && in_.is_group(pos + 1, Delim::Bracket)) {
         if (out) {
             out->emplace_back();
@@ -251,7 +251,7 @@ uint32_t Parser::consume_vis(uint32_t pos, const Scope &s) {
     return pos;
 }
 
-bool Parser::parse_name(uint32_t &pos, const Scope &s, uint32_t &name, const std::string &what) {
+bool Parser::parse_name(uint32_t &pos, const Scope &s, uint32_t &name, TextView what) {
     if (pos < s.end && is_none_group(pos, s)) {
         Range inner = without_none_groups(Range{pos, in_.next(pos)});
         if (inner.end == inner.begin + 1 && is_name(inner.begin)) {
@@ -291,7 +291,7 @@ uint32_t Parser::consume_lifetime(uint32_t pos, const Scope &s) const {
 // (`T: Bound = Default`) or a const (`const N: Type = Default`), with outer
 // attributes before it; a trailing `,` is allowed.
 bool Parser::consume_generics(uint32_t &pos, const Scope &s, Range &out,
-                              std::vector<GenericParam> &params) {
+                              Array<GenericParam> &params) {
     out = Range{pos, pos};
     if (!punct_at(pos, s, '<')) return true;
     const uint32_t open = pos;
@@ -587,13 +587,13 @@ bool Parser::parse_fields(uint32_t group, Fields &out) {
     return true;
 }
 
-bool Parser::parse_variants(uint32_t group, std::vector<Variant> &out) {
+bool Parser::parse_variants(uint32_t group, Array<Variant> &out) {
     const Scope s = inside(group);
     uint32_t pos = group + 1;
     while (pos < s.end) {
         Variant v;
         const uint32_t attrs = pos;
-        std::vector<Attribute> read;
+        Array<Attribute> read;
         pos = consume_attrs(pos, s, &read);
         v.attrs = Range{attrs, pos};
         for (const Attribute &a : read) v.deprecated = v.deprecated || a.is_deprecated;
@@ -609,7 +609,7 @@ bool Parser::parse_variants(uint32_t group, std::vector<Variant> &out) {
         }
         if (pos < s.end && !in_.is_punct(pos, ','))
             return fail_at("expected `,` or `}` after variant", pos, s);
-        out.push_back(std::move(v));
+        out.push_back(move(v));
         if (pos < s.end) ++pos;
     }
     return true;
@@ -638,8 +638,7 @@ Parsed Parser::run() {
     }
     if (ok) {
         item.keyword = pos++;
-        ok = parse_name(pos, s, item.name, "identifier after `" +
-                                               std::string(in_.text(item.keyword)) + "`") &&
+        ok = parse_name(pos, s, item.name, "identifier after `" + in_.text(item.keyword) + "`") &&
              consume_generics(pos, s, item.generics, item.generic_params);
     }
     if (ok && item.body == BodyKind::Struct) {
@@ -676,12 +675,12 @@ Parsed Parser::run() {
         }
     }
     if (ok && pos < s.end) fail("unexpected token after the item", pos, last);
-    result.errors = std::move(errors_);
+    result.errors = move(errors_);
     return result;
 }
 
 // Escape processing of a plain string literal body.
-bool unescape(std::string_view body, std::string &out) {
+bool unescape(TextView body, Text &out) {
     out.clear();
     out.reserve(body.size());
     for (size_t i = 0; i < body.size(); ++i) {
@@ -773,7 +772,7 @@ bool unescape(std::string_view body, std::string &out) {
 
 }  // namespace
 
-bool string_literal_value(std::string_view lit, std::string &value) {
+bool string_literal_value(TextView lit, Text &value) {
     if (lit.size() >= 2 && lit.front() == '"') {
         if (lit.back() != '"') return false;  // a suffix follows the closing quote
         return unescape(lit.substr(1, lit.size() - 2), value);
@@ -788,7 +787,7 @@ bool string_literal_value(std::string_view lit, std::string &value) {
         if (lit[body_end] != '"' || body_end < 2 + hashes) return false;
         for (size_t k = body_end + 1; k < lit.size(); ++k)
             if (lit[k] != '#') return false;
-        std::string_view body = lit.substr(2 + hashes, body_end - 2 - hashes);
+        const TextView body = lit.substr(2 + hashes, body_end - 2 - hashes);
         value.clear();
         for (size_t k = 0; k < body.size(); ++k) {
             if (body[k] == '\r') {
