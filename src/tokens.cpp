@@ -42,6 +42,12 @@ Text Input::display_ident(uint32_t i) const {
     return s;
 }
 
+TokenStream::TokenStream(const TokenStream &other) = default;
+TokenStream::TokenStream(TokenStream &&other) noexcept = default;
+TokenStream &TokenStream::operator=(const TokenStream &other) = default;
+TokenStream &TokenStream::operator=(TokenStream &&other) noexcept = default;
+TokenStream::~TokenStream() = default;
+
 void TokenStream::push(uint8_t kind, uint8_t aux, bool joint, Span span, TextView text) {
     zd_out_token t{};
     t.kind = kind;

@@ -87,6 +87,15 @@ struct Range {
 // Output under construction: flat records with open and close marks.
 class TokenStream {
 public:
+    // Copied, moved and destroyed in tokens.cpp: every expander holds
+    // streams, and each unit would otherwise compile these again.
+    TokenStream() = default;
+    TokenStream(const TokenStream &other);
+    TokenStream(TokenStream &&other) noexcept;
+    TokenStream &operator=(const TokenStream &other);
+    TokenStream &operator=(TokenStream &&other) noexcept;
+    ~TokenStream();
+
     void ident(TextView text, Span span = call_site);
     // Alone unless `joint`; spaced as the compiler glues operators.
     void punct(char c, bool joint = false, Span span = call_site);
