@@ -32,28 +32,28 @@ TokenStream enum_path(const Item &item, const ImplGenerics &generics) {
 // `if n == Name :: Variant as i64 { ... }` per variant, or an arm of the
 // match, with `name` the enum's path; the list is complete before any output
 // is built, so a variant with fields leaves nothing behind.
-bool unit_variant_clauses(const Expansion &ex, const Item &item, const char *trait,
-                          const TokenStream &name, Template clause_tpl,
-                          std::vector<TokenStream> &clauses, std::string &failure) {
+Result<std::vector<TokenStream>> unit_variant_clauses(const Context &cx, const Item &item,
+                                                      const char *trait, const TokenStream &name,
+                                                      Template clause_tpl) {
+    std::vector<TokenStream> clauses;
     clauses.reserve(item.variants.size());
     for (const Variant &v : item.variants) {
         if (v.fields.kind != FieldsKind::Unit) {
-            failure = std::string("`") + trait +
-                      "` can be applied only to unitary enums and newtypes, " +
-                      ex.input.display_ident(item.name) + "::" + ex.input.display_ident(v.name) +
-                      " is either struct or tuple";
-            return false;
+            return Failure{std::string("`") + trait +
+                           "` can be applied only to unitary enums and newtypes, " +
+                           cx.input.display_ident(item.name) + "::" +
+                           cx.input.display_ident(v.name) + " is either struct or tuple"};
         }
         const TokenStream variant = copy_of(v.name);
         clauses.emplace_back();
         emit(clauses.back(), clause_tpl, {{"name", &name}, {"variant", &variant}});
     }
-    return true;
+    return clauses;
 }
 
-std::string neither_failure(const Expansion &ex, const Item &item, const char *trait) {
-    return std::string("`") + trait + "` can be applied only to enums and newtypes, " +
-           ex.input.display_ident(item.name) + " is neither";
+Failure neither_failure(const Context &cx, const Item &item, const char *trait) {
+    return Failure{std::string("`") + trait + "` can be applied only to enums and newtypes, " +
+                   cx.input.display_ident(item.name) + " is neither"};
 }
 
 // What sets the two conversion derives apart.
@@ -65,9 +65,9 @@ struct Conversion {
     // The variable each form's code binds, "" for none.
     const char *newtype_binding;
     const char *enum_binding;
-    // The enum form; false with `failure` set for a variant with fields.
-    bool (*enum_form)(const Expansion &, const Item &, const TokenStream &traits,
-                      const ImplGenerics &generics, TokenStream &out, std::string &failure);
+    // The enum form's impl; a failure for a variant with fields.
+    Result<TokenStream> (*enum_form)(const Context &, const Item &, const TokenStream &traits,
+                                     const ImplGenerics &generics);
 };
 
 // The newtype form: one forwarding method per primitive, in table order. A
@@ -92,51 +92,52 @@ void newtype_form(const Conversion &c, const TokenStream &name, const TokenStrea
 // The shared steps of the two conversion derives: the trait-crate path
 // first, then the shape, then the names the code binds, then one of the two
 // forms.
-Expanded conversion(const Expansion &ex, const Item &item, const Conversion &c) {
-    ZarnTraits traits;
-    std::string failure;
-    if (!ZarnTraits::new_(ex, item, traits, failure)) return Expanded::failure(failure);
-    const ImplGenerics generics = ImplGenerics::of(item, ex.input);
+Result<TokenStream> conversion(const Context &cx, const Item &item, const Conversion &c) {
+    const Result<ZarnTraits> traits = ZarnTraits::resolve(cx, item);
+    if (!traits.ok()) return traits.failure();
+    const ImplGenerics generics = ImplGenerics::of(item, cx.input);
     TokenStream inner;
     TokenStream out;
     allow_deprecated(item, out);
-    switch (newtype_inner(ex, item, inner)) {
+    switch (newtype_inner(cx, item, inner)) {
     case Newtype::NamedField:
-        return Expanded::failure(named_field_failure);
-    case Newtype::Inner:
-        if (!check_const_params(ex, item, c.trait, {c.newtype_binding}, failure))
-            return Expanded::failure(failure);
-        newtype_form(c, copy_of(item.name), inner, traits.path, generics, out);
-        break;
-    case Newtype::NotNewtype:
-        if (item.body != BodyKind::Enum)
-            return Expanded::failure(neither_failure(ex, item, c.trait));
-        if (!c.enum_form(ex, item, traits.path, generics, out, failure) ||
-            !check_const_params(ex, item, c.trait, {c.enum_binding}, failure))
-            return Expanded::failure(failure);
+        return Failure{named_field_failure};
+    case Newtype::Inner: {
+        const Result<void> names = check_const_params(cx, item, c.trait, c.newtype_binding);
+        if (!names.ok()) return names.failure();
+        newtype_form(c, copy_of(item.name), inner, traits->path, generics, out);
         break;
     }
-    return Expanded::success(ZarnTraits::wrap(traits, std::move(out)));
+    case Newtype::NotNewtype: {
+        if (item.body != BodyKind::Enum) return neither_failure(cx, item, c.trait);
+        Result<TokenStream> impl = c.enum_form(cx, item, traits->path, generics);
+        if (!impl.ok()) return impl.failure();
+        const Result<void> names = check_const_params(cx, item, c.trait, c.enum_binding);
+        if (!names.ok()) return names.failure();
+        out.append(std::move(*impl));
+        break;
+    }
+    }
+    return ZarnTraits::wrap(*traits, std::move(out));
 }
 
-bool from_primitive_enum(const Expansion &ex, const Item &item, const TokenStream &traits,
-                         const ImplGenerics &generics, TokenStream &out, std::string &failure) {
-    std::vector<TokenStream> clause_list;
-    if (!unit_variant_clauses(
-            ex, item, "FromPrimitive", enum_path(item, generics),
-            ZD_TEMPLATE("if n == $name :: $variant as i64 { "
-                        ":: core :: option :: Option :: Some ( $name :: $variant ) }"),
-            clause_list, failure))
-        return false;
+Result<TokenStream> from_primitive_enum(const Context &cx, const Item &item,
+                                        const TokenStream &traits, const ImplGenerics &generics) {
+    const Result<std::vector<TokenStream>> clause_list = unit_variant_clauses(
+        cx, item, "FromPrimitive", enum_path(item, generics),
+        ZD_TEMPLATE("if n == $name :: $variant as i64 { "
+                    ":: core :: option :: Option :: Some ( $name :: $variant ) }"));
+    if (!clause_list.ok()) return clause_list.failure();
     TokenStream clauses;
-    for (const TokenStream &c : clause_list) {
+    for (const TokenStream &c : *clause_list) {
         clauses.append(c);
         clauses.ident("else");
     }
     // An enum without variants never reads its argument.
-    const TokenStream param = ident_stream(clause_list.empty() ? "_" : "n");
+    const TokenStream param = ident_stream(clause_list->empty() ? "_" : "n");
     const TokenStream name = copy_of(item.name);
     const TokenStream where = generics.where_clause(TokenStream());
+    TokenStream out;
     emit(out,
          ZD_TEMPLATE("impl $impl_generics $traits :: FromPrimitive for $name $ty_generics "
                      "$where_clause { "
@@ -149,23 +150,22 @@ bool from_primitive_enum(const Expansion &ex, const Item &item, const TokenStrea
          {{"traits", &traits}, {"name", &name}, {"param", &param}, {"clauses", &clauses},
           {"impl_generics", &generics.params}, {"ty_generics", &generics.args},
           {"where_clause", &where}});
-    return true;
+    return out;
 }
 
-bool to_primitive_enum(const Expansion &ex, const Item &item, const TokenStream &traits,
-                       const ImplGenerics &generics, TokenStream &out, std::string &failure) {
-    std::vector<TokenStream> arm_list;
-    if (!unit_variant_clauses(ex, item, "ToPrimitive", enum_path(item, generics),
-                              ZD_TEMPLATE("$name :: $variant => $name :: $variant as i64"),
-                              arm_list, failure))
-        return false;
+Result<TokenStream> to_primitive_enum(const Context &cx, const Item &item,
+                                      const TokenStream &traits, const ImplGenerics &generics) {
+    const Result<std::vector<TokenStream>> arm_list =
+        unit_variant_clauses(cx, item, "ToPrimitive", enum_path(item, generics),
+                             ZD_TEMPLATE("$name :: $variant => $name :: $variant as i64"));
+    if (!arm_list.ok()) return arm_list.failure();
     TokenStream match;
-    if (arm_list.empty()) {
+    if (arm_list->empty()) {
         // Matching on a value that cannot exist needs no arm.
         emit(match, ZD_TEMPLATE("match * self { }"));
     } else {
         TokenStream arms;
-        for (const TokenStream &a : arm_list) {
+        for (const TokenStream &a : *arm_list) {
             arms.append(a);
             arms.punct(',');
         }
@@ -174,6 +174,7 @@ bool to_primitive_enum(const Expansion &ex, const Item &item, const TokenStream 
     }
     const TokenStream name = copy_of(item.name);
     const TokenStream where = generics.where_clause(TokenStream());
+    TokenStream out;
     emit(out,
          ZD_TEMPLATE("impl $impl_generics $traits :: ToPrimitive for $name $ty_generics "
                      "$where_clause { "
@@ -185,12 +186,20 @@ bool to_primitive_enum(const Expansion &ex, const Item &item, const TokenStream 
          {{"traits", &traits}, {"name", &name}, {"match", &match},
           {"impl_generics", &generics.params}, {"ty_generics", &generics.args},
           {"where_clause", &where}});
-    return true;
+    return out;
+}
+
+// ZarnCast's own hole: the type parameter of `from`, which must not shadow
+// a parameter of the item, a name in the field's type or the trait-crate
+// path: `T` unless one of them is called so.
+TokenStream cast_param(const Context &cx, const Item &item, const NewtypeParts &parts,
+                       const ZarnTraits &traits) {
+    return ident_stream(fresh_type_param(cx, item, parts.inner_range, traits.text, "T"));
 }
 
 }  // namespace
 
-Expanded from_primitive(const Expansion &ex, const Item &item) {
+Result<TokenStream> derive_from_primitive(const Context &cx, const Item &item) {
     const Conversion c{
         "FromPrimitive", "from_",
         ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
@@ -201,10 +210,10 @@ Expanded from_primitive(const Expansion &ex, const Item &item) {
         "n", "n",
         from_primitive_enum,
     };
-    return conversion(ex, item, c);
+    return conversion(cx, item, c);
 }
 
-Expanded to_primitive(const Expansion &ex, const Item &item) {
+Result<TokenStream> derive_to_primitive(const Context &cx, const Item &item) {
     const Conversion c{
         "ToPrimitive", "to_",
         ZD_TEMPLATE("# [ inline ] fn $method ( & self ) -> "
@@ -215,33 +224,18 @@ Expanded to_primitive(const Expansion &ex, const Item &item) {
         "", "x",
         to_primitive_enum,
     };
-    return conversion(ex, item, c);
+    return conversion(cx, item, c);
 }
 
-Expanded zarn_cast(const Expansion &ex, const Item &item) {
-    NewtypeParts p;
-    std::string failure;
-    if (!newtype_prepare(ex, item, true, p, failure) ||
-        !check_const_params(ex, item, "ZarnCast", {"n"}, failure))
-        return Expanded::failure(failure);
-    // The method's own type parameter must not shadow a parameter of the
-    // item, a name in the field's type or the trait-crate path: `T` unless
-    // one of them is called so.
-    const TokenStream cast_param =
-        ident_stream(fresh_type_param(ex, item, p.inner_range, p.traits.text, "T"));
-    const TokenStream where = p.generics.where_inner_implements(p.inner, p.traits.path, "ZarnCast");
-    TokenStream out;
-    allow_deprecated(item, out);
-    emit(out,
-         ZD_TEMPLATE("impl $impl_generics $traits :: ZarnCast for $name $ty_generics "
-                     "$where_clause { "
-                     "# [ inline ] fn from < $cast_param : $traits :: ToPrimitive > "
-                     "( n : $cast_param ) -> :: core :: option :: Option < Self > { "
-                     "< $inner as $traits :: ZarnCast > :: from ( n ) . map ( $name ) } }"),
-         {{"traits", &p.traits.path}, {"name", &p.name}, {"inner", &p.inner},
-          {"impl_generics", &p.generics.params}, {"ty_generics", &p.generics.args},
-          {"where_clause", &where}, {"cast_param", &cast_param}});
-    return Expanded::success(ZarnTraits::wrap(p.traits, std::move(out)));
+Result<TokenStream> derive_zarn_cast(const Context &cx, const Item &item) {
+    return forward(
+        cx, item, "ZarnCast",
+        ZD_TEMPLATE("impl $impl_generics $traits :: ZarnCast for $name $ty_generics "
+                    "$where_clause { "
+                    "# [ inline ] fn from < $cast_param : $traits :: ToPrimitive > "
+                    "( n : $cast_param ) -> :: core :: option :: Option < Self > { "
+                    "< $inner as $traits :: ZarnCast > :: from ( n ) . map ( $name ) } }"),
+        "n", {"cast_param", cast_param});
 }
 
 }  // namespace zd

@@ -1,6 +1,8 @@
-// The ten expanders, one per derive. Each runs after the frame has parsed
-// the item and returns the implementation tokens or a failure. Names with a
-// trailing underscore are C++ keywords without it.
+// The ten expanders, one per derive, each named `derive_` and the derive's
+// name in lower case with underscores: the expanders also called `float`,
+// `signed` and `unsigned` would be C++ keywords, so all ten take the prefix.
+// Each runs after the dispatch has parsed the item and returns the
+// implementation tokens or a failure.
 #ifndef ZARN_DERIVE_EXPANDERS_HPP
 #define ZARN_DERIVE_EXPANDERS_HPP
 
@@ -8,17 +10,17 @@
 
 namespace zd {
 
-Expanded from_primitive(const Expansion &ex, const Item &item);
-Expanded to_primitive(const Expansion &ex, const Item &item);
-Expanded zarn_cast(const Expansion &ex, const Item &item);
+Result<TokenStream> derive_from_primitive(const Context &cx, const Item &item);
+Result<TokenStream> derive_to_primitive(const Context &cx, const Item &item);
+Result<TokenStream> derive_zarn_cast(const Context &cx, const Item &item);
 
-Expanded unsigned_(const Expansion &ex, const Item &item);
-Expanded signed_(const Expansion &ex, const Item &item);
-Expanded zero(const Expansion &ex, const Item &item);
-Expanded one(const Expansion &ex, const Item &item);
-Expanded zarn(const Expansion &ex, const Item &item);
-Expanded zarn_ops(const Expansion &ex, const Item &item);
-Expanded float_(const Expansion &ex, const Item &item);
+Result<TokenStream> derive_unsigned(const Context &cx, const Item &item);
+Result<TokenStream> derive_signed(const Context &cx, const Item &item);
+Result<TokenStream> derive_zero(const Context &cx, const Item &item);
+Result<TokenStream> derive_one(const Context &cx, const Item &item);
+Result<TokenStream> derive_zarn(const Context &cx, const Item &item);
+Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item);
+Result<TokenStream> derive_float(const Context &cx, const Item &item);
 
 }  // namespace zd
 

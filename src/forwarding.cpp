@@ -8,88 +8,173 @@ namespace {
 
 using Holes = std::initializer_list<Hole>;
 
-// The common path of the derives that forward through the trait crate: the
-// shape, then the trait-crate path, then the names the code binds, then the
-// impl, then the wrapper.
-Expanded forward(const Expansion &ex, const Item &item, const char *trait, Template tpl,
-                 std::initializer_list<std::string_view> bindings = {}) {
-    NewtypeParts p;
-    std::string failure;
-    if (!newtype_prepare(ex, item, true, p, failure) ||
-        !check_const_params(ex, item, trait, bindings, failure))
-        return Expanded::failure(failure);
-    const TokenStream where = p.generics.where_inner_implements(p.inner, p.traits.path, trait);
-    TokenStream out;
-    allow_deprecated(item, out);
-    emit(out, tpl,
-         Holes{{"traits", &p.traits.path}, {"name", &p.name}, {"inner", &p.inner},
-               {"impl_generics", &p.generics.params}, {"ty_generics", &p.generics.args},
-               {"where_clause", &where}});
-    return Expanded::success(ZarnTraits::wrap(p.traits, std::move(out)));
-}
+// How a method of `Float` returns: the newtype rebuilt around the inner
+// type's result, a pair of newtypes from a pair of results, or the inner
+// type's result as it is, of the type that the row names.
+enum class Returns : uint8_t { Self, PairOfSelf, Plain };
+
+// One method of `Float`: its name, its parameters as written between the
+// parentheses of `fn name ( ... )`, and how it returns. The inner call
+// passes each parameter on by name: `self` and a parameter of type `Self` as
+// their field `. 0`, any other as it is.
+struct FloatMethod {
+    const char *name;
+    const char *params;
+    Returns returns;
+    const char *plain_type = "";  // Returns::Plain: the return type
+};
 
 // The 57 methods of `Float`, in emission order.
-constexpr const char *float_methods[] = {
-    "# [ inline ] fn nan ( ) -> Self { $name ( < $inner as $traits :: Float > :: nan ( ) ) }",
-    "# [ inline ] fn infinity ( ) -> Self { $name ( < $inner as $traits :: Float > :: infinity ( ) ) }",
-    "# [ inline ] fn neg_infinity ( ) -> Self { $name ( < $inner as $traits :: Float > :: neg_infinity ( ) ) }",
-    "# [ inline ] fn neg_zero ( ) -> Self { $name ( < $inner as $traits :: Float > :: neg_zero ( ) ) }",
-    "# [ inline ] fn min_value ( ) -> Self { $name ( < $inner as $traits :: Float > :: min_value ( ) ) }",
-    "# [ inline ] fn min_positive_value ( ) -> Self { $name ( < $inner as $traits :: Float > :: min_positive_value ( ) ) }",
-    "# [ inline ] fn max_value ( ) -> Self { $name ( < $inner as $traits :: Float > :: max_value ( ) ) }",
-    "# [ inline ] fn is_nan ( self ) -> bool { < $inner as $traits :: Float > :: is_nan ( self . 0 ) }",
-    "# [ inline ] fn is_infinite ( self ) -> bool { < $inner as $traits :: Float > :: is_infinite ( self . 0 ) }",
-    "# [ inline ] fn is_finite ( self ) -> bool { < $inner as $traits :: Float > :: is_finite ( self . 0 ) }",
-    "# [ inline ] fn is_normal ( self ) -> bool { < $inner as $traits :: Float > :: is_normal ( self . 0 ) }",
-    "# [ inline ] fn classify ( self ) -> :: core :: num :: FpCategory { < $inner as $traits :: Float > :: classify ( self . 0 ) }",
-    "# [ inline ] fn floor ( self ) -> Self { $name ( < $inner as $traits :: Float > :: floor ( self . 0 ) ) }",
-    "# [ inline ] fn ceil ( self ) -> Self { $name ( < $inner as $traits :: Float > :: ceil ( self . 0 ) ) }",
-    "# [ inline ] fn round ( self ) -> Self { $name ( < $inner as $traits :: Float > :: round ( self . 0 ) ) }",
-    "# [ inline ] fn trunc ( self ) -> Self { $name ( < $inner as $traits :: Float > :: trunc ( self . 0 ) ) }",
-    "# [ inline ] fn fract ( self ) -> Self { $name ( < $inner as $traits :: Float > :: fract ( self . 0 ) ) }",
-    "# [ inline ] fn abs ( self ) -> Self { $name ( < $inner as $traits :: Float > :: abs ( self . 0 ) ) }",
-    "# [ inline ] fn signum ( self ) -> Self { $name ( < $inner as $traits :: Float > :: signum ( self . 0 ) ) }",
-    "# [ inline ] fn is_sign_positive ( self ) -> bool { < $inner as $traits :: Float > :: is_sign_positive ( self . 0 ) }",
-    "# [ inline ] fn is_sign_negative ( self ) -> bool { < $inner as $traits :: Float > :: is_sign_negative ( self . 0 ) }",
-    "# [ inline ] fn mul_add ( self , a : Self , b : Self ) -> Self { $name ( < $inner as $traits :: Float > :: mul_add ( self . 0 , a . 0 , b . 0 ) ) }",
-    "# [ inline ] fn recip ( self ) -> Self { $name ( < $inner as $traits :: Float > :: recip ( self . 0 ) ) }",
-    "# [ inline ] fn powi ( self , n : i32 ) -> Self { $name ( < $inner as $traits :: Float > :: powi ( self . 0 , n ) ) }",
-    "# [ inline ] fn powf ( self , n : Self ) -> Self { $name ( < $inner as $traits :: Float > :: powf ( self . 0 , n . 0 ) ) }",
-    "# [ inline ] fn sqrt ( self ) -> Self { $name ( < $inner as $traits :: Float > :: sqrt ( self . 0 ) ) }",
-    "# [ inline ] fn exp ( self ) -> Self { $name ( < $inner as $traits :: Float > :: exp ( self . 0 ) ) }",
-    "# [ inline ] fn exp2 ( self ) -> Self { $name ( < $inner as $traits :: Float > :: exp2 ( self . 0 ) ) }",
-    "# [ inline ] fn ln ( self ) -> Self { $name ( < $inner as $traits :: Float > :: ln ( self . 0 ) ) }",
-    "# [ inline ] fn log ( self , base : Self ) -> Self { $name ( < $inner as $traits :: Float > :: log ( self . 0 , base . 0 ) ) }",
-    "# [ inline ] fn log2 ( self ) -> Self { $name ( < $inner as $traits :: Float > :: log2 ( self . 0 ) ) }",
-    "# [ inline ] fn log10 ( self ) -> Self { $name ( < $inner as $traits :: Float > :: log10 ( self . 0 ) ) }",
-    "# [ inline ] fn max ( self , other : Self ) -> Self { $name ( < $inner as $traits :: Float > :: max ( self . 0 , other . 0 ) ) }",
-    "# [ inline ] fn min ( self , other : Self ) -> Self { $name ( < $inner as $traits :: Float > :: min ( self . 0 , other . 0 ) ) }",
-    "# [ inline ] fn abs_sub ( self , other : Self ) -> Self { $name ( < $inner as $traits :: Float > :: abs_sub ( self . 0 , other . 0 ) ) }",
-    "# [ inline ] fn cbrt ( self ) -> Self { $name ( < $inner as $traits :: Float > :: cbrt ( self . 0 ) ) }",
-    "# [ inline ] fn hypot ( self , other : Self ) -> Self { $name ( < $inner as $traits :: Float > :: hypot ( self . 0 , other . 0 ) ) }",
-    "# [ inline ] fn sin ( self ) -> Self { $name ( < $inner as $traits :: Float > :: sin ( self . 0 ) ) }",
-    "# [ inline ] fn cos ( self ) -> Self { $name ( < $inner as $traits :: Float > :: cos ( self . 0 ) ) }",
-    "# [ inline ] fn tan ( self ) -> Self { $name ( < $inner as $traits :: Float > :: tan ( self . 0 ) ) }",
-    "# [ inline ] fn asin ( self ) -> Self { $name ( < $inner as $traits :: Float > :: asin ( self . 0 ) ) }",
-    "# [ inline ] fn acos ( self ) -> Self { $name ( < $inner as $traits :: Float > :: acos ( self . 0 ) ) }",
-    "# [ inline ] fn atan ( self ) -> Self { $name ( < $inner as $traits :: Float > :: atan ( self . 0 ) ) }",
-    "# [ inline ] fn atan2 ( self , other : Self ) -> Self { $name ( < $inner as $traits :: Float > :: atan2 ( self . 0 , other . 0 ) ) }",
-    "# [ inline ] fn sin_cos ( self ) -> ( Self , Self ) { let ( x , y ) = < $inner as $traits :: Float > :: sin_cos ( self . 0 ) ; ( $name ( x ) , $name ( y ) ) }",
-    "# [ inline ] fn exp_m1 ( self ) -> Self { $name ( < $inner as $traits :: Float > :: exp_m1 ( self . 0 ) ) }",
-    "# [ inline ] fn ln_1p ( self ) -> Self { $name ( < $inner as $traits :: Float > :: ln_1p ( self . 0 ) ) }",
-    "# [ inline ] fn sinh ( self ) -> Self { $name ( < $inner as $traits :: Float > :: sinh ( self . 0 ) ) }",
-    "# [ inline ] fn cosh ( self ) -> Self { $name ( < $inner as $traits :: Float > :: cosh ( self . 0 ) ) }",
-    "# [ inline ] fn tanh ( self ) -> Self { $name ( < $inner as $traits :: Float > :: tanh ( self . 0 ) ) }",
-    "# [ inline ] fn asinh ( self ) -> Self { $name ( < $inner as $traits :: Float > :: asinh ( self . 0 ) ) }",
-    "# [ inline ] fn acosh ( self ) -> Self { $name ( < $inner as $traits :: Float > :: acosh ( self . 0 ) ) }",
-    "# [ inline ] fn atanh ( self ) -> Self { $name ( < $inner as $traits :: Float > :: atanh ( self . 0 ) ) }",
-    "# [ inline ] fn integer_decode ( self ) -> ( u64 , i16 , i8 ) { < $inner as $traits :: Float > :: integer_decode ( self . 0 ) }",
-    "# [ inline ] fn epsilon ( ) -> Self { $name ( < $inner as $traits :: Float > :: epsilon ( ) ) }",
-    "# [ inline ] fn to_degrees ( self ) -> Self { $name ( < $inner as $traits :: Float > :: to_degrees ( self . 0 ) ) }",
-    "# [ inline ] fn to_radians ( self ) -> Self { $name ( < $inner as $traits :: Float > :: to_radians ( self . 0 ) ) }",
+constexpr FloatMethod float_methods[] = {
+    {"nan", "", Returns::Self},
+    {"infinity", "", Returns::Self},
+    {"neg_infinity", "", Returns::Self},
+    {"neg_zero", "", Returns::Self},
+    {"min_value", "", Returns::Self},
+    {"min_positive_value", "", Returns::Self},
+    {"max_value", "", Returns::Self},
+    {"is_nan", "self", Returns::Plain, "bool"},
+    {"is_infinite", "self", Returns::Plain, "bool"},
+    {"is_finite", "self", Returns::Plain, "bool"},
+    {"is_normal", "self", Returns::Plain, "bool"},
+    {"classify", "self", Returns::Plain, ":: core :: num :: FpCategory"},
+    {"floor", "self", Returns::Self},
+    {"ceil", "self", Returns::Self},
+    {"round", "self", Returns::Self},
+    {"trunc", "self", Returns::Self},
+    {"fract", "self", Returns::Self},
+    {"abs", "self", Returns::Self},
+    {"signum", "self", Returns::Self},
+    {"is_sign_positive", "self", Returns::Plain, "bool"},
+    {"is_sign_negative", "self", Returns::Plain, "bool"},
+    {"mul_add", "self , a : Self , b : Self", Returns::Self},
+    {"recip", "self", Returns::Self},
+    {"powi", "self , n : i32", Returns::Self},
+    {"powf", "self , n : Self", Returns::Self},
+    {"sqrt", "self", Returns::Self},
+    {"exp", "self", Returns::Self},
+    {"exp2", "self", Returns::Self},
+    {"ln", "self", Returns::Self},
+    {"log", "self , base : Self", Returns::Self},
+    {"log2", "self", Returns::Self},
+    {"log10", "self", Returns::Self},
+    {"max", "self , other : Self", Returns::Self},
+    {"min", "self , other : Self", Returns::Self},
+    {"abs_sub", "self , other : Self", Returns::Self},
+    {"cbrt", "self", Returns::Self},
+    {"hypot", "self , other : Self", Returns::Self},
+    {"sin", "self", Returns::Self},
+    {"cos", "self", Returns::Self},
+    {"tan", "self", Returns::Self},
+    {"asin", "self", Returns::Self},
+    {"acos", "self", Returns::Self},
+    {"atan", "self", Returns::Self},
+    {"atan2", "self , other : Self", Returns::Self},
+    {"sin_cos", "self", Returns::PairOfSelf},
+    {"exp_m1", "self", Returns::Self},
+    {"ln_1p", "self", Returns::Self},
+    {"sinh", "self", Returns::Self},
+    {"cosh", "self", Returns::Self},
+    {"tanh", "self", Returns::Self},
+    {"asinh", "self", Returns::Self},
+    {"acosh", "self", Returns::Self},
+    {"atanh", "self", Returns::Self},
+    {"integer_decode", "self", Returns::Plain, "( u64 , i16 , i8 )"},
+    {"epsilon", "", Returns::Self},
+    {"to_degrees", "self", Returns::Self},
+    {"to_radians", "self", Returns::Self},
 };
 static_assert(sizeof float_methods / sizeof float_methods[0] == 57, "Float has 57 methods");
-static_assert(all_balanced(float_methods), "unbalanced Float method template");
+
+// The variables that Float's methods bind: their parameters and the pair of
+// `sin_cos`.
+constexpr std::string_view float_bindings = "a b n base other x y";
+
+// Whether every row's parameters and plain type are valid templates and
+// every variable the rows bind is in `float_bindings`, so that a const
+// parameter of that name is reported.
+constexpr bool float_rows_valid() {
+    for (const FloatMethod &m : float_methods) {
+        if (!template_valid(m.params) || !template_valid(m.plain_type)) return false;
+        if ((m.returns == Returns::Plain) == (std::string_view(m.plain_type).empty()))
+            return false;
+        if (m.returns == Returns::PairOfSelf &&
+            !(has_word(float_bindings, "x") && has_word(float_bindings, "y")))
+            return false;
+        std::string_view params = m.params;
+        while (!params.empty()) {
+            const size_t comma = params.find(" , ");
+            const std::string_view param = params.substr(0, comma);
+            params = comma == std::string_view::npos ? std::string_view()
+                                                     : params.substr(comma + 3);
+            const std::string_view name = param.substr(0, param.find(" : "));
+            if (name != "self" && !has_word(float_bindings, name)) return false;
+        }
+    }
+    return true;
+}
+static_assert(float_rows_valid(), "a Float row is malformed or binds an unlisted name");
+
+// The arguments of the inner call for a row's parameters.
+void float_args(std::string_view params, TokenStream &args) {
+    bool first = true;
+    while (!params.empty()) {
+        const size_t comma = params.find(" , ");
+        const std::string_view param = params.substr(0, comma);
+        params = comma == std::string_view::npos ? std::string_view() : params.substr(comma + 3);
+        const size_t colon = param.find(" : ");
+        const bool field = colon == std::string_view::npos || param.substr(colon + 3) == "Self";
+        if (!first) args.punct(',');
+        first = false;
+        args.ident(param.substr(0, colon));
+        if (field) {
+            args.punct('.');
+            args.literal("0");
+        }
+    }
+}
+
+// Float's own hole: every method, each from its row and its shape's template.
+TokenStream float_method_tokens(const Context &, const Item &, const NewtypeParts &parts,
+                                const ZarnTraits &traits) {
+    TokenStream methods, method, params, args, type;
+    for (const FloatMethod &m : float_methods) {
+        method.clear();
+        params.clear();
+        args.clear();
+        type.clear();
+        method.ident(m.name);
+        emit(params, Template{m.params});
+        float_args(m.params, args);
+        emit(type, Template{m.plain_type});
+        const Holes holes{{"method", &method}, {"params", &params}, {"args", &args},
+                          {"type", &type},     {"name", &parts.name}, {"inner", &parts.inner},
+                          {"traits", &traits.path}};
+        switch (m.returns) {
+        case Returns::Self:
+            emit(methods,
+                 ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> Self { "
+                             "$name ( < $inner as $traits :: Float > :: $method ( $args ) ) }"),
+                 holes);
+            break;
+        case Returns::PairOfSelf:
+            emit(methods,
+                 ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> ( Self , Self ) { "
+                             "let ( x , y ) = "
+                             "< $inner as $traits :: Float > :: $method ( $args ) ; "
+                             "( $name ( x ) , $name ( y ) ) }"),
+                 holes);
+            break;
+        case Returns::Plain:
+            emit(methods,
+                 ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> $type { "
+                             "< $inner as $traits :: Float > :: $method ( $args ) }"),
+                 holes);
+            break;
+        }
+    }
+    return methods;
+}
 
 // The five operators of `ZarnOps`: trait and method.
 constexpr const char *operators[][2] = {
@@ -98,32 +183,31 @@ constexpr const char *operators[][2] = {
 
 }  // namespace
 
-Expanded unsigned_(const Expansion &ex, const Item &item) {
-    ZarnTraits traits;
-    std::string failure;
-    if (!ZarnTraits::new_(ex, item, traits, failure)) return Expanded::failure(failure);
+Result<TokenStream> derive_unsigned(const Context &cx, const Item &item) {
+    const Result<ZarnTraits> traits = ZarnTraits::resolve(cx, item);
+    if (!traits.ok()) return traits.failure();
     const TokenStream name = copy_of(item.name);
-    const ImplGenerics generics = ImplGenerics::of(item, ex.input);
+    const ImplGenerics generics = ImplGenerics::of(item, cx.input);
     // A generic newtype is unsigned where its field's type is; any other
     // item only carries its own generics.
     TokenStream inner;
     const TokenStream where =
-        generics.generic && newtype_inner(ex, item, inner) == Newtype::Inner
-            ? generics.where_inner_implements(inner, traits.path, "Unsigned")
+        generics.generic && newtype_inner(cx, item, inner) == Newtype::Inner
+            ? generics.where_inner_implements(inner, traits->path, "Unsigned")
             : generics.where_clause(TokenStream());
     TokenStream out;
     allow_deprecated(item, out);
     emit(out,
          ZD_TEMPLATE("impl $impl_generics $traits :: Unsigned for $name $ty_generics "
                      "$where_clause { }"),
-         {{"traits", &traits.path}, {"name", &name}, {"impl_generics", &generics.params},
+         {{"traits", &traits->path}, {"name", &name}, {"impl_generics", &generics.params},
           {"ty_generics", &generics.args}, {"where_clause", &where}});
-    return Expanded::success(ZarnTraits::wrap(traits, std::move(out)));
+    return ZarnTraits::wrap(*traits, std::move(out));
 }
 
-Expanded signed_(const Expansion &ex, const Item &item) {
+Result<TokenStream> derive_signed(const Context &cx, const Item &item) {
     return forward(
-        ex, item, "Signed",
+        cx, item, "Signed",
         ZD_TEMPLATE(
             "impl $impl_generics $traits :: Signed for $name $ty_generics $where_clause { "
             "# [ inline ] fn abs ( & self ) -> Self { "
@@ -136,11 +220,11 @@ Expanded signed_(const Expansion &ex, const Item &item) {
             "< $inner as $traits :: Signed > :: is_positive ( & self . 0 ) } "
             "# [ inline ] fn is_negative ( & self ) -> bool { "
             "< $inner as $traits :: Signed > :: is_negative ( & self . 0 ) } }"),
-        {"other"});
+        "other");
 }
 
-Expanded zero(const Expansion &ex, const Item &item) {
-    return forward(ex, item, "Zero",
+Result<TokenStream> derive_zero(const Context &cx, const Item &item) {
+    return forward(cx, item, "Zero",
                    ZD_TEMPLATE("impl $impl_generics $traits :: Zero for $name $ty_generics "
                                "$where_clause { "
                                "# [ inline ] fn zero ( ) -> Self { "
@@ -149,8 +233,8 @@ Expanded zero(const Expansion &ex, const Item &item) {
                                "< $inner as $traits :: Zero > :: is_zero ( & self . 0 ) } }"));
 }
 
-Expanded one(const Expansion &ex, const Item &item) {
-    return forward(ex, item, "One",
+Result<TokenStream> derive_one(const Context &cx, const Item &item) {
+    return forward(cx, item, "One",
                    ZD_TEMPLATE("impl $impl_generics $traits :: One for $name $ty_generics "
                                "$where_clause { "
                                "# [ inline ] fn one ( ) -> Self { "
@@ -159,26 +243,26 @@ Expanded one(const Expansion &ex, const Item &item) {
                                "< $inner as $traits :: One > :: is_one ( & self . 0 ) } }"));
 }
 
-Expanded zarn(const Expansion &ex, const Item &item) {
+Result<TokenStream> derive_zarn(const Context &cx, const Item &item) {
     return forward(
-        ex, item, "Zarn",
+        cx, item, "Zarn",
         ZD_TEMPLATE("impl $impl_generics $traits :: Zarn for $name $ty_generics $where_clause { "
                     "type FromStrRadixErr = < $inner as $traits :: Zarn > :: FromStrRadixErr ; "
                     "# [ inline ] fn from_str_radix ( s : & str , radix : u32 ) -> "
                     ":: core :: result :: Result < Self , Self :: FromStrRadixErr > { "
                     "< $inner as $traits :: Zarn > :: from_str_radix ( s , radix ) "
                     ". map ( $name ) } }"),
-        {"s", "radix"});
+        "s radix");
 }
 
 // Operators come from the core library, so neither the trait-crate path nor
 // the wrapper is involved, whatever attributes the item carries.
-Expanded zarn_ops(const Expansion &ex, const Item &item) {
-    NewtypeParts p;
-    std::string failure;
-    if (!newtype_prepare(ex, item, false, p, failure) ||
-        !check_const_params(ex, item, "ZarnOps", {"other"}, failure))
-        return Expanded::failure(failure);
+Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item) {
+    const Result<NewtypeParts> parts = newtype_parts(cx, item);
+    if (!parts.ok()) return parts.failure();
+    const Result<void> names = check_const_params(cx, item, "ZarnOps", "other");
+    if (!names.ok()) return names.failure();
+    const NewtypeParts &p = *parts;
     TokenStream out;
     for (const auto &op : operators) {
         TokenStream trait, method, bound;
@@ -200,29 +284,14 @@ Expanded zarn_ops(const Expansion &ex, const Item &item) {
               {"impl_generics", &p.generics.params}, {"ty_generics", &p.generics.args},
               {"where_clause", &where}});
     }
-    return Expanded::success(std::move(out));
+    return out;
 }
 
-Expanded float_(const Expansion &ex, const Item &item) {
-    NewtypeParts p;
-    std::string failure;
-    if (!newtype_prepare(ex, item, true, p, failure) ||
-        !check_const_params(ex, item, "Float", {"a", "b", "n", "base", "other", "x", "y"},
-                            failure))
-        return Expanded::failure(failure);
-    const Holes holes{{"traits", &p.traits.path}, {"name", &p.name}, {"inner", &p.inner}};
-    TokenStream methods;
-    for (const char *m : float_methods) emit(methods, Template{m}, holes);
-    const TokenStream where = p.generics.where_inner_implements(p.inner, p.traits.path, "Float");
-    TokenStream out;
-    allow_deprecated(item, out);
-    emit(out,
-         ZD_TEMPLATE("impl $impl_generics $traits :: Float for $name $ty_generics "
-                     "$where_clause { $methods }"),
-         {{"traits", &p.traits.path}, {"name", &p.name}, {"methods", &methods},
-          {"impl_generics", &p.generics.params}, {"ty_generics", &p.generics.args},
-          {"where_clause", &where}});
-    return Expanded::success(ZarnTraits::wrap(p.traits, std::move(out)));
+Result<TokenStream> derive_float(const Context &cx, const Item &item) {
+    return forward(cx, item, "Float",
+                   ZD_TEMPLATE("impl $impl_generics $traits :: Float for $name $ty_generics "
+                               "$where_clause { $methods }"),
+                   float_bindings, {"methods", float_method_tokens});
 }
 
 }  // namespace zd

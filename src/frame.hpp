@@ -1,9 +1,9 @@
-// What every expander shares: the expansion context, the result of an
-// expansion, the trait-crate path and its wrapper, and newtype detection.
+// What every expander shares: the context of an expansion, the result of
+// each step, the trait-crate path and its wrapper, newtype detection, the
+// generics an impl carries, and the steps of the forwarding derives.
 #ifndef ZARN_DERIVE_FRAME_HPP
 #define ZARN_DERIVE_FRAME_HPP
 
-#include <initializer_list>  // names to check
 #include <string>            // failure messages, names
 #include <string_view>       // identifier texts, names
 #include <utility>           // std::move
@@ -13,29 +13,57 @@
 
 namespace zd {
 
-// One expansion: the input and the host services it may use.
-struct Expansion {
+// What one expansion works with: the checked input records and the host's
+// services. Every expander takes it together with the parsed item.
+struct Context {
     const Input &input;
     const zd_host &host;
 };
 
-// An expansion ends with tokens or with a failure message for the host.
-struct Expanded {
-    bool ok = false;
-    TokenStream tokens;
+// Why an expansion stops: the message that the host shows at the derive.
+struct Failure {
     std::string message;
+};
 
-    static Expanded success(TokenStream t) {
-        Expanded e;
-        e.ok = true;
-        e.tokens = std::move(t);
-        return e;
-    }
-    static Expanded failure(std::string m) {
-        Expanded e;
-        e.message = std::move(m);
-        return e;
-    }
+// What a step of an expansion gives: a value, or the failure that ends the
+// expansion. An expander returns a Result<TokenStream>: the generated
+// tokens or the failure for the host.
+template <class T>
+class [[nodiscard]] Result {
+public:
+    Result(T &&value) : value_(std::move(value)), ok_(true) {}
+    Result(const T &value) : value_(value), ok_(true) {}
+    Result(Failure failure) : message_(std::move(failure.message)) {}
+
+    bool ok() const { return ok_; }
+    T &operator*() { return value_; }
+    const T &operator*() const { return value_; }
+    T *operator->() { return &value_; }
+    const T *operator->() const { return &value_; }
+    const std::string &message() const { return message_; }
+    // The failure, for a caller that ends with it too.
+    Failure failure() const { return Failure{message_}; }
+
+private:
+    T value_{};
+    std::string message_;
+    bool ok_ = false;
+};
+
+// The result of a step that only checks: `{}` is success.
+template <>
+class [[nodiscard]] Result<void> {
+public:
+    Result() : ok_(true) {}
+    Result(Failure failure) : message_(std::move(failure.message)) {}
+
+    bool ok() const { return ok_; }
+    const std::string &message() const { return message_; }
+    Failure failure() const { return Failure{message_}; }
+
+private:
+    std::string message_;
+    bool ok_ = false;
 };
 
 // Whether `text` is one identifier by the compiler's rules: a letter or `_`
@@ -44,29 +72,31 @@ struct Expanded {
 bool is_identifier(std::string_view text);
 
 // The one identifier through which generated code names the trait crate.
-// (`new_` and `explicit_` carry an underscore: C++ keywords.)
+// `from_attribute` is the flag also called `explicit`, and `resolve` the
+// constructor also called `ZarnTraits::new`: both words are C++ keywords.
 struct ZarnTraits {
-    TokenStream path;        // a single identifier
-    std::string text;        // its text, for choosing names that differ from it
-    bool explicit_ = false;  // it came from the item's `zarn_traits` attribute
+    TokenStream path;             // a single identifier: the token form
+    std::string text;             // its text, for choosing names that differ from it
+    bool from_attribute = false;  // it came from the item's `zarn_traits` attribute
 
-    // Reads the item's first `zarn_traits` attribute, if any. On failure
-    // returns false with the message in `failure`.
-    static bool new_(const Expansion &ex, const Item &item, ZarnTraits &out,
-                     std::string &failure);
-    // The token form: appends one copy of `path`.
-    void to_tokens(TokenStream &out) const { out.append(path); }
+    // Reads the item's first `zarn_traits` attribute, if any; without one
+    // the path is `_zarn_traits`.
+    static Result<ZarnTraits> resolve(const Context &cx, const Item &item);
+    // The impls as the host receives them: bare when the path came from the
+    // attribute, otherwise in the anonymous const that imports the crate.
     static TokenStream wrap(const ZarnTraits &traits, TokenStream output);
 };
+
+// The anonymous const that imports the trait crate as `_zarn_traits`,
+// around the impls in `output` (the wrapper also called
+// `anon_const_trick`). Only `ZarnTraits::wrap` calls it.
+TokenStream in_anonymous_const(const TokenStream &output);
 
 // Appends `# [ allow ( deprecated ) ]` when the item carries `#[deprecated]`,
 // on itself or on a variant, and nothing otherwise. Called right before each
 // impl is emitted: the impl names the item and its variants, and a
 // deprecated item's own derives must not warn about it.
 void allow_deprecated(const Item &item, TokenStream &out);
-
-// The anonymous const that imports the trait crate as `_zarn_traits`.
-TokenStream anon_const_trick(const TokenStream &output);
 
 extern const char *const named_field_failure;
 extern const char *const newtype_only_failure;
@@ -93,39 +123,64 @@ struct ImplGenerics {
                                        std::string_view trait) const;
 };
 
+// Whether `name` is one of the space-separated words of `names`.
+constexpr bool has_word(std::string_view names, std::string_view name) {
+    while (!names.empty()) {
+        const size_t space = names.find(' ');
+        if (names.substr(0, space) == name) return true;
+        names = space == std::string_view::npos ? std::string_view() : names.substr(space + 1);
+    }
+    return false;
+}
+
 // A const parameter is in the value namespace, so one named like a variable
-// that the derive's code binds turns that binding into a use of the const.
-// Returns false, with the failure for the user, when one does.
-bool check_const_params(const Expansion &ex, const Item &item, const char *derive,
-                        std::initializer_list<std::string_view> bindings, std::string &failure);
+// that the derive's code binds (`bindings`, space-separated) turns that
+// binding into a use of the const. Fails, with a message for the user, when
+// one does.
+Result<void> check_const_params(const Context &cx, const Item &item, const char *derive,
+                                std::string_view bindings);
 
 // An identifier for a type parameter that the derive's code declares inside
 // the impl: `base` if no generic parameter of the item and no identifier
 // in `range` or in `avoid` is named so, else `base` with the first number
 // from 1 up that makes it free.
-std::string fresh_type_param(const Expansion &ex, const Item &item, Range range,
+std::string fresh_type_param(const Context &cx, const Item &item, Range range,
                              std::string_view avoid, std::string_view base);
 
 enum class Newtype { Inner, NotNewtype, NamedField };
 
 // Whether the item is a tuple struct with exactly one field; if so `inner`
 // receives a copy of that field's type tokens.
-Newtype newtype_inner(const Expansion &ex, const Item &item, TokenStream &inner);
+Newtype newtype_inner(const Context &cx, const Item &item, TokenStream &inner);
 
-// The pieces a newtype-only derive works with.
+// The pieces of a newtype that the newtype-only derives work with.
 struct NewtypeParts {
     TokenStream name;   // the item's identifier
     TokenStream inner;  // the field's type
     Range inner_range;  // ... where it stands in the input
-    ZarnTraits traits;  // read only when asked for
     ImplGenerics generics;
 };
 
-// The shape test of the newtype-only derives, then (when `with_traits`) the
-// trait-crate path: the named-field failure, then the newtype-only failure,
-// then the attribute's failure, in that order.
-bool newtype_prepare(const Expansion &ex, const Item &item, bool with_traits, NewtypeParts &out,
-                     std::string &failure);
+// The shape test of the newtype-only derives: the named-field failure, or
+// the newtype-only failure when the item is no newtype.
+Result<NewtypeParts> newtype_parts(const Context &cx, const Item &item);
+
+// A hole that one forwarding derive fills beside the common ones, and the
+// function that makes its tokens once the shape and the path are known.
+struct OwnHole {
+    std::string_view name;
+    TokenStream (*make)(const Context &cx, const Item &item, const NewtypeParts &parts,
+                        const ZarnTraits &traits) = nullptr;
+};
+
+// The steps of every derive that forwards to the newtype's field through
+// the trait crate: the shape, the trait-crate path, the const parameters
+// against the variables the code binds, then the impl from `impl`, with the
+// holes $traits, $name, $inner, $impl_generics, $ty_generics and
+// $where_clause (the field's type bound by `trait`), and `own` if given,
+// then the wrapper.
+Result<TokenStream> forward(const Context &cx, const Item &item, const char *trait,
+                            Template impl, std::string_view bindings = {}, OwnHole own = {});
 
 }  // namespace zd
 

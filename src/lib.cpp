@@ -1,283 +1,11 @@
-// The expansion frame: the C entry, parse errors turned into compile-error
-// tokens, the trait-crate path and its wrapper, newtype detection, and the
-// dispatch to the ten expanders.
+// The C entry and the dispatch: checks the input records, parses the item,
+// answers a parse error with compile-error tokens, and otherwise hands the
+// parsed item to the expander of the derive.
 #include <new>  // std::bad_alloc
 
 #include "expanders.hpp"
-#include "frame.hpp"
-#include "unicode.hpp"
 
 namespace zd {
-
-const char *const named_field_failure =
-    "zarn-derive doesn't know how to handle newtypes with named fields yet. "
-    "Please use a tuple-style newtype, or submit a PR!";
-const char *const newtype_only_failure = "This trait can only be derived for newtypes";
-
-namespace {
-
-const char *const not_a_str_failure = "#[zarn_traits] attribute value must be a str";
-
-// Where the host's message goes. The sink runs inside the host's callback,
-// so it must not throw: a failed append is remembered and rethrown once the
-// callback has returned.
-struct MessageSink {
-    std::string text;
-    bool out_of_memory = false;
-};
-
-void append_to_message(void *sink, const char *text, size_t len) noexcept {
-    auto *m = static_cast<MessageSink *>(sink);
-    try {
-        m->text.append(text, len);
-    } catch (...) {
-        m->out_of_memory = true;
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// In a sorted table of inclusive ranges.
-template <size_t N>
-bool in_table(const uint32_t (&table)[N][2], uint32_t c) {
-    size_t lo = 0, hi = N;
-    while (lo < hi) {
-        const size_t mid = lo + (hi - lo) / 2;
-        if (c < table[mid][0]) hi = mid;
-        else if (c > table[mid][1]) lo = mid + 1;
-        else return true;
-    }
-    return false;
-}
-
-// The next character of valid UTF-8 at `p`; false on a malformed sequence.
-bool next_char(std::string_view s, size_t &p, uint32_t &c) {
-    const unsigned char b = static_cast<unsigned char>(s[p]);
-    const size_t len = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-    if (len == 0 || p + len > s.size()) return false;
-    c = len == 1 ? b : b & (0x7F >> len);
-    for (size_t i = 1; i < len; ++i) {
-        const unsigned char t = static_cast<unsigned char>(s[p + i]);
-        if ((t & 0xC0) != 0x80) return false;
-        c = (c << 6) | (t & 0x3F);
-    }
-    p += len;
-    return true;
-}
-
-}  // namespace
-
-bool is_identifier(std::string_view text) {
-    // The compiler's constructor takes its own `$crate` too.
-    if (text == "$crate") return true;
-    size_t p = 0;
-    bool first = true;
-    while (p < text.size()) {
-        uint32_t c = 0;
-        if (!next_char(text, p, c)) return false;
-        bool ok;
-        if (c < 0x80) {
-            ok = c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                 (!first && c >= '0' && c <= '9');
-        } else {
-            ok = first ? in_table(unicode::xid_start, c) : in_table(unicode::xid_continue, c);
-        }
-        if (!ok) return false;
-        first = false;
-    }
-    return !first;
-}
-
-bool ZarnTraits::new_(const Expansion &ex, const Item &item, ZarnTraits &out,
-                      std::string &failure) {
-    for (const Attribute &attr : item.attrs) {
-        if (!attr.is_zarn_traits) continue;
-        // The first matching attribute alone decides.
-        if (attr.form != AttrForm::NameValue || !attr.value_is_str) {
-            failure = not_a_str_failure;
-            return false;
-        }
-        // The text is checked here by the compiler's rules, and the host's
-        // constructor makes the identifier; the host's message for a text
-        // that fails either is the one the user sees.
-        uint32_t handle = 0;
-        MessageSink message;
-        const std::string &text = attr.str_value;
-        const bool made = ex.host.make_ident(ex.host.ctx, text.data(), text.size(),
-                                             attr.str_record, is_identifier(text) ? 1 : 0,
-                                             &handle, append_to_message, &message) != 0;
-        if (message.out_of_memory) throw std::bad_alloc();
-        if (!made) {
-            failure = message.text.empty() ? "`" + text + "` is not a valid identifier"
-                                           : std::move(message.text);
-            return false;
-        }
-        out.path = TokenStream();
-        out.path.host(handle);
-        out.text = text;
-        out.explicit_ = true;
-        return true;
-    }
-    out.path = TokenStream();
-    out.path.ident("_zarn_traits");
-    out.text = "_zarn_traits";
-    out.explicit_ = false;
-    return true;
-}
-
-void allow_deprecated(const Item &item, TokenStream &out) {
-    bool deprecated = false;
-    for (const Attribute &a : item.attrs) deprecated = deprecated || a.is_deprecated;
-    for (const Variant &v : item.variants) deprecated = deprecated || v.deprecated;
-    if (deprecated) emit(out, ZD_TEMPLATE("# [ allow ( deprecated ) ]"));
-}
-
-TokenStream anon_const_trick(const TokenStream &output) {
-    TokenStream out;
-    out.reserve(output.records().size() + 40, output.text().size() + 160);
-    emit(out,
-         ZD_TEMPLATE("# [ allow ( non_upper_case_globals , unused_qualifications ) ] "
-                     "const _ : ( ) = { "
-                     "# [ allow ( clippy :: useless_attribute ) ] "
-                     "# [ allow ( rust_2018_idioms ) ] "
-                     "extern crate zarn_traits as _zarn_traits ; "
-                     "$impl } ;"),
-         {{"impl", &output}});
-    return out;
-}
-
-TokenStream ZarnTraits::wrap(const ZarnTraits &traits, TokenStream output) {
-    if (traits.explicit_) return output;
-    return anon_const_trick(output);
-}
-
-ImplGenerics ImplGenerics::of(const Item &item, const Input &input) {
-    ImplGenerics g;
-    if (item.generic_params.empty()) return g;
-    g.generic = true;
-    g.params.punct('<');
-    g.args.punct('<');
-    bool first = true;
-    for (const GenericParam &p : item.generic_params) {
-        if (!first) {
-            g.params.punct(',');
-            g.args.punct(',');
-        }
-        first = false;
-        g.params.copy(input, p.decl);
-        g.args.copy(input, p.name);
-    }
-    g.params.punct('>');
-    g.args.punct('>');
-    g.predicates.copy(input, item.where_predicates);
-    g.ends_in_comma = item.where_ends_in_comma;
-    return g;
-}
-
-TokenStream ImplGenerics::where_clause(const TokenStream &bounds) const {
-    TokenStream out;
-    if (!generic || (predicates.empty() && bounds.empty())) return out;
-    out.ident("where");
-    out.append(predicates);
-    if (!predicates.empty() && !ends_in_comma && !bounds.empty()) out.punct(',');
-    out.append(bounds);
-    return out;
-}
-
-TokenStream ImplGenerics::where_inner_implements(const TokenStream &inner,
-                                                 const TokenStream &traits,
-                                                 std::string_view trait) const {
-    if (!generic) return TokenStream();
-    TokenStream name, bound;
-    name.ident(trait);
-    emit(bound, ZD_TEMPLATE("$inner : $traits :: $trait"),
-         {{"inner", &inner}, {"traits", &traits}, {"trait", &name}});
-    return where_clause(bound);
-}
-
-bool check_const_params(const Expansion &ex, const Item &item, const char *derive,
-                        std::initializer_list<std::string_view> bindings, std::string &failure) {
-    for (const GenericParam &p : item.generic_params) {
-        if (p.kind != ParamKind::Const) continue;
-        const std::string_view name = ex.input.text(p.name.begin);
-        for (std::string_view b : bindings) {
-            if (name != b) continue;
-            failure = std::string("`") + derive + "` cannot be derived for " +
-                      ex.input.display_ident(item.name) + ": its const parameter `" +
-                      ex.input.display_ident(p.name.begin) +
-                      "` has the name of a variable in the generated code; rename the parameter";
-            return false;
-        }
-    }
-    return true;
-}
-
-std::string fresh_type_param(const Expansion &ex, const Item &item, Range range,
-                             std::string_view avoid, std::string_view base) {
-    // Candidate k is `base` for 0 and `base` followed by k otherwise; one
-    // pass marks the candidates that a name in scope takes, so that an item
-    // with many such names costs no more than one look at each. With m names
-    // one of the first m + 1 candidates is free.
-    const size_t names = 1 + item.generic_params.size() + (range.end - range.begin);
-    std::vector<bool> taken(names + 1);
-    const auto mark = [&](std::string_view name) {
-        if (name.substr(0, base.size()) != base) return;
-        const std::string_view digits = name.substr(base.size());
-        size_t k = 0;
-        if (!digits.empty()) {
-            if (digits[0] == '0' || digits.size() > 9) return;
-            for (char c : digits) {
-                if (c < '0' || c > '9') return;
-                k = k * 10 + static_cast<size_t>(c - '0');
-            }
-        }
-        if (k < taken.size()) taken[k] = true;
-    };
-    mark(avoid);
-    for (const GenericParam &p : item.generic_params)
-        if (p.kind != ParamKind::Lifetime) mark(ex.input.text(p.name.begin));
-    // Every identifier in the range, inside groups too: the records are flat.
-    for (uint32_t i = range.begin; i < range.end; ++i)
-        if (ex.input.kind(i) == Kind::Ident || ex.input.kind(i) == Kind::RawIdent)
-            mark(ex.input.text(i));
-    size_t k = 0;
-    while (k < taken.size() && taken[k]) ++k;
-    return k == 0 ? std::string(base) : std::string(base) + std::to_string(k);
-}
-
-Newtype newtype_inner(const Expansion &ex, const Item &item, TokenStream &inner) {
-    if (item.body != BodyKind::Struct || item.fields.list.size() != 1) return Newtype::NotNewtype;
-    switch (item.fields.kind) {
-    case FieldsKind::Named:
-        return Newtype::NamedField;
-    case FieldsKind::Unnamed:
-        inner.copy(ex.input, item.fields.list.front().ty);
-        return Newtype::Inner;
-    case FieldsKind::Unit:
-        break;
-    }
-    return Newtype::NotNewtype;
-}
-
-bool newtype_prepare(const Expansion &ex, const Item &item, bool with_traits, NewtypeParts &out,
-                     std::string &failure) {
-    switch (newtype_inner(ex, item, out.inner)) {
-    case Newtype::Inner:
-        break;
-    case Newtype::NamedField:
-        failure = named_field_failure;
-        return false;
-    case Newtype::NotNewtype:
-        failure = newtype_only_failure;
-        return false;
-    }
-    out.name.copy(item.name);
-    out.inner_range = item.fields.list.front().ty;
-    out.generics = ImplGenerics::of(item, ex.input);
-    return !with_traits || ZarnTraits::new_(ex, item, out.traits, failure);
-}
 
 namespace {
 
@@ -301,24 +29,25 @@ TokenStream compile_errors(const std::vector<ParseError> &errors) {
     return out;
 }
 
-using Expander = Expanded (*)(const Expansion &, const Item &);
+using Expander = Result<TokenStream> (*)(const Context &, const Item &);
 
-// Indexed by derive id, in the order of the derive table.
-constexpr Expander expanders[ZD_DERIVE_COUNT] = {
-    from_primitive, to_primitive, zarn_ops, zarn_cast, zero,
-    one,            zarn,         float_,   signed_,   unsigned_,
-};
+// Indexed by derive id: the expander of each entry of the derive list.
+#define ZD_DERIVE_EXPANDER(id, name, expander) expander,
+constexpr Expander expanders[] = {ZD_DERIVES(ZD_DERIVE_EXPANDER)};
+#undef ZD_DERIVE_EXPANDER
+static_assert(sizeof expanders / sizeof expanders[0] == ZD_DERIVE_COUNT,
+              "an expander for every derive id");
 
 // Record indices double as span ids and one value marks the call site, so
 // an item may hold at most this many token records.
 constexpr size_t max_records = UINT32_MAX - 1;
 
-Expanded expand(uint32_t derive, const Input &input, const zd_host &host) {
-    if (derive >= ZD_DERIVE_COUNT) return Expanded::failure("unknown derive");
-    if (!input.valid()) return Expanded::failure("malformed input token stream");
-    Parsed parsed = parse_item(input);
-    if (!parsed.ok()) return Expanded::success(compile_errors(parsed.errors));
-    return expanders[derive](Expansion{input, host}, parsed.item);
+Result<TokenStream> expand(uint32_t derive, const Input &input, const zd_host &host) {
+    if (derive >= ZD_DERIVE_COUNT) return Failure{"unknown derive"};
+    if (!input.valid()) return Failure{"malformed input token stream"};
+    const Parsed parsed = parse_item(input);
+    if (!parsed.ok()) return compile_errors(parsed.errors);
+    return expanders[derive](Context{input, host}, parsed.item);
 }
 
 // What the host receives: the records and text blob of a success, or the
@@ -347,16 +76,16 @@ extern "C" int zd_expand(uint32_t derive, const zd_token *tokens, size_t count, 
             return ZD_FAILED;
         }
         const zd::Input input(tokens, count, text, text_len);
-        zd::Expanded result = zd::expand(derive, input, *host);
-        if (result.ok) {
-            owned->tokens = std::move(result.tokens);
+        zd::Result<zd::TokenStream> result = zd::expand(derive, input, *host);
+        if (result.ok()) {
+            owned->tokens = std::move(*result);
             out->tokens = owned->tokens.records().data();
             out->count = owned->tokens.records().size();
             out->text = owned->tokens.text().data();
             out->text_len = owned->tokens.text().size();
             return ZD_OK;
         }
-        owned->message = std::move(result.message);
+        owned->message = result.message();
         out->text = owned->message.data();
         out->text_len = owned->message.size();
         return ZD_FAILED;

@@ -159,8 +159,9 @@
 //! dependencies besides the `cc` build dependency.
 
 mod host;
+mod wire;
 
-use host::Derive;
+use wire::Derive;
 use proc_macro::TokenStream;
 
 /// Derives `zarn_traits::FromPrimitive` for a field-less enum or a newtype.

@@ -4,7 +4,9 @@
 // whatever the nesting depth of the input.
 //
 // Naming: parse_x must find x or report an error; consume_x takes x when it
-// is there and otherwise leaves the position unchanged.
+// is there (reporting an error when it is malformed) and otherwise leaves
+// the position unchanged. Every walk that looks for a token outside angle
+// brackets goes through scan_at_depth_zero.
 #include "item.hpp"
 
 namespace zd {
@@ -17,8 +19,13 @@ struct Scope {
     Span end_marker;
 };
 
-// Whether the compiler's lexer makes one operator of `a` written right
-// before `b`, as in `<<`, `<=`, `||`, `&&`, `..` or `::`.
+// Where a scan at angle depth zero stopped.
+struct Scan {
+    uint32_t pos;   // the tree it stopped at, or the scope's end
+    size_t depth;   // angle brackets still open there (only at the scope's end)
+    uint32_t last;  // the last tree before `pos`, no_record for none
+};
+
 // Keywords after which an operand starts: a `<` there opens a qualified
 // path and a `|` opens closure parameters.
 bool takes_operand(std::string_view word) {
@@ -31,6 +38,8 @@ bool takes_operand(std::string_view word) {
     return false;
 }
 
+// Whether the compiler's lexer makes one operator of `a` written right
+// before `b`, as in `<<`, `<=`, `||`, `&&`, `..` or `::`.
 bool glues(char a, char b) {
     switch (a) {
     case '=': return b == '=' || b == '>';
@@ -81,12 +90,36 @@ private:
     bool arrow_head(uint32_t pos) const {
         return pos > 0 && in_.is_punct(pos - 1, '-') && in_.joint(pos - 1);
     }
+    // A `>` that closes an angle bracket, if one is open.
+    bool closes_angle(uint32_t pos) const { return in_.is_punct(pos, '>') && !arrow_head(pos); }
+
+    // Walks the trees from `pos` to the scope's end, counting `<` and `>`
+    // (a group is one step, and the `>` of `->` counts for nothing), and
+    // stops at the first tree for which `stop(i)` holds while no angle
+    // bracket is open. A `>` with none open is offered to `stop` as well;
+    // when `stop` passes it over, the depth stays zero.
+    template <class StopAt>
+    Scan scan_at_depth_zero(uint32_t pos, const Scope &s, StopAt stop) const {
+        size_t depth = 0;
+        uint32_t last = no_record;
+        while (pos < s.end) {
+            if (depth == 0 && stop(pos)) break;
+            if (in_.is_punct(pos, '<')) {
+                ++depth;
+            } else if (depth > 0 && closes_angle(pos)) {
+                --depth;
+            }
+            last = pos;
+            pos = in_.next(pos);
+        }
+        return Scan{pos, depth, last};
+    }
     bool is_none_group(uint32_t pos, const Scope &s) const {
         return pos < s.end && in_.is_group(pos, Delim::None);
     }
     // The range with every enclosing `None` group that spans it all removed:
     // what a declarative macro's fragment looks like once unwrapped.
-    Range see_through(Range r) const {
+    Range without_none_groups(Range r) const {
         while (r.begin < r.end && in_.is_group(r.begin, Delim::None) &&
                in_.next(r.begin) == r.end)
             r = Range{r.begin + 1, in_.close_of(r.begin)};
@@ -100,12 +133,12 @@ private:
     void read_attribute(uint32_t pound, Attribute &attr) const;
     uint32_t consume_vis(uint32_t pos, const Scope &s);
     bool parse_name(uint32_t &pos, const Scope &s, uint32_t &name, const std::string &what);
-    bool skip_angles(uint32_t &pos, const Scope &s);
-    uint32_t scan_to_separator(uint32_t pos, const Scope &s, bool at_eq) const;
+    bool parse_angle_brackets(uint32_t &pos, const Scope &s);
     uint32_t consume_lifetime(uint32_t pos, const Scope &s) const;
-    bool parse_generics(uint32_t &pos, const Scope &s, Range &out,
-                        std::vector<GenericParam> &params);
-    bool parse_where(uint32_t &pos, const Scope &s, bool at_brace, bool at_semi, Item &item);
+    bool consume_generics(uint32_t &pos, const Scope &s, Range &out,
+                          std::vector<GenericParam> &params);
+    bool consume_where_clause(uint32_t &pos, const Scope &s, bool at_brace, bool at_semi,
+                              Item &item);
     bool parse_type(uint32_t &pos, const Scope &s, Range &out);
     bool opens_type_args(uint32_t pos, const Scope &s) const;
     bool parse_cast_type(uint32_t &pos, const Scope &s);
@@ -131,7 +164,7 @@ uint32_t Parser::consume_attrs(uint32_t pos, const Scope &s, std::vector<Attribu
 void Parser::read_attribute(uint32_t pound, Attribute &attr) const {
     attr.pound = pound;
     attr.bracket = pound + 1;
-    Range body = see_through(Range{pound + 2, in_.close_of(pound + 1)});
+    Range body = without_none_groups(Range{pound + 2, in_.close_of(pound + 1)});
     const Scope s{body.end, body.end};
     uint32_t pos = body.begin;
     Range path{pos, pos};
@@ -139,7 +172,7 @@ void Parser::read_attribute(uint32_t pound, Attribute &attr) const {
     uint32_t single = no_record;
     // The path may itself come from a macro as a `None` group.
     if (is_none_group(pos, s)) {
-        Range inner = see_through(Range{pos, in_.next(pos)});
+        Range inner = without_none_groups(Range{pos, in_.next(pos)});
         if (inner.end == inner.begin + 1 && is_name(inner.begin)) single = inner.begin;
         pos = in_.next(pos);
         path.end = pos;
@@ -181,7 +214,7 @@ void Parser::read_attribute(uint32_t pound, Attribute &attr) const {
         // `=>` are other tokens.
         attr.form = AttrForm::NameValue;
         attr.value = Range{pos + 1, s.end};
-        Range lit = see_through(attr.value);
+        Range lit = without_none_groups(attr.value);
         if (lit.end == lit.begin + 1 && in_.kind(lit.begin) == Kind::Literal &&
             string_literal_value(in_.text(lit.begin), attr.str_value)) {
             attr.value_is_str = true;
@@ -199,7 +232,7 @@ void Parser::read_attribute(uint32_t pound, Attribute &attr) const {
 // starts with `pub`.
 uint32_t Parser::consume_vis(uint32_t pos, const Scope &s) {
     if (is_none_group(pos, s)) {
-        Range inner = see_through(Range{pos, in_.next(pos)});
+        Range inner = without_none_groups(Range{pos, in_.next(pos)});
         if (inner.empty() || in_.is_ident(inner.begin, "pub")) return in_.next(pos);
         return pos;
     }
@@ -220,7 +253,7 @@ uint32_t Parser::consume_vis(uint32_t pos, const Scope &s) {
 
 bool Parser::parse_name(uint32_t &pos, const Scope &s, uint32_t &name, const std::string &what) {
     if (pos < s.end && is_none_group(pos, s)) {
-        Range inner = see_through(Range{pos, in_.next(pos)});
+        Range inner = without_none_groups(Range{pos, in_.next(pos)});
         if (inner.end == inner.begin + 1 && is_name(inner.begin)) {
             name = inner.begin;
             pos = in_.next(pos);
@@ -236,43 +269,17 @@ bool Parser::parse_name(uint32_t &pos, const Scope &s, uint32_t &name, const std
 
 // From a `<` to just past its matching `>`. Groups are single steps, the `>`
 // of `->` does not close, and `>>` arrives as two characters.
-bool Parser::skip_angles(uint32_t &pos, const Scope &s) {
+bool Parser::parse_angle_brackets(uint32_t &pos, const Scope &s) {
     const uint32_t start = pos;
-    size_t depth = 0;
-    while (pos < s.end) {
-        if (in_.is_punct(pos, '<')) {
-            ++depth;
-        } else if (in_.is_punct(pos, '>') && !arrow_head(pos)) {
-            if (--depth == 0) {
-                ++pos;
-                return true;
-            }
-        }
-        pos = in_.next(pos);
-    }
-    return fail("unclosed `<`", start, start);
-}
-
-// From `pos` to the first `,` (or, with `at_eq`, `=`) outside angle
-// brackets, or to the scope's end: a bound list, a const parameter's type,
-// a default. Groups are single steps and the `>` of `->` does not close.
-uint32_t Parser::scan_to_separator(uint32_t pos, const Scope &s, bool at_eq) const {
-    size_t depth = 0;
-    while (pos < s.end) {
-        if (depth == 0 && (in_.is_punct(pos, ',') || (at_eq && in_.is_punct(pos, '=')))) break;
-        if (in_.is_punct(pos, '<')) {
-            ++depth;
-        } else if (in_.is_punct(pos, '>') && !arrow_head(pos) && depth > 0) {
-            --depth;
-        }
-        pos = in_.next(pos);
-    }
-    return pos;
+    const Scan scan = scan_at_depth_zero(pos + 1, s, [&](uint32_t i) { return closes_angle(i); });
+    if (scan.pos == s.end) return fail("unclosed `<`", start, start);
+    pos = scan.pos + 1;
+    return true;
 }
 
 // `'a`, or a macro's `None` group holding one.
 uint32_t Parser::consume_lifetime(uint32_t pos, const Scope &s) const {
-    const Range r = is_none_group(pos, s) ? see_through(Range{pos, in_.next(pos)})
+    const Range r = is_none_group(pos, s) ? without_none_groups(Range{pos, in_.next(pos)})
                                           : Range{pos, pos < s.end ? pos + 2 : pos};
     if (r.end == r.begin + 2 && r.end <= s.end && in_.is_punct(r.begin, '\'') &&
         is_name(r.begin + 1))
@@ -283,12 +290,12 @@ uint32_t Parser::consume_lifetime(uint32_t pos, const Scope &s) const {
 // `< params >`: each parameter is a lifetime (`'a: 'b + 'c`), a type
 // (`T: Bound = Default`) or a const (`const N: Type = Default`), with outer
 // attributes before it; a trailing `,` is allowed.
-bool Parser::parse_generics(uint32_t &pos, const Scope &s, Range &out,
-                            std::vector<GenericParam> &params) {
+bool Parser::consume_generics(uint32_t &pos, const Scope &s, Range &out,
+                              std::vector<GenericParam> &params) {
     out = Range{pos, pos};
     if (!punct_at(pos, s, '<')) return true;
     const uint32_t open = pos;
-    if (!skip_angles(pos, s)) return false;
+    if (!parse_angle_brackets(pos, s)) return false;
     out.end = pos;
     const Scope list{pos - 1, pos - 1};  // up to the closing `>`
     uint32_t p = open + 1;
@@ -310,9 +317,15 @@ bool Parser::parse_generics(uint32_t &pos, const Scope &s, Range &out,
             if (!parse_name(p, list, name, "generic parameter")) return false;
             g.name = Range{name, name + 1};
         }
+        // Bounds and a const parameter's type run to a `,` or, where a
+        // default may follow, an `=`; a default runs to a `,`.
+        const bool default_may_follow = g.kind != ParamKind::Lifetime;
         if (punct_at(p, list, ':') && !path_sep_at(p, list)) {
             const uint32_t from = ++p;
-            p = scan_to_separator(p, list, g.kind != ParamKind::Lifetime);
+            const auto end = [&](uint32_t i) {
+                return in_.is_punct(i, ',') || (default_may_follow && in_.is_punct(i, '='));
+            };
+            p = scan_at_depth_zero(p, list, end).pos;
             (g.kind == ParamKind::Const ? g.ty : g.bounds) = Range{from, p};
         } else if (g.kind == ParamKind::Const) {
             return fail_at("expected `:` after const parameter", p, list);
@@ -320,7 +333,8 @@ bool Parser::parse_generics(uint32_t &pos, const Scope &s, Range &out,
         g.decl = Range{start, p};
         if (punct_at(p, list, '=')) {
             const uint32_t from = ++p;
-            p = scan_to_separator(p, list, false);
+            const auto comma = [&](uint32_t i) { return in_.is_punct(i, ','); };
+            p = scan_at_depth_zero(p, list, comma).pos;
             if (p == from) return fail_at("expected default after `=`", p, list);
             g.default_value = Range{from, p};
         }
@@ -336,49 +350,34 @@ bool Parser::parse_generics(uint32_t &pos, const Scope &s, Range &out,
 // brackets (`at_brace`), or the `;` of a tuple or unit struct (`at_semi`).
 // Records the clause, its predicates without `where`, and whether the last
 // predicate is followed by a `,`.
-bool Parser::parse_where(uint32_t &pos, const Scope &s, bool at_brace, bool at_semi, Item &item) {
+bool Parser::consume_where_clause(uint32_t &pos, const Scope &s, bool at_brace, bool at_semi,
+                                  Item &item) {
     item.where_clause = Range{pos, pos};
     item.where_predicates = Range{pos, pos};
     if (!ident_at(pos, s, "where")) return true;
-    size_t depth = 0;
-    uint32_t p = pos + 1;
-    uint32_t last = no_record;  // the last tree of the predicates
-    while (p < s.end) {
-        if (depth == 0 && at_brace && in_.is_group(p, Delim::Brace)) break;
-        if (depth == 0 && at_semi && in_.is_punct(p, ';')) break;
-        if (in_.is_punct(p, '<')) {
-            ++depth;
-        } else if (in_.is_punct(p, '>') && !arrow_head(p)) {
-            if (depth == 0) return fail("unexpected `>` in where clause", p, p);
-            --depth;
-        }
-        last = p;
-        p = in_.next(p);
-    }
-    item.where_clause.end = p;
-    item.where_predicates = Range{pos + 1, p};
-    item.where_ends_in_comma = last != no_record && in_.is_punct(last, ',');
-    pos = p;
+    const Scan scan = scan_at_depth_zero(pos + 1, s, [&](uint32_t i) {
+        return (at_brace && in_.is_group(i, Delim::Brace)) || (at_semi && in_.is_punct(i, ';')) ||
+               closes_angle(i);
+    });
+    if (scan.pos < s.end && closes_angle(scan.pos))
+        return fail("unexpected `>` in where clause", scan.pos, scan.pos);
+    item.where_clause.end = scan.pos;
+    item.where_predicates = Range{pos + 1, scan.pos};
+    item.where_ends_in_comma = scan.last != no_record && in_.is_punct(scan.last, ',');
+    pos = scan.pos;
     return true;
 }
 
 // A type runs to the next `,` outside angle brackets, or to the scope's end.
 bool Parser::parse_type(uint32_t &pos, const Scope &s, Range &out) {
     const uint32_t start = pos;
-    size_t depth = 0;
-    while (pos < s.end) {
-        if (depth == 0 && in_.is_punct(pos, ',')) break;
-        if (in_.is_punct(pos, '<')) {
-            ++depth;
-        } else if (in_.is_punct(pos, '>') && !arrow_head(pos)) {
-            if (depth == 0) return fail("unexpected `>` in type", pos, pos);
-            --depth;
-        } else if (in_.is_punct(pos, ';') && depth == 0) {
-            return fail("unexpected `;` in type", pos, pos);
-        }
-        pos = in_.next(pos);
-    }
-    if (depth != 0) return fail("unclosed `<` in type", start, pos - 1);
+    const Scan scan = scan_at_depth_zero(pos, s, [&](uint32_t i) {
+        return in_.is_punct(i, ',') || in_.is_punct(i, ';') || closes_angle(i);
+    });
+    pos = scan.pos;
+    if (pos < s.end && closes_angle(pos)) return fail("unexpected `>` in type", pos, pos);
+    if (pos < s.end && in_.is_punct(pos, ';')) return fail("unexpected `;` in type", pos, pos);
+    if (scan.depth != 0) return fail("unclosed `<` in type", start, pos - 1);
     if (pos == start) return fail_at("expected type", pos, s);
     out = Range{start, pos};
     return true;
@@ -426,7 +425,7 @@ bool Parser::parse_cast_type(uint32_t &pos, const Scope &s) {
         while (pos < s.end) {
             if (in_.is_ident(pos, "for") && punct_at(pos + 1, s, '<')) {
                 ++pos;
-                if (!skip_angles(pos, s)) return false;
+                if (!parse_angle_brackets(pos, s)) return false;
             } else if (in_.is_ident(pos, "impl") || in_.is_ident(pos, "dyn")) {
                 bound = true;
                 ++pos;
@@ -447,7 +446,7 @@ bool Parser::parse_cast_type(uint32_t &pos, const Scope &s) {
             returns = true;
         } else {
             if (punct_at(pos, s, '<')) {  // a qualified path `<T as Trait>::X`
-                if (!skip_angles(pos, s)) return false;
+                if (!parse_angle_brackets(pos, s)) return false;
                 if (!path_sep_at(pos, s)) return true;
                 pos += 2;
             }
@@ -458,7 +457,7 @@ bool Parser::parse_cast_type(uint32_t &pos, const Scope &s) {
                 ++pos;
                 if (path_sep_at(pos, s) && punct_at(pos + 2, s, '<')) pos += 2;
                 if (opens_type_args(pos, s)) {
-                    if (!skip_angles(pos, s)) return false;
+                    if (!parse_angle_brackets(pos, s)) return false;
                 } else if (pos < s.end && in_.is_group(pos, Delim::Paren)) {
                     pos = in_.next(pos);  // `Fn(A, B)` arguments
                     returns = true;
@@ -507,32 +506,22 @@ bool Parser::parse_expr(uint32_t &pos, const Scope &s, Range &out) {
             const char c = in_.punct(i);
             if (c == '<' && (operand || (i >= 2 && in_.is_punct(i - 1, ':') &&
                                          in_.is_punct(i - 2, ':') && in_.joint(i - 2)))) {
-                if (!skip_angles(pos, s)) return false;
+                if (!parse_angle_brackets(pos, s)) return false;
                 operand = false;
             } else if (c == '|' && operand) {
                 if (in_.joint(i) && punct_at(i + 1, s, '|')) {
                     pos = i + 2;  // `||`: a closure without parameters
                 } else {
                     // Closure parameters: up to the next `|` outside angles.
-                    size_t depth = 0;
-                    uint32_t p = i + 1;
-                    while (p < s.end && !(depth == 0 && in_.is_punct(p, '|'))) {
-                        if (in_.is_punct(p, '<')) ++depth;
-                        else if (in_.is_punct(p, '>') && !arrow_head(p) && depth > 0) --depth;
-                        p = in_.next(p);
-                    }
+                    const auto bar = [&](uint32_t k) { return in_.is_punct(k, '|'); };
+                    const uint32_t p = scan_at_depth_zero(i + 1, s, bar).pos;
                     if (p == s.end) return fail("unclosed closure parameters", i, i);
                     pos = p + 1;
                 }
                 if (punct_at(pos, s, '-') && in_.joint(pos) && punct_at(pos + 1, s, '>')) {
                     // A return type runs to the closure's block.
-                    pos += 2;
-                    size_t depth = 0;
-                    while (pos < s.end && !(depth == 0 && in_.is_group(pos, Delim::Brace))) {
-                        if (in_.is_punct(pos, '<')) ++depth;
-                        else if (in_.is_punct(pos, '>') && !arrow_head(pos) && depth > 0) --depth;
-                        pos = in_.next(pos);
-                    }
+                    const auto block = [&](uint32_t k) { return in_.is_group(k, Delim::Brace); };
+                    pos = scan_at_depth_zero(pos + 2, s, block).pos;
                 }
                 operand = true;
             } else if (c == '#' && operand && pos + 1 < s.end &&
@@ -629,7 +618,7 @@ bool Parser::parse_variants(uint32_t group, std::vector<Variant> &out) {
 Parsed Parser::run() {
     Parsed result;
     Item &item = result.item;
-    Range all = see_through(Range{0, in_.size()});
+    Range all = without_none_groups(Range{0, in_.size()});
     const Span last = all.end > 0 ? all.end - 1 : call_site;
     const Scope s{all.end, all.end > all.begin ? last : call_site};
     uint32_t pos = consume_attrs(all.begin, s, &item.attrs);
@@ -651,18 +640,18 @@ Parsed Parser::run() {
         item.keyword = pos++;
         ok = parse_name(pos, s, item.name, "identifier after `" +
                                                std::string(in_.text(item.keyword)) + "`") &&
-             parse_generics(pos, s, item.generics, item.generic_params);
+             consume_generics(pos, s, item.generics, item.generic_params);
     }
     if (ok && item.body == BodyKind::Struct) {
         if (pos < s.end && in_.is_group(pos, Delim::Paren)) {
             ok = parse_fields(pos, item.fields);
             pos = in_.next(pos);
-            ok = ok && parse_where(pos, s, false, true, item);
+            ok = ok && consume_where_clause(pos, s, false, true, item);
             if (ok && !punct_at(pos, s, ';'))
                 ok = fail_at("expected `;` after tuple struct", pos, s);
             ++pos;
         } else {
-            ok = parse_where(pos, s, true, true, item);
+            ok = consume_where_clause(pos, s, true, true, item);
             if (ok && punct_at(pos, s, ';')) {
                 item.fields.kind = FieldsKind::Unit;
                 ++pos;
@@ -674,7 +663,7 @@ Parsed Parser::run() {
             }
         }
     } else if (ok) {
-        ok = parse_where(pos, s, true, false, item);
+        ok = consume_where_clause(pos, s, true, false, item);
         if (ok && !(pos < s.end && in_.is_group(pos, Delim::Brace))) {
             ok = fail_at(item.body == BodyKind::Enum ? "expected `{` after enum name"
                                                      : "expected `{` after union name",

@@ -1,5 +1,7 @@
 #include "tokens.hpp"
 
+#include <utility>  // std::move
+
 namespace zd {
 
 Input::Input(const zd_token *tokens, size_t count, const char *text, size_t text_len)
@@ -74,10 +76,18 @@ void TokenStream::host(uint32_t handle) { push(ZD_OUT_HOST, 0, false, handle, {}
 void TokenStream::append(const TokenStream &other) {
     const uint32_t shift = static_cast<uint32_t>(text_.size());
     text_.append(other.text_);
-    records_.reserve(records_.size() + other.records_.size());
-    for (zd_out_token t : other.records_) {
-        t.text_off += shift;
-        records_.push_back(t);
+    // insert grows the array geometrically, where a reserve of the exact
+    // size would reallocate on every append to a full array.
+    const size_t first = records_.size();
+    records_.insert(records_.end(), other.records_.begin(), other.records_.end());
+    for (size_t i = first; i < records_.size(); ++i) records_[i].text_off += shift;
+}
+
+void TokenStream::append(TokenStream &&other) {
+    if (records_.empty() && text_.empty()) {
+        *this = std::move(other);
+    } else {
+        append(static_cast<const TokenStream &>(other));
     }
 }
 
@@ -100,6 +110,29 @@ Delim delim_of(char c) {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
+
+// The template checker, case by case: words it takes, and the words and
+// shapes it refuses that would otherwise become identifier records or
+// broken groups at expansion time.
+static_assert(template_valid("impl $impl_generics $traits :: Zero for $name { }"));
+static_assert(template_valid("# [ inline ] fn f ( self , a : & Self ) -> bool { a . 0 == 1 }"));
+static_assert(template_valid("match x { _ => y , } ; z ? ! * | @"));
+static_assert(template_valid(""));
+static_assert(!template_valid("a <= b"));       // an operator the engine cannot glue
+static_assert(!template_valid("a && b"));
+static_assert(!template_valid("x ..= y"));
+static_assert(!template_valid("& 'static str"));  // a lifetime
+static_assert(!template_valid("' a"));
+static_assert(!template_valid("{# inline ] }"));  // a missing space
+static_assert(!template_valid("f ( x )y"));
+static_assert(!template_valid("$ name"));         // a hole without a name
+static_assert(!template_valid("$1"));
+static_assert(!template_valid("\"text\""));        // a string literal
+static_assert(!template_valid("r#type"));         // a raw identifier
+static_assert(!template_valid("( ]"));            // unbalanced or crossed groups
+static_assert(!template_valid("( [ ) ]"));
+static_assert(!template_valid("{"));
+static_assert(!template_valid("}"));
 
 void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes) {
     std::string_view s = tpl.text;

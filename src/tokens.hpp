@@ -18,8 +18,21 @@ namespace zd {
 using Span = uint32_t;
 constexpr Span call_site = ZD_CALL_SITE;
 
-enum class Kind : uint8_t { Ident, RawIdent, Punct, Literal, Open, Close };
-enum class Delim : uint8_t { Paren, Brace, Bracket, None };
+// The input record kinds and the delimiters, with their numbers on the wire.
+enum class Kind : uint8_t {
+    Ident = ZD_IDENT,
+    RawIdent = ZD_RAW_IDENT,
+    Punct = ZD_PUNCT,
+    Literal = ZD_LITERAL,
+    Open = ZD_OPEN,
+    Close = ZD_CLOSE,
+};
+enum class Delim : uint8_t {
+    Paren = ZD_PAREN,
+    Brace = ZD_BRACE,
+    Bracket = ZD_BRACKET,
+    None = ZD_NONE,
+};
 
 // The input token trees, flattened in pre-order. Index i is both the
 // record's position and its span id. A tree starting at i ends at
@@ -88,6 +101,8 @@ public:
     void copy(const Input &input, Range range);
     void host(uint32_t handle);
     void append(const TokenStream &other);
+    // The same, taking the other's buffers when this stream is empty.
+    void append(TokenStream &&other);
 
     const std::vector<zd_out_token> &records() const { return records_; }
     const std::string &text() const { return text_; }
@@ -95,6 +110,10 @@ public:
         return std::string_view(text_).substr(t.text_off, t.text_len);
     }
     bool empty() const { return records_.empty(); }
+    void clear() {
+        records_.clear();
+        text_.clear();
+    }
     void reserve(size_t records, size_t text) {
         records_.reserve(records);
         text_.reserve(text);
@@ -121,13 +140,56 @@ struct Template {
     std::string_view text;
 };
 
-// Whether a template's delimiters balance and nest properly. constexpr so
-// that ZD_TEMPLATE rejects a broken template when the core is compiled.
-constexpr bool template_balanced(const char *s) {
+namespace template_check {
+
+constexpr bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_name_char(char c) { return is_letter(c) || is_digit(c) || c == '_'; }
+
+// A letter or `_`, then letters, digits and `_`.
+constexpr bool is_name(std::string_view w) {
+    if (w.empty() || !(is_letter(w[0]) || w[0] == '_')) return false;
+    for (char c : w)
+        if (!is_name_char(c)) return false;
+    return true;
+}
+
+// One word of a template: a hole, an identifier, a literal, one of the
+// four operators, or one punctuation character that the compiler accepts
+// alone (`'` only starts a lifetime, which a template cannot spell).
+constexpr bool is_word(std::string_view w) {
+    if (w.empty()) return false;
+    if (w[0] == '$') return is_name(w.substr(1));
+    if (is_name(w)) return true;
+    if (is_digit(w[0])) {
+        for (char c : w)
+            if (!is_name_char(c) && c != '.') return false;
+        return true;
+    }
+    if (w == "::" || w == "->" || w == "=>" || w == "==") return true;
+    constexpr std::string_view punctuation = "()[]{}=<>!~+-*/%^&|@.,;:#?";
+    return w.size() == 1 && punctuation.find(w[0]) != std::string_view::npos;
+}
+
+}  // namespace template_check
+
+// Whether a template is well formed: every word is a hole, an identifier,
+// a literal, a known operator or one punctuation character (so `<=`, `&&`
+// or `'static` are refused rather than made identifiers), and its
+// delimiters balance and nest. constexpr so that ZD_TEMPLATE rejects a
+// broken template when the core is compiled.
+constexpr bool template_valid(std::string_view s) {
     char stack[64] = {};
     int depth = 0;
-    for (; *s; ++s) {
-        char c = *s;
+    size_t pos = 0;
+    while (pos < s.size()) {
+        size_t end = s.find(' ', pos);
+        if (end == std::string_view::npos) end = s.size();
+        const std::string_view word = s.substr(pos, end - pos);
+        pos = end + 1;
+        if (word.empty()) continue;  // a double space: the engine skips it too
+        if (!template_check::is_word(word)) return false;
+        const char c = word.size() == 1 ? word[0] : '\0';
         if (c == '(' || c == '[' || c == '{') {
             if (depth == 64) return false;
             stack[depth++] = c == '(' ? ')' : c == '[' ? ']' : '}';
@@ -139,20 +201,11 @@ constexpr bool template_balanced(const char *s) {
     return depth == 0;
 }
 
-// Whether every template of a table balances; for static_assert over tables
-// of method templates.
-template <size_t N>
-constexpr bool all_balanced(const char *const (&rows)[N]) {
-    for (size_t i = 0; i < N; ++i)
-        if (!template_balanced(rows[i])) return false;
-    return true;
-}
-
-// Fails to compile when the template text is unbalanced.
-#define ZD_TEMPLATE(s)                                                       \
-    ([] {                                                                    \
-        static_assert(::zd::template_balanced(s), "unbalanced template: " s); \
-        return ::zd::Template{s};                                            \
+// Fails to compile when the template text is not valid.
+#define ZD_TEMPLATE(s)                                                 \
+    ([] {                                                              \
+        static_assert(::zd::template_valid(s), "invalid template: " s); \
+        return ::zd::Template{s};                                      \
     }())
 
 // Appends the template's tokens to `out`, filling each `$name` from `holes`.

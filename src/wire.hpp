@@ -1,10 +1,10 @@
 // The flat form shared by the C++ core and the Rust host layer: one entry,
 // plain records in, plain records out, nothing that can unwind across it.
-// Keep this file and the declarations in src/host.rs in step.
+// src/wire.rs is the Rust side; its tests check it against this file.
 #ifndef ZARN_DERIVE_WIRE_HPP
 #define ZARN_DERIVE_WIRE_HPP
 
-#include <stddef.h>  // size_t
+#include <stddef.h>  // size_t, offsetof
 #include <stdint.h>  // fixed-width record fields
 
 #ifdef __cplusplus
@@ -89,20 +89,25 @@ typedef struct zd_output {
 
 enum { ZD_OK = 0, ZD_FAILED = 1 };
 
-// Derive ids, in the order of the derive table.
-enum {
-    ZD_FROM_PRIMITIVE = 0,
-    ZD_TO_PRIMITIVE = 1,
-    ZD_ZARN_OPS = 2,
-    ZD_ZARN_CAST = 3,
-    ZD_ZERO = 4,
-    ZD_ONE = 5,
-    ZD_ZARN = 6,
-    ZD_FLOAT = 7,
-    ZD_SIGNED = 8,
-    ZD_UNSIGNED = 9,
-    ZD_DERIVE_COUNT = 10,
-};
+// The derives, in the order of the derive table: X(id, name, expander).
+// The ids, their count, the dispatch table and the names all come from this
+// one list; src/wire.rs pins its `Derive` enum to it with a unit test.
+#define ZD_DERIVES(X)                                            \
+    X(ZD_FROM_PRIMITIVE, "FromPrimitive", derive_from_primitive) \
+    X(ZD_TO_PRIMITIVE, "ToPrimitive", derive_to_primitive)       \
+    X(ZD_ZARN_OPS, "ZarnOps", derive_zarn_ops)                   \
+    X(ZD_ZARN_CAST, "ZarnCast", derive_zarn_cast)                \
+    X(ZD_ZERO, "Zero", derive_zero)                              \
+    X(ZD_ONE, "One", derive_one)                                 \
+    X(ZD_ZARN, "Zarn", derive_zarn)                              \
+    X(ZD_FLOAT, "Float", derive_float)                           \
+    X(ZD_SIGNED, "Signed", derive_signed)                        \
+    X(ZD_UNSIGNED, "Unsigned", derive_unsigned)
+
+// Derive ids: 0, 1, ... in list order, then the count.
+#define ZD_DERIVE_ID(id, name, expander) id,
+enum { ZD_DERIVES(ZD_DERIVE_ID) ZD_DERIVE_COUNT };
+#undef ZD_DERIVE_ID
 
 // Expands one derive. On ZD_OK `out` holds the generated records; on
 // ZD_FAILED `out->text` holds the failure message and there are no records.
@@ -115,6 +120,48 @@ void zd_output_free(zd_output *out) ZD_NOEXCEPT;
 
 #ifdef __cplusplus
 }
+
+// The record layouts, one fact a line; src/wire.rs lays its records out the
+// same way and its tests read these lines. Pointer-sized fields count in
+// sizeof(void *), which is also the size of size_t.
+static_assert(sizeof(size_t) == sizeof(void *), "size_t is pointer-sized");
+static_assert(sizeof(zd_token) == 12, "zd_token");
+static_assert(alignof(zd_token) == 4, "zd_token");
+static_assert(offsetof(zd_token, kind) == 0, "zd_token");
+static_assert(offsetof(zd_token, aux) == 1, "zd_token");
+static_assert(offsetof(zd_token, joint) == 2, "zd_token");
+static_assert(offsetof(zd_token, reserved) == 3, "zd_token");
+static_assert(offsetof(zd_token, text_off) == 4, "zd_token");
+static_assert(offsetof(zd_token, text_len) == 8, "zd_token");
+static_assert(sizeof(zd_out_token) == 16, "zd_out_token");
+static_assert(alignof(zd_out_token) == 4, "zd_out_token");
+static_assert(offsetof(zd_out_token, kind) == 0, "zd_out_token");
+static_assert(offsetof(zd_out_token, aux) == 1, "zd_out_token");
+static_assert(offsetof(zd_out_token, joint) == 2, "zd_out_token");
+static_assert(offsetof(zd_out_token, reserved) == 3, "zd_out_token");
+static_assert(offsetof(zd_out_token, span) == 4, "zd_out_token");
+static_assert(offsetof(zd_out_token, text_off) == 8, "zd_out_token");
+static_assert(offsetof(zd_out_token, text_len) == 12, "zd_out_token");
+static_assert(sizeof(zd_host) == 2 * sizeof(void *), "zd_host");
+static_assert(alignof(zd_host) == sizeof(void *), "zd_host");
+static_assert(offsetof(zd_host, ctx) == 0, "zd_host");
+static_assert(offsetof(zd_host, make_ident) == sizeof(void *), "zd_host");
+static_assert(sizeof(zd_output) == 5 * sizeof(void *), "zd_output");
+static_assert(alignof(zd_output) == sizeof(void *), "zd_output");
+static_assert(offsetof(zd_output, tokens) == 0, "zd_output");
+static_assert(offsetof(zd_output, count) == sizeof(void *), "zd_output");
+static_assert(offsetof(zd_output, text) == 2 * sizeof(void *), "zd_output");
+static_assert(offsetof(zd_output, text_len) == 3 * sizeof(void *), "zd_output");
+static_assert(offsetof(zd_output, owner) == 4 * sizeof(void *), "zd_output");
+
+namespace zd {
+// The derive names by id, for the core's tools and tests.
+#define ZD_DERIVE_NAME(id, name, expander) name,
+inline constexpr const char *derive_names[] = {ZD_DERIVES(ZD_DERIVE_NAME)};
+#undef ZD_DERIVE_NAME
+static_assert(sizeof derive_names / sizeof derive_names[0] == ZD_DERIVE_COUNT,
+              "one name per derive");
+}  // namespace zd
 #endif
 
 #endif

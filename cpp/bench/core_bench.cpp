@@ -105,10 +105,7 @@ int accept_ident(void *ctx, const char *, size_t, uint32_t, int, uint32_t *handl
     return 1;
 }
 
-const char *const derive_names[ZD_DERIVE_COUNT] = {
-    "FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast", "Zero",
-    "One",           "Zarn",        "Float",   "Signed",   "Unsigned",
-};
+using zd::derive_names;
 
 // ---------------------------------------------------------------------------
 // Inputs, lexed once and kept for the whole run.

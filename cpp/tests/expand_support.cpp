@@ -5,10 +5,7 @@
 namespace zd_test {
 namespace {
 
-const char *const derive_names[ZD_DERIVE_COUNT] = {
-    "FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast", "Zero",
-    "One",           "Zarn",        "Float",   "Signed",   "Unsigned",
-};
+using zd::derive_names;
 
 bool ident_start(unsigned char c) {
     return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;

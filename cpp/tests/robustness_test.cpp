@@ -107,10 +107,7 @@ public:
     size_t bytes() const { return alloc_state.bytes; }
 };
 
-const char *const derive_names[ZD_DERIVE_COUNT] = {
-    "FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast", "Zero",
-    "One",           "Zarn",        "Float",   "Signed",   "Unsigned",
-};
+using zd::derive_names;
 
 const char *const oom_message = "zarn-derive: out of memory while expanding";
 const char *const internal_message = "zarn-derive: internal error while expanding";

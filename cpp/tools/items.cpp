@@ -7,10 +7,7 @@
 namespace zd_tool {
 namespace {
 
-const char *const derive_names[ZD_DERIVE_COUNT] = {
-    "FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast", "Zero",
-    "One",           "Zarn",        "Float",   "Signed",   "Unsigned",
-};
+using zd::derive_names;
 
 // Keywords after which `!( ... )` negates a group rather than invoking a
 // macro.

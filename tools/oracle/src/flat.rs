@@ -5,33 +5,14 @@ use std::os::raw::c_char;
 
 use proc_macro2::{Delimiter, Spacing, TokenStream, TokenTree};
 
-// Keep in step with src/wire.hpp.
-pub const ZD_IDENT: u8 = 0;
-pub const ZD_RAW_IDENT: u8 = 1;
-pub const ZD_PUNCT: u8 = 2;
-pub const ZD_LITERAL: u8 = 3;
-pub const ZD_OPEN: u8 = 4;
-pub const ZD_CLOSE: u8 = 5;
-
-pub const ZD_PAREN: u8 = 0;
-pub const ZD_BRACE: u8 = 1;
-pub const ZD_BRACKET: u8 = 2;
-pub const ZD_NONE: u8 = 3;
-
-#[repr(C)]
-#[derive(Clone, Copy, Debug, PartialEq, Eq)]
-pub struct Record {
-    pub kind: u8,
-    pub aux: u8,
-    pub joint: u8,
-    pub reserved: u8,
-    pub text_off: u32,
-    pub text_len: u32,
-}
+use crate::wire::{
+    InToken, ZD_BRACE, ZD_BRACKET, ZD_CLOSE, ZD_IDENT, ZD_LITERAL, ZD_NONE, ZD_OPEN, ZD_PAREN,
+    ZD_PUNCT, ZD_RAW_IDENT,
+};
 
 extern "C" {
     fn zo_parse_dump(
-        tokens: *const Record,
+        tokens: *const InToken,
         count: usize,
         text: *const c_char,
         text_len: usize,
@@ -43,7 +24,7 @@ extern "C" {
 /// The records of a token stream and their text blob.
 #[derive(Default, Debug)]
 pub struct Flat {
-    pub records: Vec<Record>,
+    pub records: Vec<InToken>,
     pub text: String,
 }
 
@@ -95,7 +76,7 @@ impl Flat {
     }
 
     fn push(&mut self, kind: u8, aux: u8, joint: bool, text: &str) {
-        self.records.push(Record {
+        self.records.push(InToken {
             kind,
             aux,
             joint: joint as u8,

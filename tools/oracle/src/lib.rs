@@ -10,6 +10,10 @@ pub mod corpus;
 pub mod dump;
 pub mod flat;
 pub mod slice;
+/// The host layer's mirror of src/wire.hpp, shared so that both build the
+/// core's input records from the same constants and record type.
+#[path = "../../../src/wire.rs"]
+pub mod wire;
 
 use proc_macro2::TokenStream;
 

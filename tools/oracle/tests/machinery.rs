@@ -2,8 +2,9 @@
 //! mode makes, the dump and its classes, the corpus filters.
 
 use proc_macro2::{Delimiter, Group, TokenStream, TokenTree};
-use zarn_oracle::flat::{
-    Flat, ZD_CLOSE, ZD_IDENT, ZD_LITERAL, ZD_NONE, ZD_OPEN, ZD_PAREN, ZD_PUNCT, ZD_RAW_IDENT,
+use zarn_oracle::flat::Flat;
+use zarn_oracle::wire::{
+    ZD_CLOSE, ZD_IDENT, ZD_LITERAL, ZD_NONE, ZD_OPEN, ZD_PAREN, ZD_PUNCT, ZD_RAW_IDENT,
 };
 use zarn_oracle::{classify, compare, corpus, dump, flat, tokens_for, Mode, Outcome};
 
