@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "expand_support.hpp"
 #include "frame.hpp"
+#include "testing/expand.hpp"
+#include "testing/messages.hpp"
 
-using zd_test::expand;
-using zd_test::Expansion;
+using zd_testing::expand;
+using zd_testing::Expansion;
+using zd_testing::Token;
 
 namespace {
 
@@ -47,11 +49,9 @@ uint32_t record_of(const Expansion &e, const std::string &text) {
     return 0;
 }
 
-const char *const named_field =
-    "zarn-derive doesn't know how to handle newtypes with named fields yet. Please use a "
-    "tuple-style newtype, or submit a PR!";
-const char *const newtype_only = "This trait can only be derived for newtypes";
-const char *const not_a_str = "#[zarn_traits] attribute value must be a str";
+const char *const named_field = zd_testing::named_field_message;
+const char *const newtype_only = zd_testing::newtype_only_message;
+const char *const not_a_str = zd_testing::not_a_str_message;
 
 const char *const primitives[] = {"i64",  "u64", "isize", "i8",  "i16",  "i32", "i128",
                                   "usize", "u8",  "u16",   "u32", "u128", "f32", "f64"};
@@ -136,10 +136,10 @@ TEST(Wrapper, ExplicitPathIsBareWithTheLiteralSpan) {
     Expansion e = expand("Unsigned", "#[zarn_traits = \"other_traits\"] struct Celsius(u32);");
     ASSERT_TRUE(e.ok()) << e.message;
     EXPECT_EQ(e.text(), "impl other_traits :: Unsigned for Celsius { }");
-    ASSERT_EQ(e.host_idents.size(), 1u);
-    EXPECT_EQ(e.pieces[1].text, "other_traits");
-    EXPECT_TRUE(e.pieces[1].from_host);
-    EXPECT_EQ(e.pieces[1].span, record_of(e, "\"other_traits\""));
+    ASSERT_EQ(e.host.idents.size(), 1u);
+    EXPECT_EQ(e.tokens[1].text, "other_traits");
+    EXPECT_TRUE(e.tokens[1].origin == Token::FromHost);
+    EXPECT_EQ(e.tokens[1].span, record_of(e, "\"other_traits\""));
 }
 
 TEST(Wrapper, EveryTemplateTokenHasTheCallSiteSpanAndTheNameItsOwn) {
@@ -147,15 +147,15 @@ TEST(Wrapper, EveryTemplateTokenHasTheCallSiteSpanAndTheNameItsOwn) {
     ASSERT_TRUE(e.ok()) << e.message;
     const uint32_t name = record_of(e, "Celsius");
     const uint32_t inner = record_of(e, "f64");
-    for (const zd_test::Piece &p : e.pieces) {
+    for (const Token &p : e.tokens) {
         if (p.text == "Celsius") {
-            EXPECT_TRUE(p.copied);
+            EXPECT_EQ(p.origin, Token::Copy);
             EXPECT_EQ(p.span, name);
         } else if (p.text == "f64") {
-            EXPECT_TRUE(p.copied);
+            EXPECT_EQ(p.origin, Token::Copy);
             EXPECT_EQ(p.span, inner);
         } else {
-            EXPECT_FALSE(p.copied) << p.text;
+            EXPECT_NE(p.origin, Token::Copy) << p.text;
             EXPECT_EQ(p.span, ZD_CALL_SITE) << p.text;
         }
     }
@@ -169,8 +169,8 @@ TEST(Wrapper, TraitsAttributeShapes) {
         const char *traits;   // expected path, or null when the derive fails
         const char *message;  // expected failure
     };
-    const std::string bad_empty = zd_test::invalid_ident_message("");
-    const std::string bad_path = zd_test::invalid_ident_message("a::b");
+    const std::string bad_empty = zd_testing::invalid_ident_message("");
+    const std::string bad_path = zd_testing::invalid_ident_message("a::b");
     const Case cases[] = {
         {"", "_zarn_traits", nullptr},
         {"#[zarn_traits = \"other_traits\"]", "other_traits", nullptr},
@@ -206,7 +206,7 @@ TEST(Wrapper, TraitsAttributeShapes) {
         } else {
             ASSERT_FALSE(e.ok()) << c.attrs;
             EXPECT_EQ(e.message, c.message) << c.attrs;
-            EXPECT_TRUE(e.pieces.empty());
+            EXPECT_TRUE(e.tokens.empty());
         }
     }
 }
@@ -272,8 +272,8 @@ TEST(Identifier, TheCoreTellsTheHostItsVerdict) {
     };
     for (const Case &c : cases) {
         Expansion e = expand("Unsigned", std::string(c.attr) + " struct X;");
-        ASSERT_EQ(e.core_verdicts.size(), 1u) << c.attr;
-        EXPECT_EQ(e.core_verdicts[0], c.valid) << c.attr;
+        ASSERT_EQ(e.host.verdicts.size(), 1u) << c.attr;
+        EXPECT_EQ(e.host.verdicts[0], c.valid) << c.attr;
         EXPECT_EQ(e.ok(), c.valid) << c.attr;
     }
 }
@@ -349,10 +349,8 @@ TEST(Frame, FailureOrder) {
         std::string message;  // empty: the derive succeeds
     };
     const std::string bad_attr = "#[zarn_traits = 5] ";
-    const std::string from_neither =
-        "`FromPrimitive` can be applied only to enums and newtypes, U is neither";
-    const std::string to_neither =
-        "`ToPrimitive` can be applied only to enums and newtypes, U is neither";
+    const std::string from_neither = zd_testing::neither_message("FromPrimitive", "U");
+    const std::string to_neither = zd_testing::neither_message("ToPrimitive", "U");
     const Case cases[] = {
         // The conversion derives and Unsigned read the attribute first.
         {"FromPrimitive", "#[zarn_traits = 5] union U { a: u8 }", not_a_str},
@@ -411,7 +409,7 @@ TEST(Frame, UnparsableInputBecomesCompileError) {
         // Start span on the tokens before the braces, end span on the
         // literal and the braces; both the offending token here.
         const uint32_t at = record_of(e, "fn");
-        for (size_t i = 0; i < e.pieces.size() - 1; ++i) EXPECT_EQ(e.pieces[i].span, at) << i;
+        for (size_t i = 0; i < e.tokens.size() - 1; ++i) EXPECT_EQ(e.tokens[i].span, at) << i;
     }
 }
 
@@ -450,7 +448,7 @@ TEST(Conversion, VariantsKeepTheirSpans) {
     Expansion e = expand("ToPrimitive", "enum Shade { Red, Green }");
     ASSERT_TRUE(e.ok());
     size_t copies = 0;
-    for (const zd_test::Piece &p : e.pieces) {
+    for (const Token &p : e.tokens) {
         if (p.text == "Red" || p.text == "Green" || p.text == "Shade") {
             EXPECT_EQ(p.span, record_of(e, p.text)) << p.text;
             ++copies;
@@ -474,9 +472,7 @@ TEST(Conversion, NonUnitVariantIsReportedFirstAndAlone) {
         for (const char *derive : {"FromPrimitive", "ToPrimitive"}) {
             Expansion e = expand(derive, c.source);
             ASSERT_FALSE(e.ok()) << c.source;
-            EXPECT_EQ(e.message, std::string("`") + derive +
-                                     "` can be applied only to unitary enums and newtypes, " +
-                                     c.culprit + " is either struct or tuple");
+            EXPECT_EQ(e.message, zd_testing::not_unitary_message(derive, c.culprit));
         }
 }
 
@@ -511,12 +507,12 @@ TEST(Conversion, InnerTypeIsAnExactCopy) {
     // Vec < u8 > appears 14 times, each token with its own input span.
     const uint32_t vec = record_of(e, "Vec");
     size_t seen = 0;
-    for (size_t i = 0; i + 3 < e.pieces.size(); ++i) {
-        if (e.pieces[i].text != "Vec") continue;
+    for (size_t i = 0; i + 3 < e.tokens.size(); ++i) {
+        if (e.tokens[i].text != "Vec") continue;
         ++seen;
         for (uint32_t k = 0; k < 4; ++k) {
-            EXPECT_TRUE(e.pieces[i + k].copied);
-            EXPECT_EQ(e.pieces[i + k].span, vec + k);
+            EXPECT_EQ(e.tokens[i + k].origin, Token::Copy);
+            EXPECT_EQ(e.tokens[i + k].span, vec + k);
         }
     }
     EXPECT_EQ(seen, 14u);
@@ -623,7 +619,7 @@ TEST(Forwarding, ZarnOpsIsBareAndIgnoresTheAttribute) {
         Expansion e = expand("ZarnOps", std::string(attrs) + " struct Celsius(pub u32);");
         ASSERT_TRUE(e.ok()) << attrs << ": " << e.message;
         EXPECT_EQ(e.text(), expected) << attrs;
-        EXPECT_TRUE(e.host_idents.empty());
+        EXPECT_TRUE(e.host.idents.empty());
     }
 }
 
@@ -637,13 +633,13 @@ TEST(Forwarding, FloatCountsAndOrder) {
     EXPECT_EQ(e.count("Meters"), 51u);
     // Each method is `# [ inline ] fn name`: nothing else stands before it.
     std::vector<std::string> names;
-    for (size_t i = 0; i + 1 < e.pieces.size(); ++i)
-        if (e.pieces[i].text == "fn") {
+    for (size_t i = 0; i + 1 < e.tokens.size(); ++i)
+        if (e.tokens[i].text == "fn") {
             ASSERT_GE(i, 4u);
-            EXPECT_EQ(e.pieces[i - 4].text + e.pieces[i - 3].text + e.pieces[i - 2].text +
-                          e.pieces[i - 1].text,
+            EXPECT_EQ(e.tokens[i - 4].text + e.tokens[i - 3].text + e.tokens[i - 2].text +
+                          e.tokens[i - 1].text,
                       "#[inline]");
-            names.push_back(e.pieces[i + 1].text);
+            names.push_back(e.tokens[i + 1].text);
         }
     ASSERT_EQ(names.size(), 57u);
     EXPECT_EQ(names[0], "nan");
@@ -869,16 +865,16 @@ TEST(Generics, CopiedTokensKeepTheirSpans) {
         ZD_CALL_SITE, ZD_CALL_SITE,        // impl <
         rec(2), rec(3), ZD_CALL_SITE,      // 'a ,
         rec(5), rec(6), rec(7),            // T : Copy (the default is left out)
-        ZD_CALL_SITE, e.host_spans.at(0),  // > z
+        ZD_CALL_SITE, e.host.spans.at(0),  // > z
         ZD_CALL_SITE, ZD_CALL_SITE, ZD_CALL_SITE, ZD_CALL_SITE, rec(0),  // :: Zero for W
         ZD_CALL_SITE, rec(2), rec(3), ZD_CALL_SITE, rec(5), ZD_CALL_SITE,  // < 'a , T >
         ZD_CALL_SITE, rec(18), rec(19), rec(20), ZD_CALL_SITE,  // where T : Clone ,
         rec(12), rec(13), rec(14), rec(15),                     // & 'a T (the field's type)
-        ZD_CALL_SITE, e.host_spans.at(0), ZD_CALL_SITE, ZD_CALL_SITE, ZD_CALL_SITE,  // : z :: Zero
+        ZD_CALL_SITE, e.host.spans.at(0), ZD_CALL_SITE, ZD_CALL_SITE, ZD_CALL_SITE,  // : z :: Zero
     };
-    ASSERT_GE(e.pieces.size(), want.size());
+    ASSERT_GE(e.tokens.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i)
-        EXPECT_EQ(e.pieces[i].span, want[i]) << i << ": " << e.pieces[i].text;
+        EXPECT_EQ(e.tokens[i].span, want[i]) << i << ": " << e.tokens[i].text;
 }
 
 // `ZarnCast::from` declares a type parameter of its own; it is `T` unless
@@ -944,12 +940,9 @@ TEST(Generics, ConstParameterNamedLikeABindingFails) {
             continue;
         }
         ASSERT_FALSE(e.ok()) << c.derive << " on " << c.source;
-        EXPECT_EQ(e.message, std::string("`") + c.derive + "` cannot be derived for " +
-                                 (c.source[0] == 'e' ? "E" : "F") + ": its const parameter `" +
-                                 c.param +
-                                 "` has the name of a variable in the generated code; rename "
-                                 "the parameter");
-        EXPECT_TRUE(e.pieces.empty());
+        EXPECT_EQ(e.message, zd_testing::const_param_message(
+                                 c.derive, c.source[0] == 'e' ? "E" : "F", c.param));
+        EXPECT_TRUE(e.tokens.empty());
     }
     // Every earlier failure comes first.
     Expansion attr = expand("FromPrimitive", "#[zarn_traits = 5] struct F<const n: usize>(u8);");

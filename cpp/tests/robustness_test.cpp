@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include "lexer.hpp"
+#include "testing/host.hpp"
+#include "testing/messages.hpp"
 #include "wire.hpp"
 
 // ---------------------------------------------------------------------------
@@ -109,11 +111,11 @@ public:
 
 using zd::derive_names;
 
-const char *const oom_message = "zarn-derive: out of memory while expanding";
-const char *const internal_message = "zarn-derive: internal error while expanding";
-const char *const malformed_message = "malformed input token stream";
-const char *const newtype_only = "This trait can only be derived for newtypes";
-const char *const not_a_str = "#[zarn_traits] attribute value must be a str";
+const char *const oom_message = zd_testing::out_of_memory_message;
+const char *const internal_message = zd_testing::internal_error_message;
+const char *const malformed_message = zd_testing::malformed_input_message;
+const char *const newtype_only = zd_testing::newtype_only_message;
+const char *const not_a_str = zd_testing::not_a_str_message;
 
 std::string repeat(std::string_view s, size_t n) {
     std::string r;
@@ -178,118 +180,33 @@ struct Records {
 };
 
 // ---------------------------------------------------------------------------
-// A stand-in host that makes no allocation of its own, so that allocation
-// counts and injected failures belong to the core alone.
+// The stand-in host, recording nothing: it makes no allocation of its own,
+// so that allocation counts and injected failures belong to the core alone.
 
-struct Host {
-    enum Mode { Validating, Refusing, Chunked, Silent } mode = Validating;
-    const char *message = "";  // what a refusal says (Refusing)
-    size_t message_len = 0;
-    uint32_t calls = 0;
-    uint32_t last_span = ZD_CALL_SITE;
-    size_t last_len = 0;
-    const char *last_text = nullptr;  // valid during the call only
-    bool sink_threw = false;          // an exception came out of the core's sink
-    char first_byte = 0;
+using zd_testing::HostMode;
+using Outcome = zd_testing::Output;
 
-    zd_host table() { return zd_host{this, &Host::make_ident}; }
-
-    static bool valid(const char *s, size_t n) {
-        auto start = [](unsigned char c) {
-            return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
-        };
-        if (n == 0 || !start(static_cast<unsigned char>(s[0]))) return false;
-        for (size_t i = 1; i < n; ++i) {
-            const unsigned char c = static_cast<unsigned char>(s[i]);
-            if (!start(c) && !(c >= '0' && c <= '9')) return false;
-        }
-        return true;
-    }
-
-    // A callback must not unwind into the host (the Rust side cannot let a
-    // C++ exception pass), so an exception from the core's sink is caught
-    // and recorded here as the fault it is.
-    void report(zd_sink on_error, void *sink, const char *s, size_t n) {
-        try {
-            on_error(sink, s, n);
-        } catch (...) {
-            sink_threw = true;
-        }
-    }
-
-    static int make_ident(void *ctx, const char *text, size_t len, uint32_t span, int /*valid*/,
-                          uint32_t *handle, zd_sink on_error, void *sink) {
-        Host &h = *static_cast<Host *>(ctx);
-        ++h.calls;
-        h.last_span = span;
-        h.last_text = text;
-        h.last_len = len;
-        h.first_byte = len ? text[0] : 0;
-        switch (h.mode) {
-        case Validating:
-            if (valid(text, len)) {
-                *handle = h.calls - 1;
-                return 1;
-            }
-            h.report(on_error, sink, h.message, h.message_len);
-            return 0;
-        case Refusing:
-            h.report(on_error, sink, h.message, h.message_len);
-            return 0;
-        case Chunked:
-            // The message in three pieces: the core must join them.
-            h.report(on_error, sink, h.message, 3);
-            h.report(on_error, sink, h.message + 3, 4);
-            h.report(on_error, sink, h.message + 7, h.message_len - 7);
-            return 0;
-        case Silent:
-            return 0;
-        }
-        return 0;
-    }
+struct Host : zd_testing::Host {
+    Host() { record = false; }
 };
 
-// One expansion: the status, the message or the records, the text blob.
-struct Outcome {
-    int status = -1;
-    std::string message;
-    std::vector<zd_out_token> records;
-    std::string text;
+size_t copies_of(const Outcome &r, uint32_t record) {
+    size_t n = 0;
+    for (const zd_out_token &t : r.records) n += t.kind == ZD_OUT_COPY && t.span == record;
+    return n;
+}
 
-    bool ok() const { return status == ZD_OK; }
-    size_t count(uint8_t kind) const {
-        size_t n = 0;
-        for (const zd_out_token &t : records) n += t.kind == kind;
-        return n;
-    }
-    size_t copies_of(uint32_t record) const {
-        size_t n = 0;
-        for (const zd_out_token &t : records) n += t.kind == ZD_OUT_COPY && t.span == record;
-        return n;
-    }
-    // Everything, as one string, for exact comparisons.
-    std::string serialized() const {
-        std::string s = std::to_string(status) + "|" + message + "|" + text + "|";
-        s.append(reinterpret_cast<const char *>(records.data()),
-                 records.size() * sizeof(zd_out_token));
-        return s;
-    }
-};
+// Everything, as one string, for exact comparisons.
+std::string serialized(const Outcome &r) {
+    std::string s = std::to_string(r.status) + "|" + r.message + "|" + r.text + "|";
+    s.append(reinterpret_cast<const char *>(r.records.data()),
+             r.records.size() * sizeof(zd_out_token));
+    return s;
+}
 
 Outcome run(uint32_t derive, const Records &in, Host &host) {
-    const zd_host table = host.table();
-    zd_output out{};
-    Outcome r;
-    r.status = zd_expand(derive, in.tokens.data(), in.tokens.size(), in.text.data(),
-                         in.text.size(), &table, &out);
-    if (r.status == ZD_OK) {
-        r.records.assign(out.tokens, out.tokens + out.count);
-        r.text.assign(out.text, out.text_len);
-    } else {
-        r.message.assign(out.text, out.text_len);
-    }
-    zd_output_free(&out);
-    return r;
+    return zd_testing::run(derive, in.tokens.data(), in.tokens.size(), in.text.data(),
+                           in.text.size(), host);
 }
 
 Outcome run(uint32_t derive, const Records &in) {
@@ -338,9 +255,9 @@ TEST(Limits, ParenthesesNestedDeepInAFieldTypeAreOneCopy) {
         SCOPED_TRACE(derive_names[d]);
         const Outcome a = run(d, shallow), b = run(d, nested);
         ASSERT_TRUE(b.ok()) << b.message;
-        EXPECT_EQ(b.serialized(), a.serialized());
+        EXPECT_EQ(serialized(b), serialized(a));
         // Every derive but the marker Unsigned writes the type.
-        EXPECT_EQ(b.copies_of(3) > 0, d != ZD_UNSIGNED);
+        EXPECT_EQ(copies_of(b, 3) > 0, d != ZD_UNSIGNED);
     }
 }
 
@@ -361,7 +278,7 @@ TEST(Limits, AngleBracketsNestedDeepInAFieldTypeCopyEveryTreeOnce) {
         SCOPED_TRACE(derive_names[d]);
         const Outcome base = run(d, plain);
         ASSERT_TRUE(base.ok()) << base.message;
-        const size_t uses = base.copies_of(3);
+        const size_t uses = copies_of(base, 3);
         ASSERT_EQ(uses > 0, d != ZD_UNSIGNED);
 
         Host host;
@@ -639,17 +556,15 @@ TEST(Limits, MebibyteIdentifiersAreCopiedNotRewritten) {
             ASSERT_TRUE(r.ok()) << r.message.substr(0, 200);
             // The name travels as a copy of record 1; the output text does
             // not grow with it.
-            EXPECT_GT(r.copies_of(1), 0u);
+            EXPECT_GT(copies_of(r, 1), 0u);
             EXPECT_EQ(r.text.size(), run(d, small).text.size());
         }
     }
     // A message that names the item carries the whole name.
     const Outcome unit = run(ZD_FROM_PRIMITIVE, Records::lex("struct " + name + ";"));
-    EXPECT_EQ(unit.message,
-              "`FromPrimitive` can be applied only to enums and newtypes, " + name + " is neither");
+    EXPECT_EQ(unit.message, zd_testing::neither_message("FromPrimitive", name));
     const Outcome variant = run(ZD_TO_PRIMITIVE, Records::lex("enum E { " + name + "(u8) }"));
-    EXPECT_EQ(variant.message, "`ToPrimitive` can be applied only to unitary enums and newtypes, "
-                               "E::" + name + " is either struct or tuple");
+    EXPECT_EQ(variant.message, zd_testing::not_unitary_message("ToPrimitive", "E::" + name));
 }
 
 TEST(Limits, MebibyteLiterals) {
@@ -696,10 +611,9 @@ TEST(Limits, MebibyteLiterals) {
     }
     // A 1 MiB string that is not an identifier: the host's message, whole.
     const std::string bad = repeat("a::", mib / 3);
-    const std::string message = "`\"" + bad + "\"` is not a valid identifier";
+    const std::string message = zd_testing::invalid_ident_message(bad);
     Host host;
-    host.message = message.data();
-    host.message_len = message.size();
+    host.message = message;
     const Records item = Records::lex("#[zarn_traits = \"" + bad + "\"] struct S(u8);");
     const Outcome r = run(ZD_ZERO, item, host);
     EXPECT_EQ(r.status, ZD_FAILED);
@@ -818,8 +732,8 @@ TEST(Threads, EveryDeriveOnManyThreadsMatchesOneThread) {
     const size_t pairs = inputs.size() * ZD_DERIVE_COUNT;
     std::vector<std::string> expected(pairs);
     for (size_t p = 0; p < pairs; ++p)
-        expected[p] = run(static_cast<uint32_t>(p % ZD_DERIVE_COUNT), inputs[p / ZD_DERIVE_COUNT])
-                          .serialized();
+        expected[p] = serialized(
+            run(static_cast<uint32_t>(p % ZD_DERIVE_COUNT), inputs[p / ZD_DERIVE_COUNT]));
 
     constexpr size_t threads = 16, rounds = 8;
     std::vector<size_t> done(threads, 0), wrong(threads, 0);
@@ -833,7 +747,7 @@ TEST(Threads, EveryDeriveOnManyThreadsMatchesOneThread) {
                     const size_t p = (k * (2 * t + 1) + round * 7 + t) % pairs;
                     const Outcome r = run(static_cast<uint32_t>(p % ZD_DERIVE_COUNT),
                                       inputs[p / ZD_DERIVE_COUNT]);
-                    wrong[t] += r.serialized() != expected[p];
+                    wrong[t] += serialized(r) != expected[p];
                     ++done[t];
                 }
             }
@@ -849,7 +763,7 @@ TEST(Threads, EveryDeriveOnManyThreadsMatchesOneThread) {
 // ---------------------------------------------------------------------------
 // The C boundary.
 
-const char invalid_ident[] = "`\"a::b\"` is not a valid identifier";
+const std::string invalid_ident = zd_testing::invalid_ident_message("a::b");
 
 struct SweepCase {
     const char *name;
@@ -860,7 +774,6 @@ struct SweepCase {
 size_t core_allocations(uint32_t derive, const Records &in) {
     Host host;
     host.message = invalid_ident;
-    host.message_len = sizeof invalid_ident - 1;
     const zd_host table = host.table();
     zd_output out{};
     Counting counting;
@@ -891,7 +804,6 @@ TEST(Boundary, AnAllocationFailureAnywhereIsAnOrdinaryFailure) {
             SCOPED_TRACE(derive_names[d]);
             Host reference_host;
             reference_host.message = invalid_ident;
-            reference_host.message_len = sizeof invalid_ident - 1;
             const Outcome reference = run(d, in, reference_host);
             const size_t total = core_allocations(d, in);
             ASSERT_GT(total, 0u);
@@ -904,7 +816,6 @@ TEST(Boundary, AnAllocationFailureAnywhereIsAnOrdinaryFailure) {
             for (size_t k = 0; k <= total; ++k) {
                 Host host;
                 host.message = invalid_ident;
-                host.message_len = sizeof invalid_ident - 1;
                 const zd_host table = host.table();
                 zd_output out{};
                 Counting window;
@@ -930,7 +841,7 @@ TEST(Boundary, AnAllocationFailureAnywhereIsAnOrdinaryFailure) {
                 // the reference did.
                 const bool right = k < total ? r.status == ZD_FAILED &&
                                                    r.message == oom_message && count == 0
-                                             : r.serialized() == reference.serialized();
+                                             : serialized(r) == serialized(reference);
                 if (!right && first_wrong.empty())
                     first_wrong = "allocation " + std::to_string(k) + " of " +
                                   std::to_string(total) + ": status " +
@@ -974,17 +885,17 @@ TEST(Boundary, AHostRefusalIsTheFailureMessageExactly) {
     static const char with_nul[] = "refused\0 \xFF\xFE text";
     struct Case {
         const char *name;
-        Host::Mode mode;
+        HostMode mode;
         std::string message;  // what the host says
         std::string expect;   // what the derive fails with
     };
     const Case cases[] = {
-        {"one piece", Host::Refusing, invalid_ident, invalid_ident},
-        {"three pieces", Host::Chunked, invalid_ident, invalid_ident},
-        {"NUL and non-UTF-8", Host::Refusing, std::string(with_nul, sizeof with_nul - 1),
+        {"one piece", HostMode::Refusing, invalid_ident, invalid_ident},
+        {"three pieces", HostMode::Chunked, invalid_ident, invalid_ident},
+        {"NUL and non-UTF-8", HostMode::Refusing, std::string(with_nul, sizeof with_nul - 1),
          std::string(with_nul, sizeof with_nul - 1)},
         // A host that says nothing still fails the derive with a message.
-        {"no message", Host::Silent, "", "`zt` is not a valid identifier"},
+        {"no message", HostMode::Silent, "", zd_testing::refused_ident_message("zt")},
     };
     const Records newtype = Records::lex("#[zarn_traits = \"zt\"] struct S(f64);");
     const Records enumeration = Records::lex("#[zarn_traits = \"zt\"] enum E { A }");
@@ -999,8 +910,7 @@ TEST(Boundary, AHostRefusalIsTheFailureMessageExactly) {
                                     d == ZD_TO_PRIMITIVE || d == ZD_UNSIGNED);
                 Host host;
                 host.mode = c.mode;
-                host.message = c.message.data();
-                host.message_len = c.message.size();
+                host.message = c.message;
                 const Outcome r = run(d, *in, host);
                 if (!reads) {
                     EXPECT_EQ(host.calls, 0u);

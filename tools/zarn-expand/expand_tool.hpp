@@ -16,6 +16,8 @@
 #include <vector>       // records, items, tokens
 
 #include "lexer.hpp"
+#include "testing/host.hpp"
+#include "testing/tokens.hpp"
 #include "wire.hpp"
 
 namespace zd_tool {
@@ -25,7 +27,7 @@ constexpr uint32_t no_record = UINT32_MAX;
 // The name of derive `id` (ZD_FROM_PRIMITIVE ... ZD_UNSIGNED).
 const char *derive_name(uint32_t id);
 // The id of one of our derives by its name; false for any other name.
-bool derive_by_name(std::string_view name, uint32_t &id);
+using zd_testing::derive_by_name;
 
 // ---------------------------------------------------------------------------
 // Conditional compilation.
@@ -105,14 +107,7 @@ ItemInput item_input(const zd::Lexed &lexed, const FoundItem &item, uint32_t att
 // Expanding.
 
 // One output token, with copies of input spelled out.
-struct Token {
-    enum Kind : uint8_t { Ident, Punct, Literal, Open, Close };
-    Kind kind = Ident;
-    zd::Delim delim = zd::Delim::Paren;  // Open and Close
-    char punct = 0;                      // Punct
-    bool joint = false;                  // Punct
-    std::string text;                    // Ident (raw ones with `r#`) and Literal
-};
+using zd_testing::Token;
 
 // A `compile_error!` in the output, from a parse error of the item: source
 // records of its start and end, or no_record for the call site.
@@ -129,12 +124,9 @@ struct Expansion {
     std::vector<CompileError> errors;
 };
 
-// Runs one derive of `item` through the core, with a stand-in for the
+// Runs one derive of `item` through the core, with the stand-in for the
 // compiler's identifier constructor.
 Expansion expand(const zd::Lexed &lexed, const FoundItem &item, const DeriveUse &use);
-
-// The compiler's message for text it rejects: `"a::b"` in backticks.
-std::string invalid_ident_message(std::string_view text);
 
 // ---------------------------------------------------------------------------
 // Rendering and formatting.

@@ -219,16 +219,6 @@ std::vector<FoundItem> Finder::run() {
 
 const char *derive_name(uint32_t id) { return id < ZD_DERIVE_COUNT ? derive_names[id] : "?"; }
 
-bool derive_by_name(std::string_view name, uint32_t &id) {
-    for (uint32_t k = 0; k < ZD_DERIVE_COUNT; ++k) {
-        if (name == derive_names[k]) {
-            id = k;
-            return true;
-        }
-    }
-    return false;
-}
-
 std::vector<FoundItem> find_items(const zd::Lexed &lexed) {
     if (!lexed.ok()) return {};
     return Finder(lexed).run();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "expand_tool.hpp"
+#include "testing/messages.hpp"
 
 namespace {
 
@@ -50,9 +51,7 @@ private:
     std::string path_;
 };
 
-const char named_field[] =
-    "zarn-derive doesn't know how to handle newtypes with named fields yet. Please use a "
-    "tuple-style newtype, or submit a PR!";
+const char *const named_field = zd_testing::named_field_message;
 
 TEST(Failure, NamedFieldIsReportedAtTheDeriveName) {
     const TempFile file("use zarn_derive::Zero;\n\n#[derive(Debug, Zero)]\nstruct Named {\n"
@@ -126,7 +125,7 @@ const StatusCase status_cases[] = {
     {"success", {"--no-rustfmt"}, "#[derive(One)] struct A(f64);", 0, "// A: #[derive(One)]", false},
     {"nothing to expand", {}, "struct A;", 0, "", false},
     {"a derive fails", {}, "#[derive(Float)] enum E {}", 1,
-     "message: This trait can only be derived for newtypes", true},
+     zd_testing::newtype_only_message, true},
     {"unknown option", {"--frobnicate"}, "", 2, "unknown option `--frobnicate`", true},
     {"option without its value", {"--item"}, "", 2, "`--item` needs a value", true},
     {"not one of our derives", {"--derive", "Debug"}, "", 2, "`Debug` is not a derive", true},
@@ -221,18 +220,6 @@ TEST(Formatting, FallsBackWhenRustfmtCannotRun) {
     EXPECT_EQ(run({"--rustfmt=false"}, source).out, own);
     // Blocks are separated by one blank line either way.
     EXPECT_NE(own.find("};\n\n// M: #[derive(One)]\n"), std::string::npos) << own;
-}
-
-TEST(Ident, MessageQuotesTheTextLikeDebug) {
-    const char *const cases[][2] = {
-        {"a::b", "`\"a::b\"` is not a valid identifier"},
-        {"", "`\"\"` is not a valid identifier"},
-        {"a\"b\\c", "`\"a\\\"b\\\\c\"` is not a valid identifier"},
-        {"it's", "`\"it's\"` is not a valid identifier"},
-        {"a\nb\tc", "`\"a\\nb\\tc\"` is not a valid identifier"},
-        {"\xC3\xA9 x", "`\"\xC3\xA9 x\"` is not a valid identifier"},
-    };
-    for (const auto &c : cases) EXPECT_EQ(zd_tool::invalid_ident_message(c[0]), c[1]) << c[0];
 }
 
 TEST(Locate, LinesAndCharacterColumns) {
