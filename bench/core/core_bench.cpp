@@ -227,12 +227,10 @@ void parse_loop(benchmark::State &state, const zd::Lexed &in) {
 
 void register_all() {
     // Parse alone, then parse and expand per derive on the typical items.
-    benchmark::RegisterBenchmark("parse/newtype", [](benchmark::State &s) {
-        parse_loop(s, lexed(typical_newtype));
-    });
-    benchmark::RegisterBenchmark("parse/enum", [](benchmark::State &s) {
-        parse_loop(s, lexed(typical_enum));
-    });
+    benchmark::RegisterBenchmark(
+        "parse/newtype", [](benchmark::State &s) { parse_loop(s, lexed(typical_newtype)); });
+    benchmark::RegisterBenchmark("parse/enum",
+                                 [](benchmark::State &s) { parse_loop(s, lexed(typical_enum)); });
     for (uint32_t d = 0; d < ZD_DERIVE_COUNT; ++d) {
         benchmark::RegisterBenchmark(
             (std::string("expand/newtype/") + derive_names[d]).c_str(),
@@ -248,9 +246,7 @@ void register_all() {
     for (uint32_t d : {ZD_FROM_PRIMITIVE, ZD_TO_PRIMITIVE}) {
         benchmark::RegisterBenchmark(
             (std::string("variants/") + derive_names[d]).c_str(),
-            [d](benchmark::State &s) {
-                expand_loop(s, d, lexed(enum_of(s.range(0))), s.range(0));
-            })
+            [d](benchmark::State &s) { expand_loop(s, d, lexed(enum_of(s.range(0))), s.range(0)); })
             ->RangeMultiplier(10)
             ->Range(10, 100000)
             ->Unit(benchmark::kMicrosecond)
@@ -259,22 +255,20 @@ void register_all() {
 
     // Growth with the size of the field type: N is the type's token count.
     for (uint32_t d = 0; d < ZD_DERIVE_COUNT; ++d) {
-        benchmark::RegisterBenchmark(
-            (std::string("inner_nest/") + derive_names[d]).c_str(),
-            [d](benchmark::State &s) {
-                const zd::Lexed &in = lexed(nested_newtype(s.range(0)));
-                expand_loop(s, d, in, field_type_tokens(in));
-            })
+        benchmark::RegisterBenchmark((std::string("inner_nest/") + derive_names[d]).c_str(),
+                                     [d](benchmark::State &s) {
+                                         const zd::Lexed &in = lexed(nested_newtype(s.range(0)));
+                                         expand_loop(s, d, in, field_type_tokens(in));
+                                     })
             ->RangeMultiplier(4)
             ->Range(1, 1024)
             ->Unit(benchmark::kMicrosecond)
             ->Complexity(benchmark::oN);
-        benchmark::RegisterBenchmark(
-            (std::string("inner_path/") + derive_names[d]).c_str(),
-            [d](benchmark::State &s) {
-                const zd::Lexed &in = lexed(path_newtype(s.range(0)));
-                expand_loop(s, d, in, field_type_tokens(in));
-            })
+        benchmark::RegisterBenchmark((std::string("inner_path/") + derive_names[d]).c_str(),
+                                     [d](benchmark::State &s) {
+                                         const zd::Lexed &in = lexed(path_newtype(s.range(0)));
+                                         expand_loop(s, d, in, field_type_tokens(in));
+                                     })
             ->RangeMultiplier(4)
             ->Range(1, 1024)
             ->Unit(benchmark::kMicrosecond)

@@ -103,9 +103,7 @@ Result expand(uint32_t derive, const zd_token *tokens, size_t count, const char 
                 require(t.text_len > 0, "empty literal");
                 require(span_ok(t.span, count), "literal span out of range");
                 break;
-            case ZD_OUT_STRING:
-                require(span_ok(t.span, count), "string span out of range");
-                break;
+            case ZD_OUT_STRING: require(span_ok(t.span, count), "string span out of range"); break;
             case ZD_OUT_OPEN:
                 require(t.aux <= ZD_NONE, "unknown delimiter");
                 require(span_ok(t.span, count), "group span out of range");
@@ -119,11 +117,8 @@ Result expand(uint32_t derive, const zd_token *tokens, size_t count, const char 
                 require(t.span < count, "copy of a record past the input");
                 require(tokens[t.span].kind != ZD_CLOSE, "copy of a close record");
                 break;
-            case ZD_OUT_HOST:
-                require(t.span < h.made, "host handle never given out");
-                break;
-            default:
-                fail("unknown output record kind");
+            case ZD_OUT_HOST: require(t.span < h.made, "host handle never given out"); break;
+            default: fail("unknown output record kind");
             }
         }
         require(depth == 0, "unclosed group in output");
@@ -209,9 +204,9 @@ bool check_parse(const zd::Input &in, const zd::Parsed &p) {
     require(item.keyword < in.size() && in.kind(item.keyword) == zd::Kind::Ident,
             "item keyword is no identifier");
     const std::string_view keyword = in.text(item.keyword);
-    require(keyword == (item.body == zd::BodyKind::Struct  ? "struct"
+    require(keyword == (item.body == zd::BodyKind::Struct ? "struct"
                         : item.body == zd::BodyKind::Enum ? "enum"
-                                                           : "union"),
+                                                          : "union"),
             "item keyword does not match the body kind");
     require(is_name(in, item.name), "item name is no identifier");
     if (!item.generics.empty()) {
@@ -294,8 +289,7 @@ bool well_formed(const zd_token *tokens, size_t count, size_t text_len) {
             if (open.empty() || open.back() != t.aux) return false;
             open.pop_back();
             break;
-        default:
-            return false;
+        default: return false;
         }
     }
     return open.empty();

@@ -16,8 +16,8 @@ namespace zd_fuzz {
 
 // How the stand-in host answers identifier requests (Validating as the
 // compiler does; the others refuse every request in their own way).
-using zd_testing::HostMode;
 using zd_testing::host_mode_count;
+using zd_testing::HostMode;
 
 // Checks the parse of valid records and every derive's expansion of them,
 // and one id past the table. Records that the core must reject

@@ -19,14 +19,15 @@ Expansion expand_records(uint32_t derive, const zd::Lexed &lexed, HostMode mode)
     e.status = out.status;
     e.message = out.message;
     if (out.ok())
-        e.tokens = tokens_of(out, e.lexed.tokens.data(), e.lexed.tokens.size(),
-                             e.lexed.text.data(), e.host);
+        e.tokens = tokens_of(out, e.lexed.tokens.data(), e.lexed.tokens.size(), e.lexed.text.data(),
+                             e.host);
     return e;
 }
 
 Expansion expand(std::string_view derive, std::string_view source, HostMode mode) {
     uint32_t id = 0;
-    if (!derive_by_name(derive, id)) throw std::invalid_argument("unknown derive " + std::string(derive));
+    if (!derive_by_name(derive, id))
+        throw std::invalid_argument("unknown derive " + std::string(derive));
     const zd::Lexed lexed = zd::lex(source);
     if (!lexed.ok()) throw std::invalid_argument("test source does not lex: " + lexed.error);
     return expand_records(id, lexed, mode);

@@ -58,8 +58,7 @@ int Host::make_ident(void *ctx, const char *text, size_t len, uint32_t span, int
         h.say(on_error, error_sink, h.message.data() + b, h.message.size() - b);
         return 0;
     }
-    case HostMode::Silent:
-        return 0;
+    case HostMode::Silent: return 0;
     }
     return 0;
 }
@@ -70,8 +69,8 @@ size_t Output::count(uint8_t kind) const {
     return n;
 }
 
-Output run(uint32_t derive, const zd_token *tokens, size_t count, const char *text,
-           size_t text_len, Host &host) {
+Output run(uint32_t derive, const zd_token *tokens, size_t count, const char *text, size_t text_len,
+           Host &host) {
     const zd_host table = host.table();
     zd_output out{};
     Output r;

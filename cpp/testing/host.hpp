@@ -40,13 +40,13 @@ public:
 
     // What the core asked.
     uint32_t calls = 0;
-    uint32_t made = 0;                // handles given out: 0, 1, ...
-    bool refused = false;             // the last request was refused
+    uint32_t made = 0;     // handles given out: 0, 1, ...
+    bool refused = false;  // the last request was refused
     uint32_t last_span = ZD_CALL_SITE;
     const char *last_text = nullptr;  // valid during the call only
     size_t last_len = 0;
-    char first_byte = 0;              // of the last text
-    bool sink_threw = false;          // an exception came out of the core's sink
+    char first_byte = 0;      // of the last text
+    bool sink_threw = false;  // an exception came out of the core's sink
     // With `record`:
     std::vector<std::string> idents;  // by handle
     std::vector<uint32_t> spans;      // by handle
@@ -75,8 +75,8 @@ struct Output {
 };
 
 // Runs `derive` on the input records through zd_expand.
-Output run(uint32_t derive, const zd_token *tokens, size_t count, const char *text,
-           size_t text_len, Host &host);
+Output run(uint32_t derive, const zd_token *tokens, size_t count, const char *text, size_t text_len,
+           Host &host);
 
 // The derive id of a name such as "FromPrimitive"; false for any other.
 bool derive_by_name(std::string_view name, uint32_t &id);

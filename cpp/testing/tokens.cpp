@@ -53,8 +53,8 @@ Token input_token(const zd_token &r, const char *text, uint32_t index) {
 }
 
 bool ident_char(char c) {
-    return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-           (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
+    return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
 }  // namespace
@@ -102,8 +102,10 @@ std::vector<Token> tokens_of(const Output &output, const zd_token *input, size_t
             size_t depth = 0;
             for (uint32_t i = r.span; i < input_count; ++i) {
                 tokens.push_back(input_token(input[i], input_text, i));
-                if (input[i].kind == ZD_OPEN) ++depth;
-                else if (input[i].kind == ZD_CLOSE) --depth;
+                if (input[i].kind == ZD_OPEN)
+                    ++depth;
+                else if (input[i].kind == ZD_CLOSE)
+                    --depth;
                 if (depth == 0) break;
             }
             continue;
@@ -135,9 +137,9 @@ std::string notation(const std::vector<Token> &tokens) {
         s += tokens[i].text;
         if (i + 1 == tokens.size()) break;
         const Token &next = tokens[i + 1];
-        const bool glued = tokens[i].kind == Token::Punct && tokens[i].joint &&
-                           (tokens[i].punct == '\'' ||
-                            (next.kind == Token::Punct && !ident_char(next.punct)));
+        const bool glued =
+            tokens[i].kind == Token::Punct && tokens[i].joint &&
+            (tokens[i].punct == '\'' || (next.kind == Token::Punct && !ident_char(next.punct)));
         if (!glued) s += ' ';
     }
     return s;

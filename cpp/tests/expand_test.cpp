@@ -193,13 +193,13 @@ TEST(Identifier, ByTheCompilersRules) {
         {"_x1", true},
         {"Self", true},
         {"fn", true},
-        {"$crate", true},  // the compiler's constructor takes it too
-        {"\xC3\xBCnits", true},                // ünits
-        {"\xC3\xA9t\xC3\xA9", true},          // été
-        {"\xCE\x94x", true},                   // Δx
-        {"e\xCC\x81", true},                   // e and a combining acute
-        {"\xE4\xB8\xAD\xE6\x96\x87", true},   // 中文
-        {"x\xE2\x80\xBF", true},              // x‿ (a connector)
+        {"$crate", true},                    // the compiler's constructor takes it too
+        {"\xC3\xBCnits", true},              // ünits
+        {"\xC3\xA9t\xC3\xA9", true},         // été
+        {"\xCE\x94x", true},                 // Δx
+        {"e\xCC\x81", true},                 // e and a combining acute
+        {"\xE4\xB8\xAD\xE6\x96\x87", true},  // 中文
+        {"x\xE2\x80\xBF", true},             // x‿ (a connector)
         {"", false},
         {"1x", false},
         {"a::b", false},
@@ -212,17 +212,17 @@ TEST(Identifier, ByTheCompilersRules) {
         {"x//c", false},
         {"a\"b", false},
         {"$x", false},
-        {"\xE2\x86\x92", false},              // →
-        {"\xC3\xBC-b", false},                 // ü-b
-        {"\xC3\xBCnits x", false},             // ünits x
-        {"\xC3\xBC\xE2\x82\xAC", false},       // ü€
-        {"a\xF0\x9F\xA6\x80", false},          // a and a crab emoji
-        {"\xC3\xBC\xE2\x80\xA8", false},       // ü and a line separator
-        {"\xC3\xBC\xE2\x80\x8B", false},       // ü and a zero-width space
-        {"\xCC\x81" "e", false},              // a combining acute first
-        {"\xE2\x80\xBFx", false},              // a connector first
-        {"\xD9\xA1", false},                   // an Arabic-Indic digit first
-        {"\xC3", false},                       // a cut UTF-8 sequence
+        {"\xE2\x86\x92", false},          // →
+        {"\xC3\xBC-b", false},            // ü-b
+        {"\xC3\xBCnits x", false},        // ünits x
+        {"\xC3\xBC\xE2\x82\xAC", false},  // ü€
+        {"a\xF0\x9F\xA6\x80", false},     // a and a crab emoji
+        {"\xC3\xBC\xE2\x80\xA8", false},  // ü and a line separator
+        {"\xC3\xBC\xE2\x80\x8B", false},  // ü and a zero-width space
+        {"\xCC\x81\x65", false},          // a combining acute first
+        {"\xE2\x80\xBFx", false},         // a connector first
+        {"\xD9\xA1", false},              // an Arabic-Indic digit first
+        {"\xC3", false},                  // a cut UTF-8 sequence
     };
     for (const Case &c : cases) EXPECT_EQ(zd::is_identifier(c.text), c.valid) << c.text;
 }
@@ -253,12 +253,13 @@ TEST(Identifier, TheCoreTellsTheHostItsVerdict) {
 
 TEST(Deprecated, AllowStandsBeforeEveryImplAndNowhereElse) {
     const char *const all_derives[] = {"FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast",
-                                       "Zero", "One", "Zarn", "Float", "Signed", "Unsigned"};
+                                       "Zero",          "One",         "Zarn",    "Float",
+                                       "Signed",        "Unsigned"};
     struct Case {
-        const char *item;     // with the attribute under test
-        const char *plain;    // the same item without it
-        bool allowed;         // whether the allow must appear
-        bool enum_item;       // only the conversion derives and Unsigned apply
+        const char *item;   // with the attribute under test
+        const char *plain;  // the same item without it
+        bool allowed;       // whether the allow must appear
+        bool enum_item;     // only the conversion derives and Unsigned apply
     };
     const Case cases[] = {
         {"#[deprecated] struct M(f64);", "struct M(f64);", true, false},
@@ -291,7 +292,8 @@ TEST(Deprecated, AllowStandsBeforeEveryImplAndNowhereElse) {
             // Attributes the derive does not read leave the output as it is;
             // `deprecated` adds the allow right before each `impl`.
             std::string want = without.text();
-            if (c.allowed) want = replace_all(" " + want, " impl ", " " + allow + "impl ").substr(1);
+            if (c.allowed)
+                want = replace_all(" " + want, " impl ", " " + allow + "impl ").substr(1);
             EXPECT_EQ(with.text(), want) << d << " on " << c.item;
             const size_t impls = without.count("impl");
             EXPECT_EQ(with.count("deprecated"), c.allowed ? impls : 0) << d << " on " << c.item;
@@ -444,7 +446,7 @@ TEST(Conversion, LargeEnumsExpand) {
     EXPECT_EQ(from.count("Big"), 2u * n + 1);  // two per clause and the impl head
     Expansion to = expand("ToPrimitive", source);
     ASSERT_TRUE(to.ok());
-    EXPECT_EQ(to.count("Big"), 2u * n + 1);  // two per arm and the impl head
+    EXPECT_EQ(to.count("Big"), 2u * n + 1);                // two per arm and the impl head
     EXPECT_EQ(to.count(","), static_cast<size_t>(n) + 1);  // the arms and the wrapper's allow
 }
 
@@ -499,8 +501,9 @@ TEST(Forwarding, FloatCopiesAMultiTokenInnerEverywhere) {
 // Generic items: every impl declares the item's parameters, names the item
 // with its arguments, and bounds what it needs of the field's type.
 
-const char *const all_derives[] = {"FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast", "Zero",
-                                   "One",           "Zarn",        "Float",   "Signed",   "Unsigned"};
+const char *const all_derives[] = {"FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast",
+                                   "Zero",          "One",         "Zarn",    "Float",
+                                   "Signed",        "Unsigned"};
 
 // Puts generics into every impl head of `text`: "impl X for Name {" becomes
 // "impl <params> X for Name <args> where <own>, <bound of X> {", with the
@@ -533,7 +536,7 @@ std::string with_generics(const std::string &text, const std::string &name,
 TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
     struct Case {
         const char *source;
-        const char *plain;   // the item without generic parameters and where clause
+        const char *plain;  // the item without generic parameters and where clause
         const char *name;
         const char *params;  // what the impl declares
         const char *args;    // what the impl names
@@ -542,8 +545,8 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
     };
     const Case cases[] = {
         {"struct Meters<T>(T);", "struct Meters(T);", "Meters", "< T >", "< T >", "", "T"},
-        {"struct Count<T: Copy>(T) where T: Default;", "struct Count(T);", "Count",
-         "< T : Copy >", "< T >", "T : Default", "T"},
+        {"struct Count<T: Copy>(T) where T: Default;", "struct Count(T);", "Count", "< T : Copy >",
+         "< T >", "T : Default", "T"},
         {"struct Ref<'a>(Raw<'a>);", "struct Ref(Raw<'a>);", "Ref", "< 'a >", "< 'a >", "",
          "Raw < 'a >"},
         {"struct Fixed<const FRAC: u32>(i32);", "struct Fixed(i32);", "Fixed",
@@ -608,15 +611,26 @@ TEST(Generics, CopiedTokensKeepTheirSpans) {
     const uint32_t base = 7;  // after `# [ zarn_traits = "z" ] struct`
     const auto rec = [&](uint32_t k) { return base + k; };
     const std::vector<uint32_t> want = {
-        ZD_CALL_SITE, ZD_CALL_SITE,        // impl <
-        rec(2), rec(3), ZD_CALL_SITE,      // 'a ,
-        rec(5), rec(6), rec(7),            // T : Copy (the default is left out)
+        ZD_CALL_SITE, ZD_CALL_SITE,  // impl <
+        rec(2),       rec(3),
+        ZD_CALL_SITE,  // 'a ,
+        rec(5),       rec(6),
+        rec(7),                            // T : Copy (the default is left out)
         ZD_CALL_SITE, e.host.spans.at(0),  // > z
-        ZD_CALL_SITE, ZD_CALL_SITE, ZD_CALL_SITE, ZD_CALL_SITE, rec(0),  // :: Zero for W
-        ZD_CALL_SITE, rec(2), rec(3), ZD_CALL_SITE, rec(5), ZD_CALL_SITE,  // < 'a , T >
-        ZD_CALL_SITE, rec(18), rec(19), rec(20), ZD_CALL_SITE,  // where T : Clone ,
-        rec(12), rec(13), rec(14), rec(15),                     // & 'a T (the field's type)
-        ZD_CALL_SITE, e.host.spans.at(0), ZD_CALL_SITE, ZD_CALL_SITE, ZD_CALL_SITE,  // : z :: Zero
+        ZD_CALL_SITE, ZD_CALL_SITE,
+        ZD_CALL_SITE, ZD_CALL_SITE,
+        rec(0),  // :: Zero for W
+        ZD_CALL_SITE, rec(2),
+        rec(3),       ZD_CALL_SITE,
+        rec(5),       ZD_CALL_SITE,  // < 'a , T >
+        ZD_CALL_SITE, rec(18),
+        rec(19),      rec(20),
+        ZD_CALL_SITE,  // where T : Clone ,
+        rec(12),      rec(13),
+        rec(14),      rec(15),  // & 'a T (the field's type)
+        ZD_CALL_SITE, e.host.spans.at(0),
+        ZD_CALL_SITE, ZD_CALL_SITE,
+        ZD_CALL_SITE,  // : z :: Zero
     };
     ASSERT_GE(e.tokens.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i)

@@ -221,8 +221,8 @@ std::string shape(const Outcome &r, const Records &in) {
     if (!r.ok()) return "failed: " + r.message;
     std::string s;
     for (const zd_out_token &t : r.records) {
-        s += std::to_string(t.kind) + "," + std::to_string(t.aux) + "," +
-             std::to_string(t.joint) + ",";
+        s += std::to_string(t.kind) + "," + std::to_string(t.aux) + "," + std::to_string(t.joint) +
+             ",";
         s.append(r.text, t.text_off, t.text_len);
         if (t.kind == ZD_OUT_COPY || (t.kind != ZD_OUT_HOST && t.span != ZD_CALL_SITE)) {
             const zd_token &src = in.tokens.at(t.span);
@@ -337,12 +337,12 @@ std::vector<DeepCase> deep_discriminants() {
     };
     std::vector<DeepCase> cases;
     cases.push_back({"parentheses", with(repeat("(", deep) + "1" + repeat(")", deep))});
-    cases.push_back({"brackets and braces",
-                     with(repeat("[{", deep / 2) + "1" + repeat("}][0]", deep / 2))});
-    cases.push_back({"qualified paths",
-                     with(repeat("<", deep) + "u8" + repeat(" as T>::C", deep))});
-    cases.push_back({"generic arguments",
-                     with("f::" + repeat("<Vec", deep) + repeat(">", deep) + "()")});
+    cases.push_back(
+        {"brackets and braces", with(repeat("[{", deep / 2) + "1" + repeat("}][0]", deep / 2))});
+    cases.push_back(
+        {"qualified paths", with(repeat("<", deep) + "u8" + repeat(" as T>::C", deep))});
+    cases.push_back(
+        {"generic arguments", with("f::" + repeat("<Vec", deep) + repeat(">", deep) + "()")});
     cases.push_back({"unary operators", with(repeat("- ! ", deep) + "1")});
     cases.push_back({"closures", with(repeat("|x| ", deep) + "x")});
     Records none = Records::lex("enum E");
@@ -385,10 +385,10 @@ TEST(Limits, DeepAttributesAreReadWithoutRecursion) {
     std::vector<Case> cases;
     cases.push_back(
         {"nested list", Records::lex("#[foo" + parens + "] " + plain), "struct S(u8);"});
-    cases.push_back({"nested value",
-                     Records::lex("#[doc = " + repeat("(", deep) + "1" + repeat(")", deep) + "] " +
-                                  plain),
-                     "struct S(u8);"});
+    cases.push_back(
+        {"nested value",
+         Records::lex("#[doc = " + repeat("(", deep) + "1" + repeat(")", deep) + "] " + plain),
+         "struct S(u8);"});
     cases.push_back({"nested zarn_traits list",
                      Records::lex("#[zarn_traits" + parens + "] " + plain),
                      "#[zarn_traits(x)] struct S(u8);"});
@@ -400,8 +400,8 @@ TEST(Limits, DeepAttributesAreReadWithoutRecursion) {
         .source("= \"zt\"")
         .close(ZD_BRACKET)
         .source(plain);
-    cases.push_back({"path in None groups", std::move(path_none),
-                     "#[zarn_traits = \"zt\"] struct S(u8);"});
+    cases.push_back(
+        {"path in None groups", std::move(path_none), "#[zarn_traits = \"zt\"] struct S(u8);"});
     Records body_none = Records::lex("#");
     body_none.open(ZD_BRACKET)
         .open(ZD_NONE, deep)
@@ -409,8 +409,8 @@ TEST(Limits, DeepAttributesAreReadWithoutRecursion) {
         .close(ZD_NONE, deep)
         .close(ZD_BRACKET)
         .source(plain);
-    cases.push_back({"body in None groups", std::move(body_none),
-                     "#[zarn_traits = \"zt\"] struct S(u8);"});
+    cases.push_back(
+        {"body in None groups", std::move(body_none), "#[zarn_traits = \"zt\"] struct S(u8);"});
     Records value_none = Records::lex("#");
     value_none.open(ZD_BRACKET)
         .source("zarn_traits =")
@@ -419,8 +419,8 @@ TEST(Limits, DeepAttributesAreReadWithoutRecursion) {
         .close(ZD_NONE, deep)
         .close(ZD_BRACKET)
         .source(plain);
-    cases.push_back({"value in None groups", std::move(value_none),
-                     "#[zarn_traits = \"zt\"] struct S(u8);"});
+    cases.push_back(
+        {"value in None groups", std::move(value_none), "#[zarn_traits = \"zt\"] struct S(u8);"});
     Records item_none;
     item_none.open(ZD_NONE, deep).source(plain).close(ZD_NONE, deep);
     cases.push_back({"whole item in None groups", std::move(item_none), "struct S(u8);"});
@@ -486,8 +486,8 @@ TEST(Limits, HundredThousandVariantsGrowLinearly) {
             // Twice the variants cost at most a little over twice the
             // memory: no step copies what came before it per variant.
             EXPECT_LT(big_count.bytes(), half_bytes * 9 / 4)
-                << half_bytes << " bytes for " << many / 2 << " variants, "
-                << big_count.bytes() << " for " << many;
+                << half_bytes << " bytes for " << many / 2 << " variants, " << big_count.bytes()
+                << " for " << many;
             // Each variant's name is copied twice: where it is compared or
             // matched, and where it is produced.
             size_t wrong = 0;
@@ -580,11 +580,10 @@ TEST(Limits, MebibyteLiterals) {
         {"discriminant", "enum E { A = " + digits + " }", true, 0},
         {"doc attribute", "#[doc = \"" + ident + "\"] struct S(u8);", false, 0},
         {"zarn_traits string", "#[zarn_traits = \"" + ident + "\"] struct S(u8);", false, mib},
-        {"zarn_traits raw string",
-         "#[zarn_traits = r##\"" + ident + "\"##] struct S(u8);", false, mib},
+        {"zarn_traits raw string", "#[zarn_traits = r##\"" + ident + "\"##] struct S(u8);", false,
+         mib},
         {"zarn_traits escapes",
-         "#[zarn_traits = \"" + repeat("\\x41", mib / 4) + "\"] struct S(u8);", false,
-         mib / 4},
+         "#[zarn_traits = \"" + repeat("\\x41", mib / 4) + "\"] struct S(u8);", false, mib / 4},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -645,8 +644,7 @@ TEST(Limits, TenThousandAttributes) {
          "#[zarn_traits = \"zt\"] " + repeat("#[zarn_traits = \"other\"] ", many - 1) +
              "struct S(u8);",
          with_traits},
-        {"zarn_traits last", docs(many - 1) + "#[zarn_traits = \"zt\"] struct S(u8);",
-         with_traits},
+        {"zarn_traits last", docs(many - 1) + "#[zarn_traits = \"zt\"] struct S(u8);", with_traits},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -746,7 +744,7 @@ TEST(Threads, EveryDeriveOnManyThreadsMatchesOneThread) {
                 for (size_t k = 0; k < pairs; ++k) {
                     const size_t p = (k * (2 * t + 1) + round * 7 + t) % pairs;
                     const Outcome r = run(static_cast<uint32_t>(p % ZD_DERIVE_COUNT),
-                                      inputs[p / ZD_DERIVE_COUNT]);
+                                          inputs[p / ZD_DERIVE_COUNT]);
                     wrong[t] += serialized(r) != expected[p];
                     ++done[t];
                 }
@@ -790,8 +788,7 @@ const SweepCase sweep_cases[] = {
     {"refused zarn_traits", "#[zarn_traits = \"a::b\"] struct Bad(i8);"},
     {"enum", "#[doc = \"d\"] enum Shade { Light, Dark = 3, Grey = -(1 << 2) }"},
     {"named field", "struct Celsius { value: f32 }"},
-    {"generic newtype",
-     "struct G<'a, T: Copy = u8, const N: usize>(&'a [T; N]) where T: Default;"},
+    {"generic newtype", "struct G<'a, T: Copy = u8, const N: usize>(&'a [T; N]) where T: Default;"},
     {"generic enum", "enum Mode<const N: usize> { Off, On }"},
     {"parse error", "struct S(u8)"},
 };
@@ -839,13 +836,13 @@ TEST(Boundary, AnAllocationFailureAnywhereIsAnOrdinaryFailure) {
                 escaped += host.sink_threw;
                 // Allocation `total` does not exist: that run must end as
                 // the reference did.
-                const bool right = k < total ? r.status == ZD_FAILED &&
-                                                   r.message == oom_message && count == 0
-                                             : serialized(r) == serialized(reference);
+                const bool right =
+                    k < total ? r.status == ZD_FAILED && r.message == oom_message && count == 0
+                              : serialized(r) == serialized(reference);
                 if (!right && first_wrong.empty())
                     first_wrong = "allocation " + std::to_string(k) + " of " +
-                                  std::to_string(total) + ": status " +
-                                  std::to_string(r.status) + ", \"" + r.message + "\"";
+                                  std::to_string(total) + ": status " + std::to_string(r.status) +
+                                  ", \"" + r.message + "\"";
                 wrong += !right;
             }
             EXPECT_EQ(wrong, 0u) << first_wrong;
@@ -905,9 +902,8 @@ TEST(Boundary, AHostRefusalIsTheFailureMessageExactly) {
             SCOPED_TRACE(derive_names[d]);
             for (const Records *in : {&newtype, &enumeration}) {
                 const bool enum_item = in == &enumeration;
-                const bool reads = d != ZD_ZARN_OPS &&
-                                   (!enum_item || d == ZD_FROM_PRIMITIVE ||
-                                    d == ZD_TO_PRIMITIVE || d == ZD_UNSIGNED);
+                const bool reads = d != ZD_ZARN_OPS && (!enum_item || d == ZD_FROM_PRIMITIVE ||
+                                                        d == ZD_TO_PRIMITIVE || d == ZD_UNSIGNED);
                 Host host;
                 host.mode = c.mode;
                 host.message = c.message;

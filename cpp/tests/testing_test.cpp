@@ -21,7 +21,7 @@ TEST(InvalidIdentMessage, QuotesTheTextAsRustsDebugForm) {
         {"a\nb\tc\r", "`\"a\\nb\\tc\\r\"` is not a valid identifier"},
         {"\xC3\xA9 x", "`\"\xC3\xA9 x\"` is not a valid identifier"},
         {"\xC3\xBC-b", "`\"\xC3\xBC-b\"` is not a valid identifier"},
-        {"\xCC\x81" "e", "`\"\\u{301}e\"` is not a valid identifier"},
+        {"\xCC\x81\x65", "`\"\\u{301}e\"` is not a valid identifier"},
         {"a\xE2\x80\x8B", "`\"a\\u{200b}\"` is not a valid identifier"},
         {"\x01", "`\"\\u{1}\"` is not a valid identifier"},
     };

@@ -10,7 +10,7 @@ extern crate zarn_traits as other_traits;
 extern crate zarn_traits as _zarn_traits;
 
 use zarn_derive::{
-    FromPrimitive, ToPrimitive, Unsigned, Zarn, ZarnOps, Zero, One,
+    FromPrimitive, One, ToPrimitive, Unsigned, Zarn, ZarnOps, Zero,
 };
 
 pub struct Celsius(u32);

@@ -98,8 +98,8 @@ std::vector<FoundItem> find_items(const zd::Lexed &lexed);
 // derive attributes up to and including that one. Like the compiler, a
 // derive still sees the derive attributes written after its own.
 struct ItemInput {
-    std::vector<zd_token> tokens;   // text offsets into lexed.text
-    std::vector<uint32_t> source;   // source record of each input record
+    std::vector<zd_token> tokens;  // text offsets into lexed.text
+    std::vector<uint32_t> source;  // source record of each input record
 };
 ItemInput item_input(const zd::Lexed &lexed, const FoundItem &item, uint32_t attr);
 
@@ -149,9 +149,8 @@ Format rustfmt(const std::string &program, std::string_view text, std::string &f
 // location (line and column in characters, 1-based), the source line with
 // carets under the span, and an optional `= help:` note; a blank line ends
 // it.
-std::string diagnostic(std::string_view source, std::string_view path,
-                       std::string_view message, uint32_t lo, uint32_t hi,
-                       std::string_view help = {});
+std::string diagnostic(std::string_view source, std::string_view path, std::string_view message,
+                       uint32_t lo, uint32_t hi, std::string_view help = {});
 
 // Line and column (in characters), both 1-based, of a source byte.
 struct Location {
@@ -168,9 +167,8 @@ enum Exit { exit_ok = 0, exit_failed = 1, exit_usage = 2 };
 // Runs the command with `args` (without the program name). `read_stdin`
 // supplies standard input when the path is `-` or absent; it returns false
 // when the input cannot be read. Returns the exit status.
-int run(const std::vector<std::string> &args,
-        const std::function<bool(std::string &)> &read_stdin, std::string &out,
-        std::string &err);
+int run(const std::vector<std::string> &args, const std::function<bool(std::string &)> &read_stdin,
+        std::string &out, std::string &err);
 
 }  // namespace zd_tool
 

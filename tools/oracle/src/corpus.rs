@@ -31,12 +31,17 @@ pub fn excluded(name: &str) -> bool {
 pub fn numeric_manifest(toml: &str) -> bool {
     for line in toml.lines() {
         let line = line.trim();
-        let Some(rest) = line.strip_prefix("keywords").or_else(|| line.strip_prefix("categories"))
+        let Some(rest) = line
+            .strip_prefix("keywords")
+            .or_else(|| line.strip_prefix("categories"))
         else {
             continue;
         };
         let words = rest.split(|c: char| !c.is_ascii_alphanumeric());
-        if words.map(|w| w.to_ascii_lowercase()).any(|w| numeric_word(&w)) {
+        if words
+            .map(|w| w.to_ascii_lowercase())
+            .any(|w| numeric_word(&w))
+        {
             return true;
         }
     }
@@ -141,7 +146,9 @@ pub fn rust_files(dir: &Path) -> Vec<PathBuf> {
     let mut out = Vec::new();
     let mut todo = vec![dir.to_path_buf()];
     while let Some(d) = todo.pop() {
-        let Ok(entries) = fs::read_dir(&d) else { continue };
+        let Ok(entries) = fs::read_dir(&d) else {
+            continue;
+        };
         for e in entries.flatten() {
             let Ok(ft) = e.file_type() else { continue };
             let p = e.path();

@@ -41,9 +41,12 @@ std::string shape(const zd::Lexed &lexed) {
     std::string s;
     for (const zd_token &r : lexed.tokens) {
         s += std::to_string(r.kind) + ":";
-        if (r.kind == ZD_PUNCT) s += static_cast<char>(r.aux);
-        else if (r.kind == ZD_OPEN || r.kind == ZD_CLOSE) s += std::to_string(r.aux);
-        else s += lexed.text.substr(r.text_off, r.text_len);
+        if (r.kind == ZD_PUNCT)
+            s += static_cast<char>(r.aux);
+        else if (r.kind == ZD_OPEN || r.kind == ZD_CLOSE)
+            s += std::to_string(r.aux);
+        else
+            s += lexed.text.substr(r.text_off, r.text_len);
         s += ' ';
     }
     return s;
@@ -54,8 +57,10 @@ std::string shape(const std::vector<Token> &tokens) {
     for (const Token &t : tokens) {
         switch (t.kind) {
         case Token::Ident:
-            if (t.text.rfind("r#", 0) == 0) s += std::to_string(ZD_RAW_IDENT) + ":" + t.text.substr(2);
-            else s += std::to_string(ZD_IDENT) + ":" + t.text;
+            if (t.text.rfind("r#", 0) == 0)
+                s += std::to_string(ZD_RAW_IDENT) + ":" + t.text.substr(2);
+            else
+                s += std::to_string(ZD_IDENT) + ":" + t.text;
             break;
         case Token::Punct: s += std::to_string(ZD_PUNCT) + ":" + std::string(1, t.punct); break;
         case Token::Literal: s += std::to_string(ZD_LITERAL) + ":" + t.text; break;
@@ -86,7 +91,6 @@ struct LayoutCase {
 
 // Shown by GoogleTest for a failing case.
 void PrintTo(const LayoutCase &c, std::ostream *os) { *os << c.what; }
-
 
 const char wrapped_impl[] =
     "#[allow(non_upper_case_globals, unused_qualifications)] const _: () = { "
@@ -127,8 +131,7 @@ const LayoutCase layout_cases[] = {
     {"lifetimes, references, arrays and tuples",
      "type Y = ( & 'a [ u8 ; 4 ] , & mut Self , * const T ) ;",
      "type Y = (&'a [u8; 4], &mut Self, *const T);\n"},
-    {"impl generics, for and where",
-     "impl < 'a , T > Tr < 'a > for W < T > where T : Copy { }",
+    {"impl generics, for and where", "impl < 'a , T > Tr < 'a > for W < T > where T : Copy { }",
      "impl<'a, T> Tr<'a> for W<T> where T: Copy {}\n"},
     {"an absolute trait path after impl generics",
      "impl < T : Tr < u8 >> :: core :: ops :: Add for W < T > { }",
@@ -144,13 +147,14 @@ const LayoutCase layout_cases[] = {
      "fn f() {\n    match *self {};\n    let x = -1;\n    return !y;\n    a - b * c\n}\n"},
     {"else and match arms",
      "fn f ( ) { if a { b } else if c { d } else { e } match x { A => 1 , B => 2 , } }",
-     "fn f() {\n    if a {\n        b\n    } else if c {\n        d\n    } else {\n        e\n    }\n"
+     "fn f() {\n    if a {\n        b\n    } else if c {\n        d\n    } else {\n        e\n    "
+     "}\n"
      "    match x {\n        A => 1,\n        B => 2,\n    }\n}\n"},
     {"closures, method calls, macros and try",
      "fn f ( ) { x . map ( | a , b | a + b ) . ok ( ) ? ; m ! ( 1 ) ; v ! [ 2 ] ; k ! { } }",
      "fn f() {\n    x.map(|a, b| a + b).ok()?;\n    m!(1);\n    v![2];\n    k! {}\n}\n"},
-    {"an item ending in `};` and one after it",
-     "const _ : ( ) = { } ; struct S ;", "const _: () = {};\nstruct S;\n"},
+    {"an item ending in `};` and one after it", "const _ : ( ) = { } ; struct S ;",
+     "const _: () = {};\nstruct S;\n"},
     {"pub(crate), fn types, raw identifiers and literals",
      "pub ( crate ) type F = fn ( u8 ) -> u8 ; const r#C : & str = \"a b\" ;",
      "pub(crate) type F = fn(u8) -> u8;\nconst r#C: &str = \"a b\";\n"},
@@ -234,8 +238,9 @@ TEST(Rustfmt, FormatsTheRenderedText) {
     // rustfmt lays out this much as the tool does.
     EXPECT_EQ(formatted, text);
     // And it fixes a line that is too long.
-    const std::string one_line = "fn f() { g(aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb, "
-                                 "cccccccccccccccccccccccccccccccccccc) }";
+    const std::string one_line =
+        "fn f() { g(aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb, "
+        "cccccccccccccccccccccccccccccccccccc) }";
     ASSERT_EQ(zd_tool::rustfmt("rustfmt", one_line, formatted), zd_tool::Format::Done);
     EXPECT_NE(formatted.find("\n        aaaa"), std::string::npos) << formatted;
 }
