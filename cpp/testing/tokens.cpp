@@ -23,32 +23,36 @@ const char *close_text(zd::Delim d) {
     }
 }
 
-Token input_token(const zd_token &r, const char *text, uint32_t index) {
+// A token of `kind` with its text, or its character or delimiter.
+Token make(Token::Kind kind, std::string text, uint8_t aux = 0, bool joint = false) {
     Token t;
-    t.origin = Token::Copy;
-    t.span = index;
-    const std::string_view s(text + r.text_off, r.text_len);
-    switch (r.kind) {
-    case ZD_IDENT: t.text = std::string(s); break;
-    case ZD_RAW_IDENT: t.text = "r#" + std::string(s); break;
-    case ZD_PUNCT:
-        t.kind = Token::Punct;
-        t.punct = static_cast<char>(r.aux);
-        t.joint = r.joint != 0;
+    t.kind = kind;
+    t.text = std::move(text);
+    if (kind == Token::Punct) {
+        t.punct = static_cast<char>(aux);
+        t.joint = joint;
         t.text = std::string(1, t.punct);
-        break;
-    case ZD_LITERAL:
-        t.kind = Token::Literal;
-        t.text = std::string(s);
-        break;
-    case ZD_OPEN:
-    case ZD_CLOSE:
-        t.kind = r.kind == ZD_OPEN ? Token::Open : Token::Close;
-        t.delim = static_cast<zd::Delim>(r.aux);
-        t.text = r.kind == ZD_OPEN ? open_text(t.delim) : close_text(t.delim);
-        break;
+    } else if (kind == Token::Open || kind == Token::Close) {
+        t.delim = static_cast<zd::Delim>(aux);
+        t.text = kind == Token::Open ? open_text(t.delim) : close_text(t.delim);
+    }
+    return t;
+}
+
+Token input_token(const zd_token &r, const char *text, uint32_t index) {
+    const std::string s(text + r.text_off, r.text_len);
+    Token t;
+    switch (r.kind) {
+    case ZD_IDENT: t = make(Token::Ident, s); break;
+    case ZD_RAW_IDENT: t = make(Token::Ident, "r#" + s); break;
+    case ZD_PUNCT: t = make(Token::Punct, "", r.aux, r.joint != 0); break;
+    case ZD_LITERAL: t = make(Token::Literal, s); break;
+    case ZD_OPEN: t = make(Token::Open, "", r.aux); break;
+    case ZD_CLOSE: t = make(Token::Close, "", r.aux); break;
     default: throw std::logic_error("unknown input record");
     }
+    t.origin = Token::Copy;
+    t.span = index;
     return t;
 }
 
@@ -67,34 +71,18 @@ std::vector<Token> tokens_of(const Output &output, const zd_token *input, size_t
     for (const zd_out_token &r : output.records) {
         const std::string_view s(output.text.data() + r.text_off, r.text_len);
         Token t;
-        t.span = r.span;
         switch (r.kind) {
-        case ZD_OUT_IDENT: t.text = std::string(s); break;
-        case ZD_OUT_PUNCT:
-            t.kind = Token::Punct;
-            t.punct = static_cast<char>(r.aux);
-            t.joint = r.joint != 0;
-            t.text = std::string(1, t.punct);
-            break;
-        case ZD_OUT_LITERAL:
-            t.kind = Token::Literal;
-            t.text = std::string(s);
-            break;
-        case ZD_OUT_STRING:
-            t.kind = Token::Literal;
-            t.text = "\"" + zd::escape_doc(s) + "\"";
-            break;
+        case ZD_OUT_IDENT: t = make(Token::Ident, std::string(s)); break;
+        case ZD_OUT_PUNCT: t = make(Token::Punct, "", r.aux, r.joint != 0); break;
+        case ZD_OUT_LITERAL: t = make(Token::Literal, std::string(s)); break;
+        case ZD_OUT_STRING: t = make(Token::Literal, "\"" + zd::escape_doc(s) + "\""); break;
         case ZD_OUT_OPEN:
-            t.kind = Token::Open;
-            t.delim = static_cast<zd::Delim>(r.aux);
-            t.text = open_text(t.delim);
+            t = make(Token::Open, "", r.aux);
             open.push_back(t.delim);
             break;
         case ZD_OUT_CLOSE:
             if (open.empty()) throw std::logic_error("unbalanced output");
-            t.kind = Token::Close;
-            t.delim = open.back();
-            t.text = close_text(t.delim);
+            t = make(Token::Close, "", static_cast<uint8_t>(open.back()));
             open.pop_back();
             break;
         case ZD_OUT_COPY: {
@@ -111,12 +99,14 @@ std::vector<Token> tokens_of(const Output &output, const zd_token *input, size_t
             continue;
         }
         case ZD_OUT_HOST:
+            t = make(Token::Ident, host.idents.at(r.span));
             t.origin = Token::FromHost;
-            t.text = host.idents.at(r.span);
-            t.span = host.spans.at(r.span);
-            break;
+            t.span = host.spans.at(r.span);  // the literal the host was given
+            tokens.push_back(std::move(t));
+            continue;
         default: throw std::logic_error("unknown output record");
         }
+        t.span = r.span;
         tokens.push_back(std::move(t));
     }
     if (!open.empty()) throw std::logic_error("unbalanced output");
