@@ -105,10 +105,6 @@ const _: () =
         impl _zarn_traits::Unsigned for Celsius {}
     };
 
-impl PartialEq for Celsius {
-    fn eq(&self, other: &Self) -> bool { self.0 == other.0 }
-}
-
 #[zarn_traits = "other_traits"]
 pub struct Explicit(u32);
 impl other_traits::Zero for Explicit {
@@ -169,10 +165,6 @@ impl ::core::ops::Rem for Explicit {
     }
 }
 impl other_traits::Unsigned for Explicit {}
-
-impl PartialEq for Explicit {
-    fn eq(&self, other: &Self) -> bool { self.0 == other.0 }
-}
 
 #[zarn_traits = r"other_traits"]
 #[zarn_traits = "ignored"]
@@ -236,10 +228,6 @@ impl ::core::ops::Rem for Raw {
     }
 }
 
-impl PartialEq for Raw {
-    fn eq(&self, other: &Self) -> bool { self.0 == other.0 }
-}
-
 #[zarn_traits = "_zarn_traits"]
 pub struct Alias(u32);
 impl _zarn_traits::Zero for Alias {
@@ -301,9 +289,28 @@ impl ::core::ops::Rem for Alias {
 }
 impl _zarn_traits::Unsigned for Alias {}
 
+/// Equality by hand, which `Zarn` needs: a derive of std's would bring the
+/// toolchain's own output into the expected expansion.
+macro_rules! newtype_eq {
+    ($($name:ident),*) =>
+    {
+        $(impl PartialEq for $name
+        { fn eq(&self, other: &Self) -> bool { self.0 == other.0 } })*
+    };
+}
+impl PartialEq for Celsius {
+    fn eq(&self, other: &Self) -> bool { self.0 == other.0 }
+}
+impl PartialEq for Explicit {
+    fn eq(&self, other: &Self) -> bool { self.0 == other.0 }
+}
+impl PartialEq for Raw {
+    fn eq(&self, other: &Self) -> bool { self.0 == other.0 }
+}
 impl PartialEq for Alias {
     fn eq(&self, other: &Self) -> bool { self.0 == other.0 }
 }
+
 
 pub enum Shade { Red = -1, Green, }
 #[allow(non_upper_case_globals, unused_qualifications)]
