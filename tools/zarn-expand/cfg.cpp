@@ -64,10 +64,10 @@ namespace {
 
 // What a run of records is, for the removal of what a false `cfg` marks.
 enum class Context {
-    Items,   // a file, a module or block body: items and statements
-    Fields,  // the fields of a struct, union or variant, split at commas
+    Items,     // a file, a module or block body: items and statements
+    Fields,    // the fields of a struct, union or variant, split at commas
     Variants,  // the variants of an enum, split at commas
-    Other,   // anything else: only `cfg_attr` is expanded
+    Other,     // anything else: only `cfg_attr` is expanded
 };
 
 // One attribute of a run after `cfg_attr` expansion: the records between
@@ -102,7 +102,8 @@ private:
     uint32_t attribute_at(uint32_t i, uint32_t end) const {
         if (!is_punct(i, '#') || i + 1 >= end) return no_record;
         if (is_group(i + 1, zd::Delim::Bracket)) return i + 1;
-        if (is_punct(i + 1, '!') && i + 2 < end && is_group(i + 2, zd::Delim::Bracket)) return i + 2;
+        if (is_punct(i + 1, '!') && i + 2 < end && is_group(i + 2, zd::Delim::Bracket))
+            return i + 2;
         return no_record;
     }
 
@@ -147,7 +148,8 @@ private:
             in_.kind(begin + 2) == zd::Kind::Literal &&
             zd::string_literal_value(in_.text(begin + 2), value))
             return cfg_.has(name, value);
-        if (!is_group(begin + 1, zd::Delim::Paren) || in_.next(begin + 1) != end) return std::nullopt;
+        if (!is_group(begin + 1, zd::Delim::Paren) || in_.next(begin + 1) != end)
+            return std::nullopt;
         const auto args = split(begin + 2, in_.close_of(begin + 1));
         std::vector<bool> values;
         for (const auto &a : args) {
@@ -296,7 +298,7 @@ private:
                 !((in_.is_punct(prev, '-') || in_.is_punct(prev, '=')) && in_.joint(prev)))
                 --angle;
             const bool body = angle == 0 && (is_group(k, zd::Delim::Brace) ||
-                                              (!where && is_group(k, zd::Delim::Paren)));
+                                             (!where && is_group(k, zd::Delim::Paren)));
             if (!body) {
                 if (is_open(k)) {
                     emit(k);

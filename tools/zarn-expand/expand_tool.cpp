@@ -61,8 +61,10 @@ struct Lines {
         size_t lo = 0, hi = starts.size();
         while (hi - lo > 1) {
             const size_t mid = (lo + hi) / 2;
-            if (starts[mid] <= byte) lo = mid;
-            else hi = mid;
+            if (starts[mid] <= byte)
+                lo = mid;
+            else
+                hi = mid;
         }
         return lo;
     }
@@ -92,8 +94,10 @@ std::string shown_line(const Lines &lines, size_t l) {
     if (l == 0 && starts_with_bom(t)) t.remove_prefix(3);
     std::string s;
     for (char c : t) {
-        if (c == '\t') s += "    ";
-        else s += c;
+        if (c == '\t')
+            s += "    ";
+        else
+            s += c;
     }
     return s;
 }
@@ -237,8 +241,8 @@ bool parse_options(const std::vector<std::string> &args, Options &o, std::string
         if (name == "--derive") {
             uint32_t id = 0;
             if (!derive_by_name(value, id)) {
-                error = "`" + value + "` is not a derive of zarn-derive (" + all_derive_names() +
-                        ")";
+                error =
+                    "`" + value + "` is not a derive of zarn-derive (" + all_derive_names() + ")";
                 return false;
             }
             o.derives.push_back(id);
@@ -411,8 +415,10 @@ std::string diagnostic(std::string_view source, std::string_view path, std::stri
         }
         for (size_t k = 1; k < shown.size(); ++k) {
             const size_t gap = shown[k] - shown[k - 1];
-            if (gap > 2) out.push_back("..." + std::string(width, ' ') + "|");
-            else if (gap == 2) out.push_back(numbered(shown[k] - 1, "| "));
+            if (gap > 2)
+                out.push_back("..." + std::string(width, ' ') + "|");
+            else if (gap == 2)
+                out.push_back(numbered(shown[k] - 1, "| "));
             out.push_back(numbered(shown[k], "| "));
         }
         out.push_back(pad + " | |" + std::string(end_col + 1, '_') + "^");
@@ -426,9 +432,8 @@ std::string diagnostic(std::string_view source, std::string_view path, std::stri
     return s + "\n";
 }
 
-int run(const std::vector<std::string> &args,
-        const std::function<bool(std::string &)> &read_stdin, std::string &out,
-        std::string &err) {
+int run(const std::vector<std::string> &args, const std::function<bool(std::string &)> &read_stdin,
+        std::string &out, std::string &err) {
     Options o;
     std::string error;
     if (!parse_options(args, o, error)) {

@@ -1,6 +1,6 @@
-// The rendered text of expansions: exact goldens in the tool's own layout,
-// the layout rules on their own, a round trip through the lexer for every
-// derive, and formatting through rustfmt.
+// The tool's layout of fixed tokens, a round trip through the lexer for
+// every derive's output, and formatting through rustfmt. (What the derives
+// generate, in this layout, is the golden output of fixtures/.)
 #include <gtest/gtest.h>
 #include <stdlib.h>  // system(), to see whether rustfmt is installed
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "expand_tool.hpp"
+#include "testing/tokens.hpp"
 
 namespace {
 
@@ -27,39 +28,11 @@ zd_tool::Expansion expand_one(const std::string &source, const char *derive) {
     return {};
 }
 
-std::string rendered(const std::string &source, const char *derive) {
-    const zd_tool::Expansion ex = expand_one(source, derive);
-    EXPECT_TRUE(ex.ok) << ex.message;
-    return zd_tool::render(ex.tokens);
-}
-
-// Lexed records as output tokens, to drive the layout with any Rust text.
+// Rust text as tokens, to drive the layout with fixed tokens.
 std::vector<Token> tokens_of(const std::string &source) {
     const zd::Lexed lexed = zd::lex(source);
     EXPECT_TRUE(lexed.ok()) << lexed.error;
-    std::vector<Token> tokens;
-    for (const zd_token &r : lexed.tokens) {
-        Token t;
-        const std::string text = lexed.text.substr(r.text_off, r.text_len);
-        switch (r.kind) {
-        case ZD_IDENT: t.text = text; break;
-        case ZD_RAW_IDENT: t.text = "r#" + text; break;
-        case ZD_PUNCT:
-            t.kind = Token::Punct;
-            t.punct = static_cast<char>(r.aux);
-            t.joint = r.joint != 0;
-            break;
-        case ZD_LITERAL:
-            t.kind = Token::Literal;
-            t.text = text;
-            break;
-        default:
-            t.kind = r.kind == ZD_OPEN ? Token::Open : Token::Close;
-            t.delim = static_cast<zd::Delim>(r.aux);
-        }
-        tokens.push_back(t);
-    }
-    return tokens;
+    return zd_testing::tokens_of(lexed);
 }
 
 // Kinds and texts without spacing: what must survive a round trip through
@@ -68,9 +41,12 @@ std::string shape(const zd::Lexed &lexed) {
     std::string s;
     for (const zd_token &r : lexed.tokens) {
         s += std::to_string(r.kind) + ":";
-        if (r.kind == ZD_PUNCT) s += static_cast<char>(r.aux);
-        else if (r.kind == ZD_OPEN || r.kind == ZD_CLOSE) s += std::to_string(r.aux);
-        else s += lexed.text.substr(r.text_off, r.text_len);
+        if (r.kind == ZD_PUNCT)
+            s += static_cast<char>(r.aux);
+        else if (r.kind == ZD_OPEN || r.kind == ZD_CLOSE)
+            s += std::to_string(r.aux);
+        else
+            s += lexed.text.substr(r.text_off, r.text_len);
         s += ' ';
     }
     return s;
@@ -81,8 +57,10 @@ std::string shape(const std::vector<Token> &tokens) {
     for (const Token &t : tokens) {
         switch (t.kind) {
         case Token::Ident:
-            if (t.text.rfind("r#", 0) == 0) s += std::to_string(ZD_RAW_IDENT) + ":" + t.text.substr(2);
-            else s += std::to_string(ZD_IDENT) + ":" + t.text;
+            if (t.text.rfind("r#", 0) == 0)
+                s += std::to_string(ZD_RAW_IDENT) + ":" + t.text.substr(2);
+            else
+                s += std::to_string(ZD_IDENT) + ":" + t.text;
             break;
         case Token::Punct: s += std::to_string(ZD_PUNCT) + ":" + std::string(1, t.punct); break;
         case Token::Literal: s += std::to_string(ZD_LITERAL) + ":" + t.text; break;
@@ -98,59 +76,9 @@ std::string shape(const std::vector<Token> &tokens) {
     return s;
 }
 
-const char wrapper_open[] =
-    "#[allow(non_upper_case_globals, unused_qualifications)]\n"
-    "const _: () = {\n"
-    "    #[allow(clippy::useless_attribute)]\n"
-    "    #[allow(rust_2018_idioms)]\n"
-    "    extern crate zarn_traits as _zarn_traits;\n";
-
-TEST(Golden, Unsigned) {
-    EXPECT_EQ(rendered("#[derive(Unsigned)] struct Count(u32);", "Unsigned"),
-              std::string(wrapper_open) +
-                  "    impl _zarn_traits::Unsigned for Count {}\n"
-                  "};\n");
-    EXPECT_EQ(rendered("#[derive(Unsigned)]\n#[zarn_traits = \"num\"]\nstruct Count(u32);",
-                       "Unsigned"),
-              "impl num::Unsigned for Count {}\n");
-}
-
-TEST(Golden, Zero) {
-    EXPECT_EQ(rendered("/// Meters.\n#[derive(Clone, Zero)]\npub struct Meters(pub f64);",
-                       "Zero"),
-              std::string(wrapper_open) +
-                  "    impl _zarn_traits::Zero for Meters {\n"
-                  "        #[inline]\n"
-                  "        fn zero() -> Self {\n"
-                  "            Meters(<f64 as _zarn_traits::Zero>::zero())\n"
-                  "        }\n"
-                  "        #[inline]\n"
-                  "        fn is_zero(&self) -> bool {\n"
-                  "            <f64 as _zarn_traits::Zero>::is_zero(&self.0)\n"
-                  "        }\n"
-                  "    }\n"
-                  "};\n");
-    // An explicit path: no wrapper, and the inner type copied as written.
-    EXPECT_EQ(rendered("#[derive(Zero)]\n#[zarn_traits = \"my_num\"]\n"
-                       "struct Wrap(core::num::Wrapping<u8>);",
-                       "Zero"),
-              "impl my_num::Zero for Wrap {\n"
-              "    #[inline]\n"
-              "    fn zero() -> Self {\n"
-              "        Wrap(<core::num::Wrapping<u8> as my_num::Zero>::zero())\n"
-              "    }\n"
-              "    #[inline]\n"
-              "    fn is_zero(&self) -> bool {\n"
-              "        <core::num::Wrapping<u8> as my_num::Zero>::is_zero(&self.0)\n"
-              "    }\n"
-              "}\n");
-}
-
-TEST(Golden, CompileError) {
+TEST(Expand, CompileErrorsAreFound) {
     const zd_tool::Expansion ex = expand_one("#[derive(Zero)]\nstruct A(u8) junk;", "Zero");
     ASSERT_TRUE(ex.ok);
-    EXPECT_EQ(zd_tool::render(ex.tokens),
-              "::core::compile_error! {\n    \"expected `;` after tuple struct\"\n}\n");
     ASSERT_EQ(ex.errors.size(), 1u);
     EXPECT_EQ(ex.errors[0].message, "expected `;` after tuple struct");
 }
@@ -164,8 +92,37 @@ struct LayoutCase {
 // Shown by GoogleTest for a failing case.
 void PrintTo(const LayoutCase &c, std::ostream *os) { *os << c.what; }
 
+const char wrapped_impl[] =
+    "#[allow(non_upper_case_globals, unused_qualifications)] const _: () = { "
+    "#[allow(clippy::useless_attribute)] #[allow(rust_2018_idioms)] "
+    "extern crate zarn_traits as _zarn_traits; impl _zarn_traits::Zero for Meters { "
+    "#[inline] fn zero() -> Self { Meters(<f64 as _zarn_traits::Zero>::zero()) } "
+    "#[inline] fn is_zero(&self) -> bool { <f64 as _zarn_traits::Zero>::is_zero(&self.0) } } };";
 
 const LayoutCase layout_cases[] = {
+    {"an impl in an anonymous const, methods in blocks", wrapped_impl,
+     "#[allow(non_upper_case_globals, unused_qualifications)]\n"
+     "const _: () = {\n"
+     "    #[allow(clippy::useless_attribute)]\n"
+     "    #[allow(rust_2018_idioms)]\n"
+     "    extern crate zarn_traits as _zarn_traits;\n"
+     "    impl _zarn_traits::Zero for Meters {\n"
+     "        #[inline]\n"
+     "        fn zero() -> Self {\n"
+     "            Meters(<f64 as _zarn_traits::Zero>::zero())\n"
+     "        }\n"
+     "        #[inline]\n"
+     "        fn is_zero(&self) -> bool {\n"
+     "            <f64 as _zarn_traits::Zero>::is_zero(&self.0)\n"
+     "        }\n"
+     "    }\n"
+     "};\n"},
+    {"an empty impl", "impl num::Unsigned for Count { }", "impl num::Unsigned for Count {}\n"},
+    {"a path type in a qualified path", "Wrap(<core::num::Wrapping<u8> as my_num::Zero>::zero())",
+     "Wrap(<core::num::Wrapping<u8> as my_num::Zero>::zero())\n"},
+    {"compile_error! with its message on a line of its own",
+     "::core::compile_error! { \"expected `;` after tuple struct\" }",
+     "::core::compile_error! {\n    \"expected `;` after tuple struct\"\n}\n"},
     {"paths, arrows and generics",
      "fn f < T : :: core :: ops :: Add > ( x : T ) -> :: core :: option :: Option < T > { }",
      "fn f<T: ::core::ops::Add>(x: T) -> ::core::option::Option<T> {}\n"},
@@ -174,8 +131,7 @@ const LayoutCase layout_cases[] = {
     {"lifetimes, references, arrays and tuples",
      "type Y = ( & 'a [ u8 ; 4 ] , & mut Self , * const T ) ;",
      "type Y = (&'a [u8; 4], &mut Self, *const T);\n"},
-    {"impl generics, for and where",
-     "impl < 'a , T > Tr < 'a > for W < T > where T : Copy { }",
+    {"impl generics, for and where", "impl < 'a , T > Tr < 'a > for W < T > where T : Copy { }",
      "impl<'a, T> Tr<'a> for W<T> where T: Copy {}\n"},
     {"an absolute trait path after impl generics",
      "impl < T : Tr < u8 >> :: core :: ops :: Add for W < T > { }",
@@ -191,13 +147,14 @@ const LayoutCase layout_cases[] = {
      "fn f() {\n    match *self {};\n    let x = -1;\n    return !y;\n    a - b * c\n}\n"},
     {"else and match arms",
      "fn f ( ) { if a { b } else if c { d } else { e } match x { A => 1 , B => 2 , } }",
-     "fn f() {\n    if a {\n        b\n    } else if c {\n        d\n    } else {\n        e\n    }\n"
+     "fn f() {\n    if a {\n        b\n    } else if c {\n        d\n    } else {\n        e\n    "
+     "}\n"
      "    match x {\n        A => 1,\n        B => 2,\n    }\n}\n"},
     {"closures, method calls, macros and try",
      "fn f ( ) { x . map ( | a , b | a + b ) . ok ( ) ? ; m ! ( 1 ) ; v ! [ 2 ] ; k ! { } }",
      "fn f() {\n    x.map(|a, b| a + b).ok()?;\n    m!(1);\n    v![2];\n    k! {}\n}\n"},
-    {"an item ending in `};` and one after it",
-     "const _ : ( ) = { } ; struct S ;", "const _: () = {};\nstruct S;\n"},
+    {"an item ending in `};` and one after it", "const _ : ( ) = { } ; struct S ;",
+     "const _: () = {};\nstruct S;\n"},
     {"pub(crate), fn types, raw identifiers and literals",
      "pub ( crate ) type F = fn ( u8 ) -> u8 ; const r#C : & str = \"a b\" ;",
      "pub(crate) type F = fn(u8) -> u8;\nconst r#C: &str = \"a b\";\n"},
@@ -275,14 +232,15 @@ bool have_rustfmt() { return system("rustfmt --version >/dev/null 2>&1") == 0; }
 
 TEST(Rustfmt, FormatsTheRenderedText) {
     if (!have_rustfmt()) GTEST_SKIP() << "rustfmt is not installed";
-    const std::string text = rendered("#[derive(Zero)] struct Meters(f64);", "Zero");
+    const std::string text = zd_tool::render(tokens_of(wrapped_impl));
     std::string formatted;
     ASSERT_EQ(zd_tool::rustfmt("rustfmt", text, formatted), zd_tool::Format::Done);
     // rustfmt lays out this much as the tool does.
     EXPECT_EQ(formatted, text);
     // And it fixes a line that is too long.
-    const std::string one_line = "fn f() { g(aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb, "
-                                 "cccccccccccccccccccccccccccccccccccc) }";
+    const std::string one_line =
+        "fn f() { g(aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb, "
+        "cccccccccccccccccccccccccccccccccccc) }";
     ASSERT_EQ(zd_tool::rustfmt("rustfmt", one_line, formatted), zd_tool::Format::Done);
     EXPECT_NE(formatted.find("\n        aaaa"), std::string::npos) << formatted;
 }

@@ -4,7 +4,9 @@
 # output with the .stdout file beside it. When a .stderr file is there too,
 # standard error must match it (with `<stdin>` for the path when reading
 # standard input) and the exit status must be 1; otherwise it must be 0 with
-# nothing on standard error.
+# nothing on standard error. With ZARN_BLESS set in the environment, the run
+# by path rewrites the .stdout and .stderr files instead (and removes a
+# .stderr that would be empty); the run from standard input then passes.
 #
 #   cmake -DTOOL=zarn-expand -DFIXTURE=fixtures/x.rs -DSTDIN=OFF -P run_fixture.cmake
 cmake_minimum_required(VERSION 3.16)
@@ -30,6 +32,21 @@ else()
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 endif()
 
+if(DEFINED ENV{ZARN_BLESS} AND NOT "$ENV{ZARN_BLESS}" STREQUAL "")
+  if(NOT STDIN)
+    file(WRITE ${dir}/${stem}.stdout "${out}")
+    if(err STREQUAL "")
+      file(REMOVE ${dir}/${stem}.stderr)
+    else()
+      file(WRITE ${dir}/${stem}.stderr "${err}")
+    endif()
+  endif()
+  return()
+endif()
+
+if(NOT EXISTS ${dir}/${stem}.stdout)
+  message(FATAL_ERROR "${stem}.rs has no golden ${stem}.stdout: run with ZARN_BLESS=1 to write it")
+endif()
 file(READ ${dir}/${stem}.stdout want_out)
 set(want_err "")
 set(want_status 0)

@@ -16,6 +16,8 @@
 #include <vector>       // records, items, tokens
 
 #include "lexer.hpp"
+#include "testing/host.hpp"
+#include "testing/tokens.hpp"
 #include "wire.hpp"
 
 namespace zd_tool {
@@ -25,7 +27,7 @@ constexpr uint32_t no_record = UINT32_MAX;
 // The name of derive `id` (ZD_FROM_PRIMITIVE ... ZD_UNSIGNED).
 const char *derive_name(uint32_t id);
 // The id of one of our derives by its name; false for any other name.
-bool derive_by_name(std::string_view name, uint32_t &id);
+using zd_testing::derive_by_name;
 
 // ---------------------------------------------------------------------------
 // Conditional compilation.
@@ -96,8 +98,8 @@ std::vector<FoundItem> find_items(const zd::Lexed &lexed);
 // derive attributes up to and including that one. Like the compiler, a
 // derive still sees the derive attributes written after its own.
 struct ItemInput {
-    std::vector<zd_token> tokens;   // text offsets into lexed.text
-    std::vector<uint32_t> source;   // source record of each input record
+    std::vector<zd_token> tokens;  // text offsets into lexed.text
+    std::vector<uint32_t> source;  // source record of each input record
 };
 ItemInput item_input(const zd::Lexed &lexed, const FoundItem &item, uint32_t attr);
 
@@ -105,14 +107,7 @@ ItemInput item_input(const zd::Lexed &lexed, const FoundItem &item, uint32_t att
 // Expanding.
 
 // One output token, with copies of input spelled out.
-struct Token {
-    enum Kind : uint8_t { Ident, Punct, Literal, Open, Close };
-    Kind kind = Ident;
-    zd::Delim delim = zd::Delim::Paren;  // Open and Close
-    char punct = 0;                      // Punct
-    bool joint = false;                  // Punct
-    std::string text;                    // Ident (raw ones with `r#`) and Literal
-};
+using zd_testing::Token;
 
 // A `compile_error!` in the output, from a parse error of the item: source
 // records of its start and end, or no_record for the call site.
@@ -129,12 +124,9 @@ struct Expansion {
     std::vector<CompileError> errors;
 };
 
-// Runs one derive of `item` through the core, with a stand-in for the
+// Runs one derive of `item` through the core, with the stand-in for the
 // compiler's identifier constructor.
 Expansion expand(const zd::Lexed &lexed, const FoundItem &item, const DeriveUse &use);
-
-// The compiler's message for text it rejects: `"a::b"` in backticks.
-std::string invalid_ident_message(std::string_view text);
 
 // ---------------------------------------------------------------------------
 // Rendering and formatting.
@@ -157,9 +149,8 @@ Format rustfmt(const std::string &program, std::string_view text, std::string &f
 // location (line and column in characters, 1-based), the source line with
 // carets under the span, and an optional `= help:` note; a blank line ends
 // it.
-std::string diagnostic(std::string_view source, std::string_view path,
-                       std::string_view message, uint32_t lo, uint32_t hi,
-                       std::string_view help = {});
+std::string diagnostic(std::string_view source, std::string_view path, std::string_view message,
+                       uint32_t lo, uint32_t hi, std::string_view help = {});
 
 // Line and column (in characters), both 1-based, of a source byte.
 struct Location {
@@ -176,9 +167,8 @@ enum Exit { exit_ok = 0, exit_failed = 1, exit_usage = 2 };
 // Runs the command with `args` (without the program name). `read_stdin`
 // supplies standard input when the path is `-` or absent; it returns false
 // when the input cannot be read. Returns the exit status.
-int run(const std::vector<std::string> &args,
-        const std::function<bool(std::string &)> &read_stdin, std::string &out,
-        std::string &err);
+int run(const std::vector<std::string> &args, const std::function<bool(std::string &)> &read_stdin,
+        std::string &out, std::string &err);
 
 }  // namespace zd_tool
 

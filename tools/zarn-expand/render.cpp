@@ -15,18 +15,17 @@ namespace {
 // punctuation spells. `<` and `>` stay single so that angle brackets can
 // be counted; a joint one is still glued to what follows.
 const char *const operators[] = {
-    "...", "..=", "::", "->", "=>", "==", "!=", "&&", "||", "..", "+=",
-    "-=",  "*=",  "/=", "%=", "^=", "&=", "|=",
+    "...", "..=", "::", "->", "=>", "==", "!=", "&&", "||",
+    "..",  "+=",  "-=", "*=", "/=", "%=", "^=", "&=", "|=",
 };
 
 // Words after which a path, `(` or `<` is not a continuation of a name.
 bool is_keyword(std::string_view s) {
     static const char *const words[] = {
-        "as",     "async", "await", "break", "const",  "continue", "dyn",   "else",
-        "enum",   "extern", "fn",   "for",   "if",     "impl",     "in",    "let",
-        "loop",   "match", "mod",   "move",  "mut",    "pub",      "ref",   "return",
-        "static", "struct", "trait", "type", "unsafe", "use",      "where", "while",
-        "yield",
+        "as",     "async",  "await", "break", "const", "continue", "dyn",    "else",   "enum",
+        "extern", "fn",     "for",   "if",    "impl",  "in",       "let",    "loop",   "match",
+        "mod",    "move",   "mut",   "pub",   "ref",   "return",   "static", "struct", "trait",
+        "type",   "unsafe", "use",   "where", "while", "yield",
     };
     for (const char *w : words)
         if (s == w) return true;
@@ -50,9 +49,7 @@ std::vector<Atom> atoms_of(const std::vector<Token> &tokens) {
         const Token &t = tokens[i];
         Atom a;
         switch (t.kind) {
-        case Token::Ident:
-            a.text = t.text;
-            break;
+        case Token::Ident: a.text = t.text; break;
         case Token::Literal:
             a.kind = Atom::Literal;
             a.text = t.text;
@@ -91,8 +88,8 @@ std::vector<Atom> atoms_of(const std::vector<Token> &tokens) {
             a.kind = Atom::Op;
             a.text = run.substr(0, take);
             const Token &last = tokens[i + take - 1];
-            a.glue_next = last.joint && i + take < tokens.size() &&
-                          tokens[i + take].kind == Token::Punct;
+            a.glue_next =
+                last.joint && i + take < tokens.size() && tokens[i + take].kind == Token::Punct;
             i += take - 1;
             break;
         }
@@ -105,9 +102,9 @@ std::vector<Atom> atoms_of(const std::vector<Token> &tokens) {
 // Whether two punctuation characters written together would read as one
 // operator or start a comment.
 bool fuses(char a, char b) {
-    static const char *const pairs[] = {"::", "->", "=>", "==", "!=", "<=", ">=", "&&", "||",
-                                        "..", "+=", "-=", "*=", "/=", "%=", "^=", "&=", "|=",
-                                        "<<", ">>", "<-", "//", "/*", "*/"};
+    static const char *const pairs[] = {"::", "->", "=>", "==", "!=", "<=", ">=", "&&",
+                                        "||", "..", "+=", "-=", "*=", "/=", "%=", "^=",
+                                        "&=", "|=", "<<", ">>", "<-", "//", "/*", "*/"};
     for (const char *p : pairs)
         if (p[0] == a && p[1] == b) return true;
     return false;
@@ -131,20 +128,18 @@ enum class Role : uint8_t {
 
 class Printer {
 public:
-    explicit Printer(const std::vector<Atom> &atoms) : atoms_(atoms) {
-        groups_.push_back(Group{});
-    }
+    explicit Printer(const std::vector<Atom> &atoms) : atoms_(atoms) { groups_.push_back(Group{}); }
     std::string run();
 
 private:
     struct Group {
         zd::Delim delim = zd::Delim::Brace;  // the outermost level reads like a block
-        bool attr = false;     // the brackets of an attribute
-        bool empty = false;    // nothing between the delimiters
-        int angle = 0;         // open angle brackets inside this group
-        bool pipe_open = false;  // between the pipes of a closure's parameters
-        bool where = false;    // in a where clause, before the body or `;`
-        int impl_angle = -1;   // the depth of an open `impl <`, whose `>` a path may follow
+        bool attr = false;                   // the brackets of an attribute
+        bool empty = false;                  // nothing between the delimiters
+        int angle = 0;                       // open angle brackets inside this group
+        bool pipe_open = false;              // between the pipes of a closure's parameters
+        bool where = false;                  // in a where clause, before the body or `;`
+        int impl_angle = -1;  // the depth of an open `impl <`, whose `>` a path may follow
     };
 
     bool in_block() const { return groups_.back().delim == zd::Delim::Brace; }
@@ -178,8 +173,9 @@ private:
         if (!prev_) return true;
         switch (prev_->kind) {
         case Atom::Open: return true;
-        case Atom::Op: return prev_role_ != Role::AngleClose && prev_role_ != Role::ImplClose &&
-                              prev_role_ != Role::PipeClose;
+        case Atom::Op:
+            return prev_role_ != Role::AngleClose && prev_role_ != Role::ImplClose &&
+                   prev_role_ != Role::PipeClose;
         case Atom::Word: return is_keyword(prev_->text) && prev_->text != "as";
         default: return false;
         }
@@ -256,27 +252,21 @@ bool Printer::space_before(const Atom &a, Role role) const {
     case Role::Pound:
     case Role::InnerBang:
     case Role::PathSep:
-    case Role::Dot:
-        return false;
-    case Role::MacroBang:
-        return a.kind == Atom::Open && a.delim == zd::Delim::Brace;
-    default:
-        break;
+    case Role::Dot: return false;
+    case Role::MacroBang: return a.kind == Atom::Open && a.delim == zd::Delim::Brace;
+    default: break;
     }
     const bool after_name = word_like(prev_) || prev_role_ == Role::AngleClose;
     switch (a.kind) {
-    case Atom::Close:
-        return false;
+    case Atom::Close: return false;
     case Atom::Open:
         if (a.delim == zd::Delim::Paren)
             return !(after_name || is_close(prev_) || is_word(prev_, "fn") ||
                      is_word(prev_, "pub"));
         if (a.delim == zd::Delim::Bracket) return !(word_like(prev_) || is_close(prev_));
         return true;
-    case Atom::Op:
-        break;
-    default:
-        return true;
+    case Atom::Op: break;
+    default: return true;
     }
     const std::string &s = a.text;
     if (s == "," || s == ";" || s == "." || s == ":") return false;
@@ -302,11 +292,10 @@ void Printer::close_group(const Atom &a, const Atom *next) {
     if (!in_block()) return;
     if (a.delim == zd::Delim::Brace) {
         // `};`, `},`, `} else` and the like stay on the closing line.
-        const bool stays = next && ((next->kind == Atom::Op && (next->text == ";" ||
-                                                                next->text == "," ||
-                                                                next->text == "." ||
-                                                                next->text == "?")) ||
-                                    is_close(next) || is_word(next, "else"));
+        const bool stays =
+            next && ((next->kind == Atom::Op && (next->text == ";" || next->text == "," ||
+                                                 next->text == "." || next->text == "?")) ||
+                     is_close(next) || is_word(next, "else"));
         if (!stays) newline();
     } else if (g.attr) {
         newline();
@@ -332,7 +321,9 @@ std::string Printer::run() {
             g.attr = a.delim == zd::Delim::Bracket &&
                      (prev_role_ == Role::Pound || prev_role_ == Role::InnerBang);
             g.empty = next && next->kind == Atom::Close;
-            put(a.delim == zd::Delim::Paren ? "(" : a.delim == zd::Delim::Bracket ? "[" : "{",
+            put(a.delim == zd::Delim::Paren     ? "("
+                : a.delim == zd::Delim::Bracket ? "["
+                                                : "{",
                 space);
             groups_.push_back(g);
             if (a.delim == zd::Delim::Brace && !g.empty) {
@@ -456,15 +447,16 @@ Format rustfmt(const std::string &program, std::string_view text, std::string &f
         }
         if (fds[0].revents & (POLLIN | POLLERR | POLLHUP)) {
             const ssize_t n = read(out, buf, sizeof buf);
-            if (n > 0) formatted.append(buf, static_cast<size_t>(n));
-            else if (n == 0 || errno != EINTR) close_fd(out);
+            if (n > 0)
+                formatted.append(buf, static_cast<size_t>(n));
+            else if (n == 0 || errno != EINTR)
+                close_fd(out);
         }
     }
     close_fd(in);
     close_fd(out);
     int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {}
     if (!started) return Format::Unavailable;
     if (!WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0 || formatted.empty() ||
         written != text.size()) {

@@ -36,8 +36,7 @@ std::string summary(const std::string &source) {
 // The records a derive of the item's attribute `attr` receives, dumped.
 std::string input_dump(const zd::Lexed &lexed, const FoundItem &item, uint32_t attr) {
     const zd_tool::ItemInput in = zd_tool::item_input(lexed, item, attr);
-    const zd::Input view(in.tokens.data(), in.tokens.size(), lexed.text.data(),
-                         lexed.text.size());
+    const zd::Input view(in.tokens.data(), in.tokens.size(), lexed.text.data(), lexed.text.size());
     EXPECT_TRUE(view.valid());
     return zd::dump(view);
 }
@@ -51,14 +50,12 @@ struct FindCase {
 // Shown by GoogleTest for a failing case.
 void PrintTo(const FindCase &c, std::ostream *os) { *os << c.what; }
 
-
 const FindCase find_cases[] = {
     {"plain name", "#[derive(Zero)] struct A(f64);", "A:Zero"},
     {"other derives are ignored", "#[derive(Debug, Clone)] struct A(f64);", ""},
     {"no attribute", "struct A(f64); enum B { X }", ""},
     {"paths ending in one of ours",
-     "#[derive(Debug, zarn_derive::Zero, ::zarn_derive::One, Clone)] struct A(f64);",
-     "A:Zero,One"},
+     "#[derive(Debug, zarn_derive::Zero, ::zarn_derive::One, Clone)] struct A(f64);", "A:Zero,One"},
     {"a path whose last segment is not ours", "#[derive(Zero::Other)] struct A(f64);", ""},
     {"several derive attributes in source order",
      "#[derive(Float)] #[doc = \"x\"] #[derive(Debug, Signed)] #[repr(C)] struct A(f64);",
@@ -69,8 +66,7 @@ const FindCase find_cases[] = {
      "#[derive(FromPrimitive, ToPrimitive, ZarnOps, ZarnCast, Zero, One, Zarn, Float, "
      "Signed, Unsigned)] struct A(f64);",
      "A:FromPrimitive,ToPrimitive,ZarnOps,ZarnCast,Zero,One,Zarn,Float,Signed,Unsigned"},
-    {"enum and union",
-     "#[derive(ToPrimitive)] enum E { A } #[derive(Unsigned)] union U { a: u8 }",
+    {"enum and union", "#[derive(ToPrimitive)] enum E { A } #[derive(Unsigned)] union U { a: u8 }",
      "E:ToPrimitive U:Unsigned"},
     {"visibilities",
      "#[derive(Zero)] pub struct A(f64); #[derive(Zero)] pub(crate) struct B(f64); "
@@ -99,8 +95,7 @@ const FindCase find_cases[] = {
      ""},
     {"a negated group is not a macro body",
      "fn f() { if !(true) {} let _ = !{ #[derive(Zero)] struct A(f64); true }; }", "A:Zero"},
-    {"derive behind cfg_attr is not read", "#[cfg_attr(all(), derive(Zero))] struct A(f64);",
-     ""},
+    {"derive behind cfg_attr is not read", "#[cfg_attr(all(), derive(Zero))] struct A(f64);", ""},
     {"a raw name", "#[derive(Zero)] struct r#A(f64);", "r#A:Zero"},
     {"generics with an arrow and a brace, then a where clause",
      "#[derive(Zero)] struct F<T: Fn() -> u8, const N: usize = { 3 }>(T) where T: Copy;"
@@ -134,9 +129,9 @@ TEST(FindItem, ExtentStopsAtTheItemsEnd) {
         ASSERT_EQ(items.size(), 1u) << c[0];
         std::vector<zd_token> range(lexed.tokens.begin() + items[0].begin,
                                     lexed.tokens.begin() + items[0].end);
-        EXPECT_EQ(zd::dump(zd::Input(range.data(), range.size(), lexed.text.data(),
-                                     lexed.text.size())),
-                  c[1])
+        EXPECT_EQ(
+            zd::dump(zd::Input(range.data(), range.size(), lexed.text.data(), lexed.text.size())),
+            c[1])
             << c[0];
     }
 }
@@ -145,9 +140,9 @@ TEST(ItemInput, DeriveAttributesGoUpToTheDerivesOwn) {
     // As the compiler hands them over: the derives of the first attribute
     // still see the second one, those of the second see neither; every
     // other attribute and the doc comment stay where they are.
-    const zd::Lexed lexed = lexed_ok(
-        "/// Doc.\n#[derive(Zero)]\n#[zarn_traits = \"t\"]\n#[derive(Clone, One)]\n"
-        "#[repr(C)]\npub struct A(u8);");
+    const zd::Lexed lexed =
+        lexed_ok("/// Doc.\n#[derive(Zero)]\n#[zarn_traits = \"t\"]\n#[derive(Clone, One)]\n"
+                 "#[repr(C)]\npub struct A(u8);");
     const std::vector<FoundItem> items = zd_tool::find_items(lexed);
     ASSERT_EQ(items.size(), 1u);
     const FoundItem &item = items[0];
@@ -158,8 +153,9 @@ TEST(ItemInput, DeriveAttributesGoUpToTheDerivesOwn) {
     EXPECT_EQ(input_dump(lexed, item, item.derives[0].attr),
               "# [ doc = \" Doc.\" ] # [ zarn_traits = \"t\" ] # [ derive ( Clone , One ) ] "
               "# [ repr ( C ) ] pub struct A ( u8 ) ;");
-    EXPECT_EQ(input_dump(lexed, item, item.derives[1].attr),
-              "# [ doc = \" Doc.\" ] # [ zarn_traits = \"t\" ] # [ repr ( C ) ] pub struct A ( u8 ) ;");
+    EXPECT_EQ(
+        input_dump(lexed, item, item.derives[1].attr),
+        "# [ doc = \" Doc.\" ] # [ zarn_traits = \"t\" ] # [ repr ( C ) ] pub struct A ( u8 ) ;");
 }
 
 TEST(ItemInput, RecordsMapBackToTheSource) {

@@ -3,8 +3,8 @@
 // enum, growth with the number of variants and with the size of the field
 // type, and the bytes the core allocates per input token.
 //
-// Inputs are lexed once, outside the timed loops. The stand-in host accepts
-// every identifier without looking at it, so the figures are the core's own.
+// Inputs are lexed once, outside the timed loops. The stand-in host records
+// nothing, so the figures are the core's own.
 #include <benchmark/benchmark.h>
 
 #include <stdint.h>
@@ -19,6 +19,7 @@
 
 #include "item.hpp"
 #include "lexer.hpp"
+#include "testing/host.hpp"
 #include "wire.hpp"
 
 #ifndef ZD_BENCH_OPT_LEVEL
@@ -91,19 +92,6 @@ struct AllocReading {
                 alloc_calls.load(std::memory_order_relaxed)};
     }
 };
-
-// ---------------------------------------------------------------------------
-// The stand-in host: hands out identifier handles and never fails.
-
-struct HostCtx {
-    uint32_t next = 0;
-};
-
-int accept_ident(void *ctx, const char *, size_t, uint32_t, int, uint32_t *handle, zd_sink,
-                 void *) {
-    *handle = static_cast<HostCtx *>(ctx)->next++;
-    return 1;
-}
 
 using zd::derive_names;
 
@@ -178,8 +166,11 @@ uint32_t field_type_tokens(const zd::Lexed &l) {
 
 void expand_loop(benchmark::State &state, uint32_t derive, const zd::Lexed &in,
                  int64_t complexity_n) {
-    HostCtx ctx;
-    const zd_host host{&ctx, accept_ident};
+    // The stand-in host as the compiler, recording nothing, so that the
+    // allocations counted are the core's.
+    zd_testing::Host stand_in;
+    stand_in.record = false;
+    const zd_host host = stand_in.table();
     // One untimed run: the derive must succeed on this input.
     zd_output out{};
     int status = zd_expand(derive, in.tokens.data(), in.tokens.size(), in.text.data(),
@@ -195,7 +186,6 @@ void expand_loop(benchmark::State &state, uint32_t derive, const zd::Lexed &in,
 
     const AllocReading before = AllocReading::now();
     for (auto _ : state) {
-        ctx.next = 0;
         zd_output o{};
         int st = zd_expand(derive, in.tokens.data(), in.tokens.size(), in.text.data(),
                            in.text.size(), &host, &o);
@@ -237,12 +227,10 @@ void parse_loop(benchmark::State &state, const zd::Lexed &in) {
 
 void register_all() {
     // Parse alone, then parse and expand per derive on the typical items.
-    benchmark::RegisterBenchmark("parse/newtype", [](benchmark::State &s) {
-        parse_loop(s, lexed(typical_newtype));
-    });
-    benchmark::RegisterBenchmark("parse/enum", [](benchmark::State &s) {
-        parse_loop(s, lexed(typical_enum));
-    });
+    benchmark::RegisterBenchmark(
+        "parse/newtype", [](benchmark::State &s) { parse_loop(s, lexed(typical_newtype)); });
+    benchmark::RegisterBenchmark("parse/enum",
+                                 [](benchmark::State &s) { parse_loop(s, lexed(typical_enum)); });
     for (uint32_t d = 0; d < ZD_DERIVE_COUNT; ++d) {
         benchmark::RegisterBenchmark(
             (std::string("expand/newtype/") + derive_names[d]).c_str(),
@@ -258,9 +246,7 @@ void register_all() {
     for (uint32_t d : {ZD_FROM_PRIMITIVE, ZD_TO_PRIMITIVE}) {
         benchmark::RegisterBenchmark(
             (std::string("variants/") + derive_names[d]).c_str(),
-            [d](benchmark::State &s) {
-                expand_loop(s, d, lexed(enum_of(s.range(0))), s.range(0));
-            })
+            [d](benchmark::State &s) { expand_loop(s, d, lexed(enum_of(s.range(0))), s.range(0)); })
             ->RangeMultiplier(10)
             ->Range(10, 100000)
             ->Unit(benchmark::kMicrosecond)
@@ -269,22 +255,20 @@ void register_all() {
 
     // Growth with the size of the field type: N is the type's token count.
     for (uint32_t d = 0; d < ZD_DERIVE_COUNT; ++d) {
-        benchmark::RegisterBenchmark(
-            (std::string("inner_nest/") + derive_names[d]).c_str(),
-            [d](benchmark::State &s) {
-                const zd::Lexed &in = lexed(nested_newtype(s.range(0)));
-                expand_loop(s, d, in, field_type_tokens(in));
-            })
+        benchmark::RegisterBenchmark((std::string("inner_nest/") + derive_names[d]).c_str(),
+                                     [d](benchmark::State &s) {
+                                         const zd::Lexed &in = lexed(nested_newtype(s.range(0)));
+                                         expand_loop(s, d, in, field_type_tokens(in));
+                                     })
             ->RangeMultiplier(4)
             ->Range(1, 1024)
             ->Unit(benchmark::kMicrosecond)
             ->Complexity(benchmark::oN);
-        benchmark::RegisterBenchmark(
-            (std::string("inner_path/") + derive_names[d]).c_str(),
-            [d](benchmark::State &s) {
-                const zd::Lexed &in = lexed(path_newtype(s.range(0)));
-                expand_loop(s, d, in, field_type_tokens(in));
-            })
+        benchmark::RegisterBenchmark((std::string("inner_path/") + derive_names[d]).c_str(),
+                                     [d](benchmark::State &s) {
+                                         const zd::Lexed &in = lexed(path_newtype(s.range(0)));
+                                         expand_loop(s, d, in, field_type_tokens(in));
+                                     })
             ->RangeMultiplier(4)
             ->Range(1, 1024)
             ->Unit(benchmark::kMicrosecond)

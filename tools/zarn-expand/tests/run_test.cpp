@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "expand_tool.hpp"
+#include "testing/messages.hpp"
 
 namespace {
 
@@ -50,9 +51,7 @@ private:
     std::string path_;
 };
 
-const char named_field[] =
-    "zarn-derive doesn't know how to handle newtypes with named fields yet. Please use a "
-    "tuple-style newtype, or submit a PR!";
+const char *const named_field = zd_testing::named_field_message;
 
 TEST(Failure, NamedFieldIsReportedAtTheDeriveName) {
     const TempFile file("use zarn_derive::Zero;\n\n#[derive(Debug, Zero)]\nstruct Named {\n"
@@ -61,19 +60,23 @@ TEST(Failure, NamedFieldIsReportedAtTheDeriveName) {
     EXPECT_EQ(r.status, zd_tool::exit_failed);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "error: proc-macro derive panicked\n"
-                     " --> " + file.path() + ":3:17\n"
-                     "  |\n"
-                     "3 | #[derive(Debug, Zero)]\n"
-                     "  |                 ^^^^\n"
-                     "  |\n"
-                     "  = help: message: " + std::string(named_field) + "\n\n");
+                     " --> " +
+                         file.path() +
+                         ":3:17\n"
+                         "  |\n"
+                         "3 | #[derive(Debug, Zero)]\n"
+                         "  |                 ^^^^\n"
+                         "  |\n"
+                         "  = help: message: " +
+                         std::string(named_field) + "\n\n");
 }
 
 TEST(Failure, InvalidIdentifierKeepsTheHostsMessage) {
-    const Outcome r = run({"--no-rustfmt"},
-                      "// padding\n//\n//\n//\n//\n//\n//\n//\n//\n"
-                      "#[zarn_traits = \"a::b\"]\n#[derive(\n    zarn_derive::ToPrimitive,\n)]\n"
-                      "enum E { A }\n");
+    const Outcome r =
+        run({"--no-rustfmt"},
+            "// padding\n//\n//\n//\n//\n//\n//\n//\n//\n"
+            "#[zarn_traits = \"a::b\"]\n#[derive(\n    zarn_derive::ToPrimitive,\n)]\n"
+            "enum E { A }\n");
     EXPECT_EQ(r.status, zd_tool::exit_failed);
     // Two-digit line numbers widen the margin, as the compiler's do.
     EXPECT_EQ(r.err, "error: proc-macro derive panicked\n"
@@ -86,8 +89,9 @@ TEST(Failure, InvalidIdentifierKeepsTheHostsMessage) {
 }
 
 TEST(Failure, OtherDerivesStillExpandInSourceOrder) {
-    const Outcome r = run({"--no-rustfmt", "-"},
-                      "#[derive(Zero, Unsigned)]\n#[zarn_traits = \"t\"]\nstruct Named { x: u8 }\n");
+    const Outcome r =
+        run({"--no-rustfmt", "-"},
+            "#[derive(Zero, Unsigned)]\n#[zarn_traits = \"t\"]\nstruct Named { x: u8 }\n");
     EXPECT_EQ(r.status, zd_tool::exit_failed);
     EXPECT_EQ(r.out, "// Named: #[derive(Unsigned)]\nimpl t::Unsigned for Named {}\n");
     EXPECT_NE(r.err.find(" --> <stdin>:1:10\n"), std::string::npos) << r.err;
@@ -118,27 +122,46 @@ struct StatusCase {
 // Shown by GoogleTest for a failing case.
 void PrintTo(const StatusCase &c, std::ostream *os) { *os << c.what; }
 
-
 const StatusCase status_cases[] = {
     {"help", {"--help"}, "", 0, "Exit status:", false},
     {"short help", {"-h"}, "", 0, "--no-rustfmt", false},
     {"version", {"--version"}, "", 0, "zarn-expand ", false},
-    {"success", {"--no-rustfmt"}, "#[derive(One)] struct A(f64);", 0, "// A: #[derive(One)]", false},
+    {"success",
+     {"--no-rustfmt"},
+     "#[derive(One)] struct A(f64);",
+     0,
+     "// A: #[derive(One)]",
+     false},
     {"nothing to expand", {}, "struct A;", 0, "", false},
-    {"a derive fails", {}, "#[derive(Float)] enum E {}", 1,
-     "message: This trait can only be derived for newtypes", true},
+    {"a derive fails", {}, "#[derive(Float)] enum E {}", 1, zd_testing::newtype_only_message, true},
     {"unknown option", {"--frobnicate"}, "", 2, "unknown option `--frobnicate`", true},
     {"option without its value", {"--item"}, "", 2, "`--item` needs a value", true},
     {"not one of our derives", {"--derive", "Debug"}, "", 2, "`Debug` is not a derive", true},
     {"two inputs", {"a.rs", "b.rs"}, "", 2, "more than one input file", true},
-    {"unreadable file", {"/nonexistent/input.rs"}, "", 2,
-     "cannot read `/nonexistent/input.rs`", true},
-    {"input that does not lex", {}, "struct A;\n#[derive(Zero)] struct B(\"x);", 2,
-     "error: unterminated double quote string\n --> <stdin>:2:26\n", true},
-    {"an item that is not there", {"--item", "Missing"}, "#[derive(Zero)] struct A(f64);", 2,
-     "no item named `Missing`", true},
-    {"an item without our derives", {"--item", "B"},
-     "#[derive(Zero)] struct A(f64); #[derive(Debug)] struct B;", 2, "no item named `B`", true},
+    {"unreadable file",
+     {"/nonexistent/input.rs"},
+     "",
+     2,
+     "cannot read `/nonexistent/input.rs`",
+     true},
+    {"input that does not lex",
+     {},
+     "struct A;\n#[derive(Zero)] struct B(\"x);",
+     2,
+     "error: unterminated double quote string\n --> <stdin>:2:26\n",
+     true},
+    {"an item that is not there",
+     {"--item", "Missing"},
+     "#[derive(Zero)] struct A(f64);",
+     2,
+     "no item named `Missing`",
+     true},
+    {"an item without our derives",
+     {"--item", "B"},
+     "#[derive(Zero)] struct A(f64); #[derive(Debug)] struct B;",
+     2,
+     "no item named `B`",
+     true},
 };
 
 class Status : public testing::TestWithParam<StatusCase> {};
@@ -208,7 +231,7 @@ TEST(Filters, DeriveAndItemSelectBlocks) {
     // Only the selected derives run: a failing one that is filtered out
     // does not fail the command.
     const Outcome r = run({"--no-rustfmt", "--derive", "Unsigned"},
-                      "#[derive(Zero, Unsigned)] #[zarn_traits = \"t\"] struct N { x: u8 }");
+                          "#[derive(Zero, Unsigned)] #[zarn_traits = \"t\"] struct N { x: u8 }");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
 }
@@ -221,18 +244,6 @@ TEST(Formatting, FallsBackWhenRustfmtCannotRun) {
     EXPECT_EQ(run({"--rustfmt=false"}, source).out, own);
     // Blocks are separated by one blank line either way.
     EXPECT_NE(own.find("};\n\n// M: #[derive(One)]\n"), std::string::npos) << own;
-}
-
-TEST(Ident, MessageQuotesTheTextLikeDebug) {
-    const char *const cases[][2] = {
-        {"a::b", "`\"a::b\"` is not a valid identifier"},
-        {"", "`\"\"` is not a valid identifier"},
-        {"a\"b\\c", "`\"a\\\"b\\\\c\"` is not a valid identifier"},
-        {"it's", "`\"it's\"` is not a valid identifier"},
-        {"a\nb\tc", "`\"a\\nb\\tc\"` is not a valid identifier"},
-        {"\xC3\xA9 x", "`\"\xC3\xA9 x\"` is not a valid identifier"},
-    };
-    for (const auto &c : cases) EXPECT_EQ(zd_tool::invalid_ident_message(c[0]), c[1]) << c[0];
 }
 
 TEST(Locate, LinesAndCharacterColumns) {
@@ -260,19 +271,18 @@ TEST(Diagnostic, MultiLineSpansLikeTheCompiler) {
         return zd_tool::diagnostic(source, "src/lib.rs", "multi msg", static_cast<uint32_t>(lo),
                                    static_cast<uint32_t>(hi));
     };
-    EXPECT_EQ(at("\n\n\n\nstruct B {\n    x: u8,\n}\n", "B {", "}"),
-              "error: multi msg\n"
-              " --> src/lib.rs:5:8\n"
-              "  |\n"
-              "5 |   struct B {\n"
-              "  |  ________^\n"
-              "6 | |     x: u8,\n"
-              "7 | | }\n"
-              "  | |_^\n\n");
+    EXPECT_EQ(at("\n\n\n\nstruct B {\n    x: u8,\n}\n", "B {", "}"), "error: multi msg\n"
+                                                                     " --> src/lib.rs:5:8\n"
+                                                                     "  |\n"
+                                                                     "5 |   struct B {\n"
+                                                                     "  |  ________^\n"
+                                                                     "6 | |     x: u8,\n"
+                                                                     "7 | | }\n"
+                                                                     "  | |_^\n\n");
     // Starting after nothing but indentation: a slash instead of the
     // underline, tabs shown as four spaces.
     EXPECT_EQ(at(std::string(20, '\n') + "struct\n\tH {\n\ta: u8,\n\tb: u8,\n"
-                 "\tc: u8,\n\td: u8,\n\te: u8,\n\tf: u8,\n\tg: u8,\n}\n",
+                                         "\tc: u8,\n\td: u8,\n\te: u8,\n\tf: u8,\n\tg: u8,\n}\n",
                  "H {", "}"),
               "error: multi msg\n"
               "  --> src/lib.rs:22:2\n"
@@ -295,31 +305,33 @@ TEST(Diagnostic, MultiLineSpansLikeTheCompiler) {
               "...  |\n"
               "41 | |  b: u8 }\n"
               "   | |________^\n\n");
-    EXPECT_EQ(at(std::string(13, '\n') + "struct G { a: u8,\n b: u8,\n c: u8,\n d: u8,\n e: u8, }\n",
-                 "G {", "}"),
-              "error: multi msg\n"
-              "  --> src/lib.rs:14:8\n"
-              "   |\n"
-              "14 |   struct G { a: u8,\n"
-              "   |  ________^\n"
-              "15 | |  b: u8,\n"
-              "16 | |  c: u8,\n"
-              "17 | |  d: u8,\n"
-              "18 | |  e: u8, }\n"
-              "   | |_________^\n\n");
+    EXPECT_EQ(
+        at(std::string(13, '\n') + "struct G { a: u8,\n b: u8,\n c: u8,\n d: u8,\n e: u8, }\n",
+           "G {", "}"),
+        "error: multi msg\n"
+        "  --> src/lib.rs:14:8\n"
+        "   |\n"
+        "14 |   struct G { a: u8,\n"
+        "   |  ________^\n"
+        "15 | |  b: u8,\n"
+        "16 | |  c: u8,\n"
+        "17 | |  d: u8,\n"
+        "18 | |  e: u8, }\n"
+        "   | |_________^\n\n");
     // A gap of one line shows the line rather than `...`.
-    EXPECT_EQ(at("\nstruct J { a: u8,\n b: u8,\n c: u8,\n d: u8,\n e: u8,\n f: u8, }\n", "J {", "}"),
-              "error: multi msg\n"
-              " --> src/lib.rs:2:8\n"
-              "  |\n"
-              "2 |   struct J { a: u8,\n"
-              "  |  ________^\n"
-              "3 | |  b: u8,\n"
-              "4 | |  c: u8,\n"
-              "5 | |  d: u8,\n"
-              "6 | |  e: u8,\n"
-              "7 | |  f: u8, }\n"
-              "  | |_________^\n\n");
+    EXPECT_EQ(
+        at("\nstruct J { a: u8,\n b: u8,\n c: u8,\n d: u8,\n e: u8,\n f: u8, }\n", "J {", "}"),
+        "error: multi msg\n"
+        " --> src/lib.rs:2:8\n"
+        "  |\n"
+        "2 |   struct J { a: u8,\n"
+        "  |  ________^\n"
+        "3 | |  b: u8,\n"
+        "4 | |  c: u8,\n"
+        "5 | |  d: u8,\n"
+        "6 | |  e: u8,\n"
+        "7 | |  f: u8, }\n"
+        "  | |_________^\n\n");
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ using zd::derive_names;
 // Keywords after which `!( ... )` negates a group rather than invoking a
 // macro.
 bool is_expression_keyword(std::string_view s) {
-    static const char *const words[] = {"if", "while", "match", "return", "in",
-                                        "else", "let", "break", "yield"};
+    static const char *const words[] = {"if",   "while", "match", "return", "in",
+                                        "else", "let",   "break", "yield"};
     for (const char *w : words)
         if (s == w) return true;
     return false;
@@ -21,8 +21,7 @@ bool is_expression_keyword(std::string_view s) {
 
 class Finder {
 public:
-    explicit Finder(const zd::Lexed &lexed)
-        : in_(lexed.input()), n_(in_.size()) {}
+    explicit Finder(const zd::Lexed &lexed) : in_(lexed.input()), n_(in_.size()) {}
 
     std::vector<FoundItem> run();
 
@@ -31,7 +30,7 @@ private:
     // belong to an item, and the last two siblings, which tell a macro
     // body from any other group.
     struct Level {
-        uint32_t end = 0;  // the close record of the group, or the record count
+        uint32_t end = 0;             // the close record of the group, or the record count
         std::vector<uint32_t> attrs;  // `#` records of the pending outer attributes
         uint32_t run_begin = no_record;
         bool vis = false;
@@ -84,7 +83,8 @@ uint32_t Finder::item_end(uint32_t name, uint32_t level_end) const {
         if (in_.is_punct(j, '<')) {
             ++angle;
         } else if (in_.is_punct(j, '>')) {
-            const bool arrow = (in_.is_punct(prev, '-') || in_.is_punct(prev, '=')) && in_.joint(prev);
+            const bool arrow =
+                (in_.is_punct(prev, '-') || in_.is_punct(prev, '=')) && in_.joint(prev);
             if (angle > 0 && !arrow) --angle;
         } else if (angle == 0 && in_.is_punct(j, ';')) {
             return j + 1;
@@ -108,8 +108,10 @@ void Finder::derive_list(uint32_t bracket, uint32_t attr_index, FoundItem &item)
         bool path = seg_end > seg;
         uint32_t last = no_record;
         for (uint32_t k = seg; k < seg_end && path; ++k) {
-            if (is_ident(k)) last = k;
-            else if (!in_.is_punct(k, ':')) path = false;
+            if (is_ident(k))
+                last = k;
+            else if (!in_.is_punct(k, ':'))
+                path = false;
         }
         uint32_t id = 0;
         if (path && last == seg_end - 1 && derive_by_name(in_.text(last), id)) {
@@ -218,16 +220,6 @@ std::vector<FoundItem> Finder::run() {
 }  // namespace
 
 const char *derive_name(uint32_t id) { return id < ZD_DERIVE_COUNT ? derive_names[id] : "?"; }
-
-bool derive_by_name(std::string_view name, uint32_t &id) {
-    for (uint32_t k = 0; k < ZD_DERIVE_COUNT; ++k) {
-        if (name == derive_names[k]) {
-            id = k;
-            return true;
-        }
-    }
-    return false;
-}
 
 std::vector<FoundItem> find_items(const zd::Lexed &lexed) {
     if (!lexed.ok()) return {};
