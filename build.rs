@@ -15,6 +15,9 @@
 //! each generic instance is code that rustc generates before the C++
 //! compile can start.
 
+/// The core's translation units, one a line (src/sources.txt says more).
+const SOURCES: &str = include_str!("src/sources.txt");
+
 fn main() {
     #[cfg(not(windows))]
     unix::main();
@@ -32,17 +35,6 @@ mod unix {
     use std::io::ErrorKind;
     use std::path::Path;
     use std::process::{self, Child, Command, Stdio};
-
-    /// The translation units of the core, in the order they start. With fewer
-    /// compilers at once than units, the last units are merged (`plan`);
-    /// a src/*.cpp that no unit names joins the last unit. parse.cpp is the
-    /// heaviest source and bounds the compile; the rest splits into two units
-    /// of about its cost (measured in bench/RESULTS.md).
-    const UNITS: &[&[&str]] = &[
-        &["parse.cpp"],
-        &["conversion.cpp", "forwarding.cpp"],
-        &["lib.cpp", "frame.cpp", "tokens.cpp"],
-    ];
 
     /// What zarn-derive asks of the build machine: the first line of every
     /// failure.
@@ -331,36 +323,20 @@ mod unix {
         (tool, family)
     }
 
-    /// The sources grouped into at most `jobs` translation units.
-    fn plan(sources: &[String], jobs: usize) -> Vec<Vec<String>> {
+    /// The units of src/sources.txt, merged from the end down to at most
+    /// `jobs` of them.
+    fn plan(jobs: usize) -> Vec<Vec<String>> {
         let mut units: Vec<Vec<String>> = Vec::new();
-        let mut named: Vec<&str> = Vec::new();
-        for unit in UNITS {
-            let mut present = Vec::new();
-            for name in unit.iter() {
-                named.push(name);
-                if contains(sources, name) {
-                    present.push((*name).to_owned());
-                }
+        for line in super::SOURCES.lines() {
+            let mut unit = Vec::new();
+            if !line.starts_with('#') {
+                words(line, &mut unit);
             }
-            if !present.is_empty() {
-                units.push(present);
+            if !unit.is_empty() {
+                units.push(unit);
             }
         }
-        let mut others = Vec::new();
-        for s in sources {
-            let mut listed = false;
-            for n in &named {
-                listed |= *n == s;
-            }
-            if !listed {
-                others.push(s.clone());
-            }
-        }
-        units.push(others);
-        // Merge from the end down to the number of compilers; an empty
-        // unit vanishes into the one before it.
-        while units.len() > 1 && (units.len() > jobs || units[units.len() - 1].is_empty()) {
+        while units.len() > 1 && units.len() > jobs {
             if let Some(last) = units.pop() {
                 let len = units.len();
                 units[len - 1].extend_from_slice(&last);
@@ -386,7 +362,7 @@ mod unix {
         };
         let mut directives = String::new();
 
-        let mut sources: Vec<String> = Vec::new();
+        // The sources are listed; the headers are whatever src/ holds.
         let dir = match fs::read_dir(&src) {
             Ok(dir) => dir,
             Err(e) => fail(&format!("Cannot read {src}: {e}.")),
@@ -396,17 +372,8 @@ mod unix {
                 Ok(e) => e.file_name().to_string_lossy().into_owned(),
                 Err(_) => continue,
             };
-            if !(name.ends_with(".cpp") || name.ends_with(".hpp")) {
-                continue;
-            }
-            directives.push_str(&format!("cargo:rerun-if-changed=src/{name}\n"));
-            if name.ends_with(".cpp") {
-                // Sorted, for the same units whatever order the directory lists.
-                let mut i = sources.len();
-                while i > 0 && sources[i - 1] > name {
-                    i -= 1;
-                }
-                sources.insert(i, name);
+            if name.ends_with(".cpp") || name.ends_with(".hpp") {
+                directives.push_str(&format!("cargo:rerun-if-changed=src/{name}\n"));
             }
         }
         directives.push_str("cargo:rerun-if-changed=build.rs\n");
@@ -438,7 +405,7 @@ mod unix {
         let mut commands: Vec<Vec<String>> = Vec::new();
         let mut objects: Vec<String> = Vec::new();
         let mut listing = String::new();
-        let units = plan(&sources, jobs);
+        let units = plan(jobs);
         for i in 0..units.len() {
             let unit = &units[i];
             let input = if unit.len() == 1 {
@@ -650,16 +617,11 @@ mod windows {
         let manifest = std::env::var("CARGO_MANIFEST_DIR").expect("cargo sets CARGO_MANIFEST_DIR");
         let out = std::env::var("OUT_DIR").expect("cargo sets OUT_DIR");
         let src = std::path::Path::new(&manifest).join("src");
-        let mut names: Vec<String> = std::fs::read_dir(&src)
-            .expect("src is readable")
-            .flatten()
-            .map(|e| e.file_name().to_string_lossy().into_owned())
-            .filter(|n| n.ends_with(".cpp") || n.ends_with(".hpp"))
-            .collect();
-        names.sort();
         let mut text = String::new();
-        for n in names.iter().filter(|n| n.ends_with(".cpp")) {
-            text.push_str(&format!("#include \"{n}\"\n"));
+        for line in super::SOURCES.lines().filter(|l| !l.starts_with('#')) {
+            for n in line.split_whitespace() {
+                text.push_str(&format!("#include \"{n}\"\n"));
+            }
         }
         let unity = std::path::Path::new(&out).join("zarn_core.cpp");
         std::fs::write(&unity, text).expect("OUT_DIR is writable");
@@ -677,9 +639,7 @@ mod windows {
             build.opt_level_str("g");
         }
         build.compile("zarn_core");
-        for n in &names {
-            println!("cargo:rerun-if-changed=src/{n}");
-        }
+        println!("cargo:rerun-if-changed=src");
         println!("cargo:rerun-if-changed=build.rs");
     }
 }

@@ -9,7 +9,7 @@ Sections (all by default, or those named with --only):
   expand  expansion at scale: macro_expand_crate (-Ztime-passes) of generated
           user crates for zarn-derive, the syn peer, the text floor and the
           no-op floor; the compiler's memory; a profile of the expansion
-  micro   the core's Google Benchmark suite (cpp/bench)
+  micro   the core's Google Benchmark suite (bench/core)
 
 The report is printed and written to bench/.work/report.md; raw data (JSON,
 logs) stays in bench/.work/.
@@ -314,15 +314,28 @@ def core_commands(target):
     raise RuntimeError(f"no commands.txt under {target}")
 
 
-CORE_PLANS = [
-    ("one unit", [["lib.cpp", "conversion.cpp", "forwarding.cpp", "parse.cpp", "tokens.cpp"]]),
-    ("2 units: parse | the rest",
-     [["parse.cpp"], ["conversion.cpp", "forwarding.cpp", "lib.cpp", "tokens.cpp"]]),
-    ("3 units: parse | conversion, forwarding | lib, tokens",
-     [["parse.cpp"], ["conversion.cpp", "forwarding.cpp"], ["lib.cpp", "tokens.cpp"]]),
-    ("every file alone", [["conversion.cpp"], ["forwarding.cpp"], ["lib.cpp"], ["parse.cpp"],
-                          ["tokens.cpp"]]),
-]
+def listed_units():
+    """The core's translation units as src/sources.txt lists them (build.rs
+    reads the same list)."""
+    units = []
+    for line in open(os.path.join(ROOT, "src", "sources.txt")):
+        if not line.startswith("#") and line.split():
+            units.append(line.split())
+    return units
+
+
+def core_plans():
+    """Groupings of the core's sources to compare: what build.rs uses at
+    -j1, -j2 and -j3 or more (the listed units, the last ones merged), and
+    every file alone."""
+    units = listed_units()
+    plans = []
+    for n in range(1, len(units) + 1):
+        plan = units[:n - 1] + [sum(units[n - 1:], [])]
+        plans.append((f"{n} unit{'s' if n > 1 else ''}: " +
+                      " | ".join(", ".join(s[:-4] for s in u) for u in plan), plan))
+    plans.append(("every file alone", [[s] for u in units for s in u]))
+    return plans
 
 
 class CoreCompile:
@@ -337,8 +350,7 @@ class CoreCompile:
         self.compiler_words = self.level_at
         self.dir = os.path.join(WORK, "core")
         os.makedirs(self.dir, exist_ok=True)
-        self.sources = sorted(os.path.basename(p)
-                              for p in glob.glob(os.path.join(ROOT, "src", "*.cpp")))
+        self.sources = [s for unit in listed_units() for s in unit]
 
     def args(self, compiler, level, extra=()):
         a = list(self.base)
@@ -350,9 +362,6 @@ class CoreCompile:
     def unit_commands(self, plan, compiler, level, tag, extra=()):
         cmds = []
         for i, unit in enumerate(plan):
-            unit = [s for s in unit if s in self.sources]
-            if not unit:
-                continue
             if len(unit) == 1:
                 src = os.path.join(ROOT, "src", unit[0])
             else:
@@ -585,7 +594,7 @@ def section_core_compile(rep, quick):
     families = [("g++", gcc_level)] + ([("clang++", "-O1"), ("clang++", "-O0")] if clang else [])
     cases = {}
     for compiler, level in families:
-        for name, plan in CORE_PLANS:
+        for name, plan in core_plans():
             for jobs in (1, 2, NPROC):
                 tag = re.sub(r"\W", "_", f"{compiler}{level}{name}")
                 cases[(compiler, level, name, jobs)] = (
@@ -600,7 +609,7 @@ def section_core_compile(rep, quick):
     rep.add()
     rows = []
     for compiler, level in families:
-        for name, _ in CORE_PLANS:
+        for name, _ in core_plans():
             row = [f"{compiler} {level}", name]
             for jobs in (1, 2, NPROC):
                 w, c = res[(compiler, level, name, jobs)]
@@ -1124,7 +1133,7 @@ def section_expand(rep, quick):
 
 def section_micro(rep, quick):
     build = os.path.join(WORK, "cmake")
-    log("micro: building cpp/bench")
+    log("micro: building bench/core")
     run(["cmake", "-S", os.path.join(ROOT, "cpp"), "-B", build, "-G", "Ninja",
          "-DCMAKE_BUILD_TYPE=Release"])
     run(["cmake", "--build", build, "--target", "zarn_bench", "zarn_bench_O1", "zarn_bench_Og",
@@ -1162,7 +1171,7 @@ def section_micro(rep, quick):
     rep.add()
     alloc = f"jemalloc (LD_PRELOAD, as inside rustc, whose `malloc` is jemalloc)" if jemalloc \
         else "glibc malloc"
-    rep.add(f"Google Benchmark, cpp/bench/core_bench.cpp, the core compiled at -O2 "
+    rep.add(f"Google Benchmark, bench/core/core_bench.cpp, the core compiled at -O2 "
             f"(`zarn_bench`), allocator: {alloc}. Inputs lexed once outside the timed loop "
             f"(cpp/lexer.hpp); a stand-in host accepts every identifier. Bytes are counted by "
             f"the bench binary's replaced global `operator new`. `--benchmark_min_time={min_time}`.")

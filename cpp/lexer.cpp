@@ -36,8 +36,7 @@ bool is_whitespace(uint32_t c) {
 // tools need (no full XID tables).
 bool is_non_ident(uint32_t c) {
     if (c >= 0x80 && c <= 0x9F) return true;  // C1 controls
-    if (c >= 0xA0 && c <= 0xBF)
-        return c != 0xAA && c != 0xB5 && c != 0xB7 && c != 0xBA;
+    if (c >= 0xA0 && c <= 0xBF) return c != 0xAA && c != 0xB5 && c != 0xB7 && c != 0xBA;
     if (c == 0xD7 || c == 0xF7 || c == 0x37E) return true;
     if (c >= 0x2000 && c <= 0x206F)
         return c != 0x200C && c != 0x200D && c != 0x203F && c != 0x2040 && c != 0x2054;
@@ -45,8 +44,7 @@ bool is_non_ident(uint32_t c) {
     if (c >= 0x2190 && c <= 0x23FF) return true;  // arrows, operators, technical
     if (c >= 0x2500 && c <= 0x27BF) return true;  // box drawing, shapes, dingbats
     if (c >= 0x2900 && c <= 0x2BFF) return true;
-    if ((c >= 0x3000 && c <= 0x3004) || (c >= 0x3008 && c <= 0x3020) || c == 0x3030)
-        return true;
+    if ((c >= 0x3000 && c <= 0x3004) || (c >= 0x3008 && c <= 0x3020) || c == 0x3030) return true;
     if (c >= 0xFE10 && c <= 0xFE19) return true;
     if (c >= 0xFE30 && c <= 0xFE4F) return !(c == 0xFE33 || c == 0xFE34 || c >= 0xFE4D);
     if (c >= 0xFE50 && c <= 0xFE6B) return true;
@@ -78,12 +76,29 @@ bool is_id_continue(uint32_t c) {
 
 bool is_punct_char(char c) {
     switch (c) {
-    case '=': case '<': case '>': case '!': case '~': case '+': case '-': case '*':
-    case '/': case '%': case '^': case '&': case '|': case '@': case '.': case ',':
-    case ';': case ':': case '#': case '$': case '?': case '\'':
-        return true;
-    default:
-        return false;
+    case '=':
+    case '<':
+    case '>':
+    case '!':
+    case '~':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '%':
+    case '^':
+    case '&':
+    case '|':
+    case '@':
+    case '.':
+    case ',':
+    case ';':
+    case ':':
+    case '#':
+    case '$':
+    case '?':
+    case '\'': return true;
+    default: return false;
     }
 }
 
@@ -99,10 +114,20 @@ size_t first_invalid_utf8(std::string_view s) {
         }
         size_t len;
         uint32_t min, cp;
-        if (b >= 0xC2 && b <= 0xDF) { len = 2; min = 0x80; cp = b & 0x1F; }
-        else if (b >= 0xE0 && b <= 0xEF) { len = 3; min = 0x800; cp = b & 0x0F; }
-        else if (b >= 0xF0 && b <= 0xF4) { len = 4; min = 0x10000; cp = b & 0x07; }
-        else return i;
+        if (b >= 0xC2 && b <= 0xDF) {
+            len = 2;
+            min = 0x80;
+            cp = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            len = 3;
+            min = 0x800;
+            cp = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            len = 4;
+            min = 0x10000;
+            cp = b & 0x07;
+        } else
+            return i;
         if (i + len > s.size()) return i;
         for (size_t k = 1; k < len; ++k) {
             const unsigned char c = static_cast<unsigned char>(s[i + k]);
@@ -208,7 +233,7 @@ private:
     std::string_view src_;
     size_t pos_ = 0;
     Lexed out_;
-    std::vector<uint32_t> open_;   // open records of the unclosed groups
+    std::vector<uint32_t> open_;  // open records of the unclosed groups
     uint32_t last_punct_ = none;  // a punct that turns joint if a punct follows at once
     size_t last_end_ = 0;
 
@@ -315,8 +340,7 @@ Lexed Lexer::run() {
         if (pos_ != before) last_punct_ = none;
         token();
     }
-    if (!failed() && !open_.empty())
-        fail("this file contains an unclosed delimiter", src_.size());
+    if (!failed() && !open_.empty()) fail("this file contains an unclosed delimiter", src_.size());
     return std::move(out_);
 }
 
@@ -433,10 +457,8 @@ void Lexer::token() {
         if (c1 == '/') return line_doc();
         if (c1 == '*') return block_comment(true);
         break;
-    case '\'':
-        return quote();
-    case '"':
-        return string(lo, lo + 1, Body::Str);
+    case '\'': return quote();
+    case '"': return string(lo, lo + 1, Body::Str);
     case '(': return open_group(Delim::Paren);
     case '[': return open_group(Delim::Bracket);
     case '{': return open_group(Delim::Brace);
@@ -467,8 +489,7 @@ void Lexer::token() {
         if (c1 == 'r' && (at(lo + 2) == '"' || at(lo + 2) == '#'))
             return raw_string(lo, lo + 2, Body::RawCStr);
         return ident(lo, false);
-    default:
-        break;
+    default: break;
     }
     if (is_digit(c)) return number();
     if (is_id_start(c)) return ident(lo, false);
@@ -482,8 +503,10 @@ void Lexer::token() {
         return;
     }
     std::string shown;
-    if (c >= 0x20 && c <= 0x7E) shown.push_back(static_cast<char>(c));
-    else append_unicode_escape(shown, c);
+    if (c >= 0x20 && c <= 0x7E)
+        shown.push_back(static_cast<char>(c));
+    else
+        append_unicode_escape(shown, c);
     fail("unknown start of token: " + shown, lo);
 }
 
@@ -536,13 +559,32 @@ void Lexer::number() {
     bool done = false;
     if (src_[lo] == '0') {
         switch (at(p)) {
-        case 'b': base = 2; ++p; empty_int = !eat_digits(false); done = empty_int; break;
-        case 'o': base = 8; ++p; empty_int = !eat_digits(false); done = empty_int; break;
-        case 'x': base = 16; ++p; empty_int = !eat_digits(true); done = empty_int; break;
-        case '.': case 'e': case 'E': break;
+        case 'b':
+            base = 2;
+            ++p;
+            empty_int = !eat_digits(false);
+            done = empty_int;
+            break;
+        case 'o':
+            base = 8;
+            ++p;
+            empty_int = !eat_digits(false);
+            done = empty_int;
+            break;
+        case 'x':
+            base = 16;
+            ++p;
+            empty_int = !eat_digits(true);
+            done = empty_int;
+            break;
+        case '.':
+        case 'e':
+        case 'E': break;
         default:
-            if (is_digit_char(at(p)) || at(p) == '_') eat_digits(false);
-            else done = true;
+            if (is_digit_char(at(p)) || at(p) == '_')
+                eat_digits(false);
+            else
+                done = true;
         }
     } else {
         eat_digits(false);
@@ -577,7 +619,9 @@ void Lexer::number() {
             return;
         }
         if (base != 10) {
-            fail(std::string(base == 16 ? "hexadecimal" : base == 8 ? "octal" : "binary") +
+            fail(std::string(base == 16  ? "hexadecimal"
+                             : base == 8 ? "octal"
+                                         : "binary") +
                      " float literal is not supported",
                  lo);
             return;
@@ -757,8 +801,8 @@ bool Lexer::check_body(size_t lo, size_t hi, Body body, size_t literal_lo) {
         }
         if (bytes && c >= 0x80)
             return fail(single ? "non-ASCII character in byte literal"
-                               : raw ? "non-ASCII character in raw byte string literal"
-                                     : "non-ASCII character in byte string literal",
+                        : raw  ? "non-ASCII character in raw byte string literal"
+                               : "non-ASCII character in byte string literal",
                         at_char);
         if (cstr && c == 0) return fail(nul_in_c_string, at_char);
         if (single && (c == '\n' || c == '\t' || c == '\'')) {
@@ -773,7 +817,13 @@ bool Lexer::check_body(size_t lo, size_t hi, Body body, size_t literal_lo) {
         if (p >= hi) return fail("unterminated escape", at_char);
         ++p;
         switch (e) {
-        case 'n': case 'r': case 't': case '\\': case '0': case '\'': case '"':
+        case 'n':
+        case 'r':
+        case 't':
+        case '\\':
+        case '0':
+        case '\'':
+        case '"':
             if (cstr && e == '0') return fail(nul_in_c_string, at_char);
             break;
         case 'x': {
@@ -821,8 +871,7 @@ bool Lexer::check_body(size_t lo, size_t hi, Body body, size_t literal_lo) {
             while (p < hi && (at(p) == ' ' || at(p) == '\t' || at(p) == '\n' || at(p) == '\r')) ++p;
             --units;
             break;
-        default:
-            return fail("unknown character escape: `" + std::string(1, e) + "`", p - 1);
+        default: return fail("unknown character escape: `" + std::string(1, e) + "`", p - 1);
         }
     }
     if (single && units == 0) return fail("empty character literal", lo);
@@ -864,9 +913,7 @@ std::string dump_records(const Records &r, uint32_t count) {
         glue = false;
         switch (r.kind(i)) {
         case Kind::Ident:
-        case Kind::Literal:
-            s.append(r.text(i));
-            break;
+        case Kind::Literal: s.append(r.text(i)); break;
         case Kind::RawIdent:
             s += "r#";
             s.append(r.text(i));
@@ -875,12 +922,8 @@ std::string dump_records(const Records &r, uint32_t count) {
             s.push_back(r.punct(i));
             glue = r.joint(i);
             break;
-        case Kind::Open:
-            s += delim_open_text(r.delim(i));
-            break;
-        case Kind::Close:
-            s += delim_close_text(r.delim(i));
-            break;
+        case Kind::Open: s += delim_open_text(r.delim(i)); break;
+        case Kind::Close: s += delim_close_text(r.delim(i)); break;
         }
     }
     return s;
@@ -939,8 +982,10 @@ std::string escape_doc(std::string_view value) {
         case '"': out += "\\\""; break;
         case '\'': out += "\\'"; break;
         default:
-            if (debug_escapes(c)) append_unicode_escape(out, c);
-            else append_utf8(out, c);
+            if (debug_escapes(c))
+                append_unicode_escape(out, c);
+            else
+                append_utf8(out, c);
         }
         p += len;
     }

@@ -32,7 +32,7 @@ struct LexedSpan {
 
 struct Lexed {
     std::vector<zd_token> tokens;
-    std::string text;  // texts of the records, referenced by text_off/text_len
+    std::string text;              // texts of the records, referenced by text_off/text_len
     std::vector<LexedSpan> spans;  // one per record
     // The first error, empty when the whole source lexed. Lexing stops at
     // it, so the records then hold only what came before.
@@ -42,9 +42,7 @@ struct Lexed {
     bool ok() const { return error.empty(); }
     // A view of the records; it points into this object, which must outlive
     // it. Valid only when ok().
-    Input input() const {
-        return Input(tokens.data(), tokens.size(), text.data(), text.size());
-    }
+    Input input() const { return Input(tokens.data(), tokens.size(), text.data(), text.size()); }
 };
 
 Lexed lex(std::string_view source);

@@ -19,8 +19,20 @@ enum Shade {
 
 /// A length in meters that behaves like the `f64` inside it.
 #[derive(
-    Debug, Clone, Copy, PartialEq, PartialOrd,
-    FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float,
+    Debug,
+    Clone,
+    Copy,
+    PartialEq,
+    PartialOrd,
+    FromPrimitive,
+    ToPrimitive,
+    ZarnCast,
+    Zero,
+    One,
+    Zarn,
+    ZarnOps,
+    Signed,
+    Float,
 )]
 struct Meters(f64);
 
@@ -50,17 +62,36 @@ fn main() {
     let b = Meters(4.0);
     println!("  {a:?} + {b:?} = {:?}", a + b);
     println!("  {a:?}.hypot({b:?}) = {:?}", a.hypot(b));
-    println!("  Meters::zero() = {:?}, Meters::one() = {:?}", Meters::zero(), Meters::one());
+    println!(
+        "  Meters::zero() = {:?}, Meters::one() = {:?}",
+        Meters::zero(),
+        Meters::one()
+    );
     println!("  Meters(-2.5).abs() = {:?}", Meters(-2.5).abs());
-    println!("  Meters(-2.5).is_negative() = {:?}", Meters(-2.5).is_negative());
+    println!(
+        "  Meters(-2.5).is_negative() = {:?}",
+        Meters(-2.5).is_negative()
+    );
     println!("  Meters(2.0).sqrt() = {:?}", Meters(2.0).sqrt());
-    println!("  Meters::from_str_radix(\"1.5\", 10) = {:?}", Meters::from_str_radix("1.5", 10));
-    println!("  <Meters as ZarnCast>::from(7u8) = {:?}", <Meters as zarn_traits::ZarnCast>::from(7u8));
+    println!(
+        "  Meters::from_str_radix(\"1.5\", 10) = {:?}",
+        Meters::from_str_radix("1.5", 10)
+    );
+    println!(
+        "  <Meters as ZarnCast>::from(7u8) = {:?}",
+        <Meters as zarn_traits::ZarnCast>::from(7u8)
+    );
     println!("  Meters::from_i32(-3) = {:?}", Meters::from_i32(-3));
     println!("  Meters(1e300).to_f32() = {:?}", Meters(1e300).to_f32());
 
     println!("struct Count(u32)");
     println!("  Count(7) % Count(4) = {:?}", Count(7) % Count(4));
-    println!("  Count::from_str_radix(\"ff\", 16) = {:?}", Count::from_str_radix("ff", 16));
-    println!("  Count::from_str_radix(\"-1\", 10) = {:?}", Count::from_str_radix("-1", 10));
+    println!(
+        "  Count::from_str_radix(\"ff\", 16) = {:?}",
+        Count::from_str_radix("ff", 16)
+    );
+    println!(
+        "  Count::from_str_radix(\"-1\", 10) = {:?}",
+        Count::from_str_radix("-1", 10)
+    );
 }

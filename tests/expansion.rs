@@ -1,7 +1,9 @@
 //! The derives' output as the compiler sees it: a fixture crate expanded with
 //! `-Zunpretty=expanded` must match the committed expansion. This checks the
-//! whole path, host layer included, on the real compiler. Set
-//! `ZARN_BLESS=1` to rewrite the expected file after an intended change.
+//! whole path, host layer included, on the real compiler. `ZARN_BLESS=1`
+//! rewrites the expected file after an intended change. The fixture crate
+//! derives nothing from std, so that a new toolchain's std derives cannot
+//! change the expected file.
 
 use std::path::Path;
 use std::process::Command;
@@ -27,7 +29,7 @@ fn fixture_expands_as_committed() {
         String::from_utf8_lossy(&output.stderr)
     );
     let actual = String::from_utf8(output.stdout).expect("the expansion is UTF-8");
-    if std::env::var_os("ZARN_BLESS").is_some() {
+    if std::env::var_os("ZARN_BLESS").map_or(false, |v| !v.is_empty()) {
         std::fs::write(&expected_path, &actual).expect("the expected file is writable");
         return;
     }

@@ -423,7 +423,11 @@ where
     assert_eq!(m.to_f32().map(f32::to_bits), x.to_f32().map(f32::to_bits));
     let wide = x.to_f64().expect("every float widens to f64");
     let back = W::from_f64(wide).map(|w| unwrap(w).bits());
-    assert_eq!(back, F::from_f64(wide).map(Bits::bits), "from_f64({wide:?})");
+    assert_eq!(
+        back,
+        F::from_f64(wide).map(Bits::bits),
+        "from_f64({wide:?})"
+    );
     let cast = <V as ZarnCast>::from(m).map(|v| narrow(v).to_bits());
     assert_eq!(
         cast,
@@ -547,7 +551,12 @@ fn count_forwards_to_u32() {
 fn generic_counter_forwards_to_its_field() {
     is_unsigned::<Counter<u8>>();
     is_unsigned::<Counter<u64>>();
-    check_int_newtype!(Counter<u8>, Counter::<u8>, u8, [0, 1, 2, 7, 100, 254, u8::MAX]);
+    check_int_newtype!(
+        Counter<u8>,
+        Counter::<u8>,
+        u8,
+        [0, 1, 2, 7, 100, 254, u8::MAX]
+    );
     check_int_newtype!(
         Counter<u64>,
         Counter::<u64>,

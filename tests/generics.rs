@@ -126,7 +126,7 @@ impl<T: ?Sized + AsRef<str>> ToPrimitive for Pair<'_, '_, T> {
 #[derive(ToPrimitive)]
 struct Sum<'a, 'b: 'a, T: ?Sized + AsRef<str> + 'a, const N: usize = { 1 + 2 }>(Pair<'a, 'b, T>)
 where
-    for<'c> &'c T: PartialEq,;
+    for<'c> &'c T: PartialEq;
 
 #[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned)]
 struct Scale<U: Copy + Scaled<Unit = u8>>(U)
@@ -223,5 +223,8 @@ fn renamed_crate_and_cast_parameter() {
     assert_eq!(<Renamed<i8> as ZarnCast>::from(500i64), None);
     assert_eq!(Renamed::<f64>::one() + Renamed::zero(), Renamed(1.0));
     assert_eq!(<alias::Short as ZarnCast>::from(70000u32), None);
-    assert_eq!(<alias::Short as ZarnCast>::from(7.5f32), Some(alias::Short(7)));
+    assert_eq!(
+        <alias::Short as ZarnCast>::from(7.5f32),
+        Some(alias::Short(7))
+    );
 }

@@ -17,7 +17,9 @@ fn cargo(fixture: &str, rustflags: &str, args: &[&str]) -> Output {
         .chars()
         .map(|c| if c.is_ascii_alphanumeric() { c } else { '_' })
         .collect();
-    let target: PathBuf = root().join("target/user-crates").join(format!("flags{label}"));
+    let target: PathBuf = root()
+        .join("target/user-crates")
+        .join(format!("flags{label}"));
     Command::new(env!("CARGO"))
         .args(args)
         .arg("--quiet")
@@ -40,7 +42,11 @@ fn stderr(output: &Output) -> String {
 #[test]
 fn user_methods_do_not_capture_derived_calls() {
     let out = cargo("user_methods", "-Dwarnings", &["run"]);
-    assert!(out.status.success(), "user_methods failed:\n{}", stderr(&out));
+    assert!(
+        out.status.success(),
+        "user_methods failed:\n{}",
+        stderr(&out)
+    );
     assert_eq!(String::from_utf8_lossy(&out.stdout), "user methods: ok\n");
 }
 
@@ -60,7 +66,9 @@ fn errors(stderr: &str) -> Vec<(String, String)> {
     let mut out = Vec::new();
     let mut lines = stderr.lines().peekable();
     while let Some(line) = lines.next() {
-        let Some(message) = line.strip_prefix("error: ") else { continue };
+        let Some(message) = line.strip_prefix("error: ") else {
+            continue;
+        };
         if message.starts_with("could not compile") {
             continue;
         }
@@ -113,12 +121,23 @@ fn failures_are_reported_alike_with_and_without_panic_abort() {
         // A compiler killed by a signal has no exit code; a failed build
         // exits with cargo's 101 after rustc's ordinary error exit.
         assert_eq!(out.status.code(), Some(101), "flags {flags:?}:\n{err}");
-        assert!(!err.contains("SIGABRT") && !err.contains("signal:"), "flags {flags:?}:\n{err}");
+        assert!(
+            !err.contains("SIGABRT") && !err.contains("signal:"),
+            "flags {flags:?}:\n{err}"
+        );
         let found = errors(&err);
         let messages: Vec<&str> = found.iter().map(|(m, _)| m.as_str()).collect();
         assert_eq!(messages, expected, "flags {flags:?}:\n{err}");
-        assert!(found.iter().all(|(_, place)| place.starts_with("src/lib.rs:")), "{err}");
+        assert!(
+            found
+                .iter()
+                .all(|(_, place)| place.starts_with("src/lib.rs:")),
+            "{err}"
+        );
         reports.push(found);
     }
-    assert_eq!(reports[0], reports[1], "the two builds point at different places");
+    assert_eq!(
+        reports[0], reports[1],
+        "the two builds point at different places"
+    );
 }

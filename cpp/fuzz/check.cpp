@@ -8,6 +8,7 @@
 #include <vector>  // the records of an output
 
 #include "item.hpp"
+#include "testing/host.hpp"
 
 namespace zd_fuzz {
 
@@ -23,69 +24,8 @@ void require(bool ok, const char *what) {
     if (!ok) fail(what);
 }
 
-// ---------------------------------------------------------------------------
-// The stand-in host.
-
-bool ident_start(unsigned char c) {
-    return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
-}
-bool ident_continue(unsigned char c) { return ident_start(c) || (c >= '0' && c <= '9'); }
-
-bool valid_ident(const char *text, size_t len) {
-    if (len == 0 || !ident_start(static_cast<unsigned char>(text[0]))) return false;
-    for (size_t i = 1; i < len; ++i)
-        if (!ident_continue(static_cast<unsigned char>(text[i]))) return false;
-    return true;
-}
-
-struct Host {
-    HostMode mode = HostMode::Validating;
-    const zd_token *tokens = nullptr;
-    size_t count = 0;
-    uint32_t calls = 0;
-    uint32_t made = 0;       // handles given out
-    bool refused = false;    // the last request was refused
-    std::string expected;    // the message the core must pass on, when refused
-};
-
-const char refusal[] = "host refuses ";
-
-int make_ident(void *ctx, const char *text, size_t len, uint32_t span, int valid,
-               uint32_t *handle, zd_sink on_error, void *error_sink) {
-    Host &h = *static_cast<Host *>(ctx);
-    ++h.calls;
-    // The only identifier the core asks for is the trait crate's, made from
-    // a string literal of the input with that literal's span.
-    require(span < h.count && h.tokens[span].kind == ZD_LITERAL,
-            "make_ident asked for a span that is not an input literal");
-    require(text != nullptr || len == 0, "make_ident text is null");
-    bool accept = false;
-    switch (h.mode) {
-    case HostMode::Validating: accept = valid && valid_ident(text, len); break;
-    // A host that accepts any text still must not construct what the core
-    // refused.
-    case HostMode::Accepting: accept = valid != 0; break;
-    default: break;
-    }
-    if (accept) {
-        *handle = h.made++;
-        h.refused = false;
-        return 1;
-    }
-    h.refused = true;
-    h.expected.clear();
-    if (h.mode == HostMode::Silent) return 0;
-    h.expected.append(refusal);
-    h.expected.append(text, len);
-    if (h.mode == HostMode::Chunked) {
-        on_error(error_sink, refusal, 5);
-        on_error(error_sink, refusal + 5, sizeof refusal - 1 - 5);
-        on_error(error_sink, text, len);
-    } else {
-        on_error(error_sink, h.expected.data(), h.expected.size());
-    }
-    return 0;
-}
+// What a refusing host says.
+const char refusal[] = "the host refuses this identifier";
 
 // ---------------------------------------------------------------------------
 // One expansion and what must hold of its result.
@@ -116,17 +56,23 @@ bool span_ok(uint32_t span, size_t count) { return span == ZD_CALL_SITE || span 
 
 Result expand(uint32_t derive, const zd_token *tokens, size_t count, const char *text,
               size_t text_len, HostMode mode) {
-    Host h;
+    zd_testing::Host h;
     h.mode = mode;
-    h.tokens = tokens;
-    h.count = count;
-    const zd_host host{&h, make_ident};
+    h.message = mode == HostMode::Validating ? "" : refusal;
+    const zd_host host = h.table();
     zd_output out{};
     Result r;
     r.status = zd_expand(derive, tokens, count, text, text_len, &host, &out);
     r.host_calls = h.calls;
     r.host_refused = h.refused;
-    r.host_expected = h.expected;
+    r.host_expected = h.said;
+    if (h.calls > 0) {
+        // The only identifier the core asks for is the trait crate's, made
+        // from a string literal of the input with that literal's span.
+        require(h.last_span < count && tokens[h.last_span].kind == ZD_LITERAL,
+                "make_ident asked for a span that is not an input literal");
+        require(h.last_text != nullptr || h.last_len == 0, "make_ident text is null");
+    }
     require(r.status == ZD_OK || r.status == ZD_FAILED, "status is neither ZD_OK nor ZD_FAILED");
     require(out.text != nullptr || out.text_len == 0, "output text is null");
     require(out.owner != nullptr, "output has no owner to free");
@@ -157,9 +103,7 @@ Result expand(uint32_t derive, const zd_token *tokens, size_t count, const char 
                 require(t.text_len > 0, "empty literal");
                 require(span_ok(t.span, count), "literal span out of range");
                 break;
-            case ZD_OUT_STRING:
-                require(span_ok(t.span, count), "string span out of range");
-                break;
+            case ZD_OUT_STRING: require(span_ok(t.span, count), "string span out of range"); break;
             case ZD_OUT_OPEN:
                 require(t.aux <= ZD_NONE, "unknown delimiter");
                 require(span_ok(t.span, count), "group span out of range");
@@ -173,11 +117,8 @@ Result expand(uint32_t derive, const zd_token *tokens, size_t count, const char 
                 require(t.span < count, "copy of a record past the input");
                 require(tokens[t.span].kind != ZD_CLOSE, "copy of a close record");
                 break;
-            case ZD_OUT_HOST:
-                require(t.span < h.made, "host handle never given out");
-                break;
-            default:
-                fail("unknown output record kind");
+            case ZD_OUT_HOST: require(t.span < h.made, "host handle never given out"); break;
+            default: fail("unknown output record kind");
             }
         }
         require(depth == 0, "unclosed group in output");
@@ -263,9 +204,9 @@ bool check_parse(const zd::Input &in, const zd::Parsed &p) {
     require(item.keyword < in.size() && in.kind(item.keyword) == zd::Kind::Ident,
             "item keyword is no identifier");
     const std::string_view keyword = in.text(item.keyword);
-    require(keyword == (item.body == zd::BodyKind::Struct  ? "struct"
+    require(keyword == (item.body == zd::BodyKind::Struct ? "struct"
                         : item.body == zd::BodyKind::Enum ? "enum"
-                                                           : "union"),
+                                                          : "union"),
             "item keyword does not match the body kind");
     require(is_name(in, item.name), "item name is no identifier");
     if (!item.generics.empty()) {
@@ -348,8 +289,7 @@ bool well_formed(const zd_token *tokens, size_t count, size_t text_len) {
             if (open.empty() || open.back() != t.aux) return false;
             open.pop_back();
             break;
-        default:
-            return false;
+        default: return false;
         }
     }
     return open.empty();

@@ -9,19 +9,15 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "testing/host.hpp"
 #include "wire.hpp"
 
 namespace zd_fuzz {
 
-// How the stand-in host answers identifier requests.
-enum class HostMode : uint8_t {
-    Validating,   // accepts what the compiler's constructor accepts, else a message
-    Refusing,     // refuses everything, with a message
-    Silent,       // refuses everything without a message
-    Chunked,      // refuses everything, its message in three pieces
-    Accepting,    // accepts any text
-};
-constexpr int host_mode_count = 5;
+// How the stand-in host answers identifier requests (Validating as the
+// compiler does; the others refuse every request in their own way).
+using zd_testing::host_mode_count;
+using zd_testing::HostMode;
 
 // Checks the parse of valid records and every derive's expansion of them,
 // and one id past the table. Records that the core must reject

@@ -6,12 +6,12 @@ namespace zd_fuzz {
 namespace {
 
 constexpr const char *words[] = {
-    "struct", "enum",   "union", "pub",      "crate", "self",   "super",       "in",
-    "where",  "as",     "zarn_traits", "doc", "repr", "u8",     "i32",         "f64",
-    "Vec",    "Option", "T",     "U",        "Self",  "S",      "E",           "A",
-    "B",      "_",      "mut",   "const",    "dyn",   "fn",     "impl",        "for",
-    "move",   "if",     "else",  "match",    "return", "while", "r",           "cfg",
-    "allow",  "type",   "unsafe", "extern",  "Box",   "static", "macro_rules", "a",
+    "struct", "enum",   "union",       "pub",    "crate",  "self",   "super",       "in",
+    "where",  "as",     "zarn_traits", "doc",    "repr",   "u8",     "i32",         "f64",
+    "Vec",    "Option", "T",           "U",      "Self",   "S",      "E",           "A",
+    "B",      "_",      "mut",         "const",  "dyn",    "fn",     "impl",        "for",
+    "move",   "if",     "else",        "match",  "return", "while",  "r",           "cfg",
+    "allow",  "type",   "unsafe",      "extern", "Box",    "static", "macro_rules", "a",
 };
 constexpr size_t word_count = sizeof words / sizeof words[0];
 
@@ -19,13 +19,42 @@ constexpr char punct_chars[] = "=<>!~+-*/%^&|@.,;:#$?'";
 constexpr size_t punct_count = sizeof punct_chars - 1;
 
 constexpr const char *literals[] = {
-    "1",         "0",        "-1",          "1u8",      "0x1F",      "1.5",
-    "1e3",       "\"f64\"",  "\"zarn_traits\"", "\"a::b\"", "\"x y\"", "\"\"",
-    "r\"t\"",    "r#\"t\"#", "b\"t\"",      "c\"t\"",   "\"t\"suffix", "'c'",
-    "b'c'",      "\"\\u{41}\"", "\"\\x41\"", "\"\\q\"",  "\"\\\n  t\"", "\"t",
-    "r#\"t\"",   "\"\xC3\xA9\"", "\"\\u{D800}\"", "\"t\r\n\"", "\"\\x80\"", "r##\"a\"#\"##",
-    "\"\\u{_1}\"", "\"\\u{1_0}\"", "\"\\u{1F600}\"", "\"\\x7a\"",
-    "r\"a\r\nb\"", "r\"a\rb\"",
+    "1",
+    "0",
+    "-1",
+    "1u8",
+    "0x1F",
+    "1.5",
+    "1e3",
+    "\"f64\"",
+    "\"zarn_traits\"",
+    "\"a::b\"",
+    "\"x y\"",
+    "\"\"",
+    "r\"t\"",
+    "r#\"t\"#",
+    "b\"t\"",
+    "c\"t\"",
+    "\"t\"suffix",
+    "'c'",
+    "b'c'",
+    "\"\\u{41}\"",
+    "\"\\x41\"",
+    "\"\\q\"",
+    "\"\\\n  t\"",
+    "\"t",
+    "r#\"t\"",
+    "\"\xC3\xA9\"",
+    "\"\\u{D800}\"",
+    "\"t\r\n\"",
+    "\"\\x80\"",
+    "r##\"a\"#\"##",
+    "\"\\u{_1}\"",
+    "\"\\u{1_0}\"",
+    "\"\\u{1F600}\"",
+    "\"\\x7a\"",
+    "r\"a\r\nb\"",
+    "r\"a\rb\"",
 };
 constexpr size_t literal_count = sizeof literals / sizeof literals[0];
 
@@ -112,8 +141,8 @@ private:
 
     // Appends a record, tracking open groups as the core will read them.
     void record(zd_token t) {
-        const bool closes = t.kind == ZD_CLOSE && !open_.empty() &&
-                            p_.tokens[open_.back()].aux == t.aux;
+        const bool closes =
+            t.kind == ZD_CLOSE && !open_.empty() && p_.tokens[open_.back()].aux == t.aux;
         if (closes) {
             open_.pop_back();
         } else {
@@ -210,7 +239,8 @@ void Builder::none_wrap() {
         size_t depth = 0;
         for (size_t i = start + 1; i-- > 0;) {
             const uint8_t k = p_.tokens[i].kind;
-            if (k == ZD_CLOSE) ++depth;
+            if (k == ZD_CLOSE)
+                ++depth;
             else if (k == ZD_OPEN && --depth == 0) {
                 start = i;
                 break;
@@ -233,36 +263,20 @@ void Builder::none_wrap() {
 
 void Builder::step() {
     switch (u8() % op_count) {
-    case op_word:
-        leaf(ZD_IDENT, words[u8() % word_count]);
-        break;
-    case op_raw_word:
-        leaf(ZD_RAW_IDENT, words[u8() % word_count]);
-        break;
+    case op_word: leaf(ZD_IDENT, words[u8() % word_count]); break;
+    case op_raw_word: leaf(ZD_RAW_IDENT, words[u8() % word_count]); break;
     case op_punct: {
         const uint8_t b = u8();
         leaf(ZD_PUNCT, {}, static_cast<uint8_t>(punct_chars[(b & 0x1F) % punct_count]),
              (b & 0x80) != 0);
         break;
     }
-    case op_literal:
-        leaf(ZD_LITERAL, literals[u8() % literal_count]);
-        break;
-    case op_open:
-        open(u8() % 4);
-        break;
-    case op_close:
-        close();
-        break;
-    case op_ident_text:
-        leaf(ZD_IDENT, bytes(u8()));
-        break;
-    case op_raw_text:
-        leaf(ZD_RAW_IDENT, bytes(u8()));
-        break;
-    case op_literal_text:
-        leaf(ZD_LITERAL, bytes(u8()));
-        break;
+    case op_literal: leaf(ZD_LITERAL, literals[u8() % literal_count]); break;
+    case op_open: open(u8() % 4); break;
+    case op_close: close(); break;
+    case op_ident_text: leaf(ZD_IDENT, bytes(u8())); break;
+    case op_raw_text: leaf(ZD_RAW_IDENT, bytes(u8())); break;
+    case op_literal_text: leaf(ZD_LITERAL, bytes(u8())); break;
     case op_huge: {
         const uint8_t shape = u8();
         huge(shape, u8());
@@ -281,12 +295,8 @@ void Builder::step() {
         repeat(n, u8());
         break;
     }
-    case op_snippet:
-        append_lexed(lexed_snippets()[u8() % snippet_count]);
-        break;
-    case op_none_wrap:
-        none_wrap();
-        break;
+    case op_snippet: append_lexed(lexed_snippets()[u8() % snippet_count]); break;
+    case op_none_wrap: none_wrap(); break;
     case op_raw_record: {
         zd_token t{};
         t.kind = u8() % 8;
@@ -358,9 +368,7 @@ std::string encode_program(const std::vector<zd_token> &tokens, const std::strin
             p.push_back(static_cast<char>(op_open));
             p.push_back(static_cast<char>(t.aux));
             break;
-        case ZD_CLOSE:
-            p.push_back(static_cast<char>(op_close));
-            break;
+        case ZD_CLOSE: p.push_back(static_cast<char>(op_close)); break;
         }
     }
     return p;

@@ -1,39 +1,29 @@
-// The output of every derive, token by token, against the Rust it must
-// emit; the failure messages and the order in which they are reported; the
-// spans of copied and created tokens.
+// The output of every derive, token by token, against the token goldens;
+// how the output of one item relates to that of another (the wrapper, the
+// attribute's shapes, deprecation, generics); the failure messages and the
+// order in which they are reported; the spans of copied and created tokens.
 #include <gtest/gtest.h>
+#include <stdlib.h>  // getenv, for ZARN_BLESS
 
+#include <fstream>  // the golden file
 #include <string>
 #include <vector>
 
-#include "expand_support.hpp"
 #include "frame.hpp"
+#include "testing/expand.hpp"
+#include "testing/messages.hpp"
 
-using zd_test::expand;
-using zd_test::Expansion;
+using zd_testing::expand;
+using zd_testing::Expansion;
+using zd_testing::Token;
 
 namespace {
-
-const std::string wrapper_head =
-    "# [ allow ( non_upper_case_globals , unused_qualifications ) ] const _ : ( ) = { "
-    "# [ allow ( clippy :: useless_attribute ) ] # [ allow ( rust_2018_idioms ) ] "
-    "extern crate zarn_traits as _zarn_traits ; ";
-
-std::string wrapped(const std::string &impl) { return wrapper_head + impl + " } ;"; }
 
 // Replaces every occurrence of `from` in `s`.
 std::string replace_all(std::string s, const std::string &from, const std::string &to) {
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
         s.replace(at, from.size(), to);
     return s;
-}
-
-// Fills the placeholders of a template written with $name, $inner, $traits.
-std::string fill(std::string tpl, const std::string &name, const std::string &inner,
-                 const std::string &traits) {
-    tpl = replace_all(tpl, "$name", name);
-    tpl = replace_all(tpl, "$inner", inner);
-    return replace_all(tpl, "$traits", traits);
 }
 
 uint32_t record_of(const Expansion &e, const std::string &text) {
@@ -47,99 +37,70 @@ uint32_t record_of(const Expansion &e, const std::string &text) {
     return 0;
 }
 
-const char *const named_field =
-    "zarn-derive doesn't know how to handle newtypes with named fields yet. Please use a "
-    "tuple-style newtype, or submit a PR!";
-const char *const newtype_only = "This trait can only be derived for newtypes";
-const char *const not_a_str = "#[zarn_traits] attribute value must be a str";
+const char *const named_field = zd_testing::named_field_message;
+const char *const newtype_only = zd_testing::newtype_only_message;
+const char *const not_a_str = zd_testing::not_a_str_message;
 
-const char *const primitives[] = {"i64",  "u64", "isize", "i8",  "i16",  "i32", "i128",
-                                  "usize", "u8",  "u16",   "u32", "u128", "f32", "f64"};
+// ---------------------------------------------------------------------------
+// The token goldens: tests/goldens/expansions.txt holds cases, each a line
+// `Derive: item` and below it, indented by four spaces, the derive's output
+// in template notation, or `failed: message`. Run with ZARN_BLESS=1 to
+// rewrite the outputs after an intended change; write a case's first line
+// and bless to add one.
 
-std::string from_primitive_newtype(const std::string &name, const std::string &inner,
-                                   const std::string &traits) {
-    std::string methods;
-    for (const char *p : primitives)
-        methods += replace_all(
-            "# [ inline ] fn from_$p ( n : $p ) -> :: core :: option :: Option < Self > { "
-            "< $inner as $traits :: FromPrimitive > :: from_$p ( n ) . map ( $name ) } ",
-            "$p", p);
-    return fill("impl $traits :: FromPrimitive for $name { " + methods + "}", name, inner, traits);
+struct GoldenCase {
+    std::string derive;
+    std::string source;
+    std::string expected;  // empty until blessed
+};
+
+std::string golden_output(const GoldenCase &c) {
+    const Expansion e = expand(c.derive, c.source);
+    return e.ok() ? e.text() : "failed: " + e.message;
 }
 
-std::string to_primitive_newtype(const std::string &name, const std::string &inner,
-                                 const std::string &traits) {
-    std::string methods;
-    for (const char *p : primitives)
-        methods += replace_all(
-            "# [ inline ] fn to_$p ( & self ) -> :: core :: option :: Option < $p > { "
-            "< $inner as $traits :: ToPrimitive > :: to_$p ( & self . 0 ) } ",
-            "$p", p);
-    return fill("impl $traits :: ToPrimitive for $name { " + methods + "}", name, inner, traits);
-}
-
-// The head of an enum form's impl, with the enum's generics when given:
-// "impl <params> _zarn_traits :: Trait for Name <args> where <own>".
-std::string enum_head(const std::string &trait, const std::string &name,
-                      const std::string &params, const std::string &args,
-                      const std::string &own) {
-    return "impl " + (params.empty() ? "" : params + " ") + "_zarn_traits :: " + trait + " for " +
-           name + (args.empty() ? "" : " " + args) + (own.empty() ? "" : " where " + own);
-}
-
-std::string from_primitive_enum(const std::string &name, const std::vector<std::string> &variants,
-                                const std::string &params = "", const std::string &args = "",
-                                const std::string &own = "") {
-    // A generic enum's variants are named with its arguments.
-    const std::string path = args.empty() ? name : name + " :: " + args;
-    std::string clauses;
-    for (const std::string &v : variants)
-        clauses += "if n == " + path + " :: " + v + " as i64 { :: core :: option :: Option :: Some ( " +
-                   path + " :: " + v + " ) } else ";
-    return enum_head("FromPrimitive", name, params, args, own) +
-           " { # [ allow ( trivial_numeric_casts ) ] # [ inline ] fn from_i64 ( " +
-           (variants.empty() ? "_" : "n") +
-           " : i64 ) -> :: core :: option :: Option < Self > { " + clauses +
-           "{ :: core :: option :: Option :: None } } # [ inline ] fn from_u64 ( n : u64 ) -> "
-           ":: core :: option :: Option < Self > { "
-           "< Self as _zarn_traits :: FromPrimitive > :: from_i64 ( n as i64 ) } }";
-}
-
-std::string to_primitive_enum(const std::string &name, const std::vector<std::string> &variants,
-                              const std::string &params = "", const std::string &args = "",
-                              const std::string &own = "") {
-    const std::string path = args.empty() ? name : name + " :: " + args;
-    std::string match = "match * self { }";
-    if (!variants.empty()) {
-        std::string arms;
-        for (const std::string &v : variants)
-            arms += path + " :: " + v + " => " + path + " :: " + v + " as i64 , ";
-        match = ":: core :: option :: Option :: Some ( match * self { " + arms + "} )";
+TEST(Golden, Expansions) {
+    const std::string path = std::string(ZD_GOLDENS) + "/expansions.txt";
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << "cannot read " << path;
+    std::vector<std::string> preamble;
+    std::vector<GoldenCase> cases;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("    ", 0) == 0 && !cases.empty()) {
+            cases.back().expected = line.substr(4);
+        } else if (line.empty() || line[0] == '#') {
+            if (cases.empty()) preamble.push_back(line);
+        } else {
+            const size_t colon = line.find(": ");
+            ASSERT_NE(colon, std::string::npos) << "not a case: " << line;
+            cases.push_back({line.substr(0, colon), line.substr(colon + 2), ""});
+        }
     }
-    return enum_head("ToPrimitive", name, params, args, own) +
-           " { # [ inline ] # [ allow ( trivial_numeric_casts ) ] fn to_i64 ( & self ) -> "
-           ":: core :: option :: Option < i64 > { " + match +
-           " } # [ inline ] fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { "
-           "< Self as _zarn_traits :: ToPrimitive > :: to_i64 ( self ) . map ( | x | x as u64 ) } }";
+    ASSERT_FALSE(cases.empty());
+    const char *bless = getenv("ZARN_BLESS");
+    if (bless && *bless) {
+        std::ofstream out(path);
+        for (const std::string &l : preamble) out << l << '\n';
+        for (const GoldenCase &c : cases)
+            out << c.derive << ": " << c.source << "\n    " << golden_output(c) << "\n\n";
+        ASSERT_TRUE(out.good()) << "cannot write " << path;
+        return;
+    }
+    for (const GoldenCase &c : cases)
+        EXPECT_EQ(golden_output(c), c.expected)
+            << c.derive << ": " << c.source << " (ZARN_BLESS=1 rewrites " << path << ")";
 }
 
 // ---------------------------------------------------------------------------
 // The trait-crate path and the wrapper.
 
-TEST(Wrapper, DefaultPathIsWrappedInAnonymousConst) {
-    Expansion e = expand("Unsigned", "struct Celsius(u32);");
-    ASSERT_TRUE(e.ok()) << e.message;
-    EXPECT_EQ(e.text(), wrapped("impl _zarn_traits :: Unsigned for Celsius { }"));
-}
-
 TEST(Wrapper, ExplicitPathIsBareWithTheLiteralSpan) {
     Expansion e = expand("Unsigned", "#[zarn_traits = \"other_traits\"] struct Celsius(u32);");
     ASSERT_TRUE(e.ok()) << e.message;
-    EXPECT_EQ(e.text(), "impl other_traits :: Unsigned for Celsius { }");
-    ASSERT_EQ(e.host_idents.size(), 1u);
-    EXPECT_EQ(e.pieces[1].text, "other_traits");
-    EXPECT_TRUE(e.pieces[1].from_host);
-    EXPECT_EQ(e.pieces[1].span, record_of(e, "\"other_traits\""));
+    ASSERT_EQ(e.host.idents.size(), 1u);
+    EXPECT_EQ(e.tokens[1].text, "other_traits");
+    EXPECT_TRUE(e.tokens[1].origin == Token::FromHost);
+    EXPECT_EQ(e.tokens[1].span, record_of(e, "\"other_traits\""));
 }
 
 TEST(Wrapper, EveryTemplateTokenHasTheCallSiteSpanAndTheNameItsOwn) {
@@ -147,15 +108,15 @@ TEST(Wrapper, EveryTemplateTokenHasTheCallSiteSpanAndTheNameItsOwn) {
     ASSERT_TRUE(e.ok()) << e.message;
     const uint32_t name = record_of(e, "Celsius");
     const uint32_t inner = record_of(e, "f64");
-    for (const zd_test::Piece &p : e.pieces) {
+    for (const Token &p : e.tokens) {
         if (p.text == "Celsius") {
-            EXPECT_TRUE(p.copied);
+            EXPECT_EQ(p.origin, Token::Copy);
             EXPECT_EQ(p.span, name);
         } else if (p.text == "f64") {
-            EXPECT_TRUE(p.copied);
+            EXPECT_EQ(p.origin, Token::Copy);
             EXPECT_EQ(p.span, inner);
         } else {
-            EXPECT_FALSE(p.copied) << p.text;
+            EXPECT_NE(p.origin, Token::Copy) << p.text;
             EXPECT_EQ(p.span, ZD_CALL_SITE) << p.text;
         }
     }
@@ -169,8 +130,8 @@ TEST(Wrapper, TraitsAttributeShapes) {
         const char *traits;   // expected path, or null when the derive fails
         const char *message;  // expected failure
     };
-    const std::string bad_empty = zd_test::invalid_ident_message("");
-    const std::string bad_path = zd_test::invalid_ident_message("a::b");
+    const std::string bad_empty = zd_testing::invalid_ident_message("");
+    const std::string bad_path = zd_testing::invalid_ident_message("a::b");
     const Case cases[] = {
         {"", "_zarn_traits", nullptr},
         {"#[zarn_traits = \"other_traits\"]", "other_traits", nullptr},
@@ -195,18 +156,25 @@ TEST(Wrapper, TraitsAttributeShapes) {
         {"#[zarn_traits = \"\"]", nullptr, bad_empty.c_str()},
         {"#[zarn_traits = \"a::b\"]", nullptr, bad_path.c_str()},
     };
+    // The outputs for the default path and for an explicit one, which the
+    // goldens pin.
+    const Expansion wrapped_default = expand("Unsigned", "struct Celsius(u32);");
+    const Expansion explicit_other =
+        expand("Unsigned", "#[zarn_traits = \"other_traits\"] struct Celsius(u32);");
     for (const Case &c : cases) {
         Expansion e = expand("Unsigned", std::string(c.attrs) + " struct Celsius(u32);");
         if (c.traits) {
             ASSERT_TRUE(e.ok()) << c.attrs << ": " << e.message;
-            const std::string impl = std::string("impl ") + c.traits + " :: Unsigned for Celsius { }";
             const bool explicit_path = std::string(c.traits) != "_zarn_traits" ||
                                        std::string(c.attrs).find("\"_zarn") != std::string::npos;
-            EXPECT_EQ(e.text(), explicit_path ? impl : wrapped(impl)) << c.attrs;
+            EXPECT_EQ(e.text(), explicit_path
+                                    ? replace_all(explicit_other.text(), "other_traits", c.traits)
+                                    : wrapped_default.text())
+                << c.attrs;
         } else {
             ASSERT_FALSE(e.ok()) << c.attrs;
             EXPECT_EQ(e.message, c.message) << c.attrs;
-            EXPECT_TRUE(e.pieces.empty());
+            EXPECT_TRUE(e.tokens.empty());
         }
     }
 }
@@ -225,13 +193,13 @@ TEST(Identifier, ByTheCompilersRules) {
         {"_x1", true},
         {"Self", true},
         {"fn", true},
-        {"$crate", true},  // the compiler's constructor takes it too
-        {"\xC3\xBCnits", true},                // ünits
-        {"\xC3\xA9t\xC3\xA9", true},          // été
-        {"\xCE\x94x", true},                   // Δx
-        {"e\xCC\x81", true},                   // e and a combining acute
-        {"\xE4\xB8\xAD\xE6\x96\x87", true},   // 中文
-        {"x\xE2\x80\xBF", true},              // x‿ (a connector)
+        {"$crate", true},                    // the compiler's constructor takes it too
+        {"\xC3\xBCnits", true},              // ünits
+        {"\xC3\xA9t\xC3\xA9", true},         // été
+        {"\xCE\x94x", true},                 // Δx
+        {"e\xCC\x81", true},                 // e and a combining acute
+        {"\xE4\xB8\xAD\xE6\x96\x87", true},  // 中文
+        {"x\xE2\x80\xBF", true},             // x‿ (a connector)
         {"", false},
         {"1x", false},
         {"a::b", false},
@@ -244,17 +212,17 @@ TEST(Identifier, ByTheCompilersRules) {
         {"x//c", false},
         {"a\"b", false},
         {"$x", false},
-        {"\xE2\x86\x92", false},              // →
-        {"\xC3\xBC-b", false},                 // ü-b
-        {"\xC3\xBCnits x", false},             // ünits x
-        {"\xC3\xBC\xE2\x82\xAC", false},       // ü€
-        {"a\xF0\x9F\xA6\x80", false},          // a and a crab emoji
-        {"\xC3\xBC\xE2\x80\xA8", false},       // ü and a line separator
-        {"\xC3\xBC\xE2\x80\x8B", false},       // ü and a zero-width space
-        {"\xCC\x81" "e", false},              // a combining acute first
-        {"\xE2\x80\xBFx", false},              // a connector first
-        {"\xD9\xA1", false},                   // an Arabic-Indic digit first
-        {"\xC3", false},                       // a cut UTF-8 sequence
+        {"\xE2\x86\x92", false},          // →
+        {"\xC3\xBC-b", false},            // ü-b
+        {"\xC3\xBCnits x", false},        // ünits x
+        {"\xC3\xBC\xE2\x82\xAC", false},  // ü€
+        {"a\xF0\x9F\xA6\x80", false},     // a and a crab emoji
+        {"\xC3\xBC\xE2\x80\xA8", false},  // ü and a line separator
+        {"\xC3\xBC\xE2\x80\x8B", false},  // ü and a zero-width space
+        {"\xCC\x81\x65", false},          // a combining acute first
+        {"\xE2\x80\xBFx", false},         // a connector first
+        {"\xD9\xA1", false},              // an Arabic-Indic digit first
+        {"\xC3", false},                  // a cut UTF-8 sequence
     };
     for (const Case &c : cases) EXPECT_EQ(zd::is_identifier(c.text), c.valid) << c.text;
 }
@@ -272,8 +240,8 @@ TEST(Identifier, TheCoreTellsTheHostItsVerdict) {
     };
     for (const Case &c : cases) {
         Expansion e = expand("Unsigned", std::string(c.attr) + " struct X;");
-        ASSERT_EQ(e.core_verdicts.size(), 1u) << c.attr;
-        EXPECT_EQ(e.core_verdicts[0], c.valid) << c.attr;
+        ASSERT_EQ(e.host.verdicts.size(), 1u) << c.attr;
+        EXPECT_EQ(e.host.verdicts[0], c.valid) << c.attr;
         EXPECT_EQ(e.ok(), c.valid) << c.attr;
     }
 }
@@ -285,12 +253,13 @@ TEST(Identifier, TheCoreTellsTheHostItsVerdict) {
 
 TEST(Deprecated, AllowStandsBeforeEveryImplAndNowhereElse) {
     const char *const all_derives[] = {"FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast",
-                                       "Zero", "One", "Zarn", "Float", "Signed", "Unsigned"};
+                                       "Zero",          "One",         "Zarn",    "Float",
+                                       "Signed",        "Unsigned"};
     struct Case {
-        const char *item;     // with the attribute under test
-        const char *plain;    // the same item without it
-        bool allowed;         // whether the allow must appear
-        bool enum_item;       // only the conversion derives and Unsigned apply
+        const char *item;   // with the attribute under test
+        const char *plain;  // the same item without it
+        bool allowed;       // whether the allow must appear
+        bool enum_item;     // only the conversion derives and Unsigned apply
     };
     const Case cases[] = {
         {"#[deprecated] struct M(f64);", "struct M(f64);", true, false},
@@ -323,7 +292,8 @@ TEST(Deprecated, AllowStandsBeforeEveryImplAndNowhereElse) {
             // Attributes the derive does not read leave the output as it is;
             // `deprecated` adds the allow right before each `impl`.
             std::string want = without.text();
-            if (c.allowed) want = replace_all(" " + want, " impl ", " " + allow + "impl ").substr(1);
+            if (c.allowed)
+                want = replace_all(" " + want, " impl ", " " + allow + "impl ").substr(1);
             EXPECT_EQ(with.text(), want) << d << " on " << c.item;
             const size_t impls = without.count("impl");
             EXPECT_EQ(with.count("deprecated"), c.allowed ? impls : 0) << d << " on " << c.item;
@@ -349,10 +319,8 @@ TEST(Frame, FailureOrder) {
         std::string message;  // empty: the derive succeeds
     };
     const std::string bad_attr = "#[zarn_traits = 5] ";
-    const std::string from_neither =
-        "`FromPrimitive` can be applied only to enums and newtypes, U is neither";
-    const std::string to_neither =
-        "`ToPrimitive` can be applied only to enums and newtypes, U is neither";
+    const std::string from_neither = zd_testing::neither_message("FromPrimitive", "U");
+    const std::string to_neither = zd_testing::neither_message("ToPrimitive", "U");
     const Case cases[] = {
         // The conversion derives and Unsigned read the attribute first.
         {"FromPrimitive", "#[zarn_traits = 5] union U { a: u8 }", not_a_str},
@@ -411,46 +379,18 @@ TEST(Frame, UnparsableInputBecomesCompileError) {
         // Start span on the tokens before the braces, end span on the
         // literal and the braces; both the offending token here.
         const uint32_t at = record_of(e, "fn");
-        for (size_t i = 0; i < e.pieces.size() - 1; ++i) EXPECT_EQ(e.pieces[i].span, at) << i;
+        for (size_t i = 0; i < e.tokens.size() - 1; ++i) EXPECT_EQ(e.tokens[i].span, at) << i;
     }
 }
 
 // ---------------------------------------------------------------------------
 // FromPrimitive and ToPrimitive.
 
-TEST(Conversion, EnumForms) {
-    struct Case {
-        const char *source;
-        std::vector<std::string> variants;
-    };
-    const Case cases[] = {
-        {"enum Shade {}", {}},
-        {"enum Shade { A }", {"A"}},
-        {"enum Shade { A, B, C, }", {"A", "B", "C"}},
-        {"#[repr(i64)] pub enum Shade { A = 5, B = -3, C = 1 << 4, D = OFFSET + 1 }",
-         {"A", "B", "C", "D"}},
-        {"enum Shade { /// first\n A = f::<X, Y>(), #[cfg(x)] B = <T as K>::C, C = { 1 + 2 } }",
-         {"A", "B", "C"}},
-        {"enum Shade { r#type, r#fn = 2 }", {"r#type", "r#fn"}},
-        // A where clause on an item without generic parameters is not copied.
-        {"enum Shade where u8: Copy { A }", {"A"}},
-        {"enum Shade<> { A }", {"A"}},
-    };
-    for (const Case &c : cases) {
-        Expansion from = expand("FromPrimitive", c.source);
-        ASSERT_TRUE(from.ok()) << c.source << ": " << from.message;
-        EXPECT_EQ(from.text(), wrapped(from_primitive_enum("Shade", c.variants))) << c.source;
-        Expansion to = expand("ToPrimitive", c.source);
-        ASSERT_TRUE(to.ok()) << c.source << ": " << to.message;
-        EXPECT_EQ(to.text(), wrapped(to_primitive_enum("Shade", c.variants))) << c.source;
-    }
-}
-
 TEST(Conversion, VariantsKeepTheirSpans) {
     Expansion e = expand("ToPrimitive", "enum Shade { Red, Green }");
     ASSERT_TRUE(e.ok());
     size_t copies = 0;
-    for (const zd_test::Piece &p : e.pieces) {
+    for (const Token &p : e.tokens) {
         if (p.text == "Red" || p.text == "Green" || p.text == "Shade") {
             EXPECT_EQ(p.span, record_of(e, p.text)) << p.text;
             ++copies;
@@ -474,35 +414,8 @@ TEST(Conversion, NonUnitVariantIsReportedFirstAndAlone) {
         for (const char *derive : {"FromPrimitive", "ToPrimitive"}) {
             Expansion e = expand(derive, c.source);
             ASSERT_FALSE(e.ok()) << c.source;
-            EXPECT_EQ(e.message, std::string("`") + derive +
-                                     "` can be applied only to unitary enums and newtypes, " +
-                                     c.culprit + " is either struct or tuple");
+            EXPECT_EQ(e.message, zd_testing::not_unitary_message(derive, c.culprit));
         }
-}
-
-TEST(Conversion, NewtypeForms) {
-    struct Case {
-        const char *source;
-        const char *inner;
-    };
-    const Case cases[] = {
-        {"struct Celsius(u32);", "u32"},
-        {"pub struct Celsius(pub f64);", "f64"},
-        {"struct Celsius(#[doc = \" x\"] pub(crate) self::Alias);", "self :: Alias"},
-        {"struct Celsius(Vec<u8>, ) where u8: Copy;", "Vec < u8 >"},
-        {"struct Celsius(&'static [u8; 4]);", "& 'static [ u8 ; 4 ]"},
-        {"struct Celsius(fn(u8) -> u8);", "fn ( u8 ) -> u8"},
-    };
-    for (const Case &c : cases) {
-        Expansion from = expand("FromPrimitive", c.source);
-        ASSERT_TRUE(from.ok()) << c.source << ": " << from.message;
-        EXPECT_EQ(from.text(), wrapped(from_primitive_newtype("Celsius", c.inner, "_zarn_traits")));
-        Expansion to = expand("ToPrimitive", c.source);
-        ASSERT_TRUE(to.ok()) << c.source << ": " << to.message;
-        EXPECT_EQ(to.text(), wrapped(to_primitive_newtype("Celsius", c.inner, "_zarn_traits")));
-    }
-    Expansion bare = expand("ToPrimitive", "#[zarn_traits = \"t\"] struct C(u8);");
-    EXPECT_EQ(bare.text(), to_primitive_newtype("C", "u8", "t"));
 }
 
 TEST(Conversion, InnerTypeIsAnExactCopy) {
@@ -511,12 +424,12 @@ TEST(Conversion, InnerTypeIsAnExactCopy) {
     // Vec < u8 > appears 14 times, each token with its own input span.
     const uint32_t vec = record_of(e, "Vec");
     size_t seen = 0;
-    for (size_t i = 0; i + 3 < e.pieces.size(); ++i) {
-        if (e.pieces[i].text != "Vec") continue;
+    for (size_t i = 0; i + 3 < e.tokens.size(); ++i) {
+        if (e.tokens[i].text != "Vec") continue;
         ++seen;
         for (uint32_t k = 0; k < 4; ++k) {
-            EXPECT_TRUE(e.pieces[i + k].copied);
-            EXPECT_EQ(e.pieces[i + k].span, vec + k);
+            EXPECT_EQ(e.tokens[i + k].origin, Token::Copy);
+            EXPECT_EQ(e.tokens[i + k].span, vec + k);
         }
     }
     EXPECT_EQ(seen, 14u);
@@ -533,97 +446,21 @@ TEST(Conversion, LargeEnumsExpand) {
     EXPECT_EQ(from.count("Big"), 2u * n + 1);  // two per clause and the impl head
     Expansion to = expand("ToPrimitive", source);
     ASSERT_TRUE(to.ok());
-    EXPECT_EQ(to.count("Big"), 2u * n + 1);  // two per arm and the impl head
+    EXPECT_EQ(to.count("Big"), 2u * n + 1);                // two per arm and the impl head
     EXPECT_EQ(to.count(","), static_cast<size_t>(n) + 1);  // the arms and the wrapper's allow
-}
-
-TEST(Conversion, ZarnCast) {
-    const std::string impl =
-        "impl $traits :: ZarnCast for Celsius { # [ inline ] fn from < T : $traits :: "
-        "ToPrimitive > ( n : T ) -> :: core :: option :: Option < Self > { < f64 as $traits :: "
-        "ZarnCast > :: from ( n ) . map ( Celsius ) } }";
-    Expansion e = expand("ZarnCast", "struct Celsius(f64);");
-    ASSERT_TRUE(e.ok());
-    EXPECT_EQ(e.text(), wrapped(replace_all(impl, "$traits", "_zarn_traits")));
-    Expansion bare = expand("ZarnCast", "#[zarn_traits = \"other_traits\"] struct Celsius(f64);");
-    EXPECT_EQ(bare.text(), replace_all(impl, "$traits", "other_traits"));
 }
 
 // ---------------------------------------------------------------------------
 // The forwarding derives.
 
-TEST(Forwarding, Goldens) {
-    struct Case {
-        const char *derive;
-        const char *impl;  // with $name, $inner, $traits
-    };
-    const Case cases[] = {
-        {"Signed",
-         "impl $traits :: Signed for $name { # [ inline ] fn abs ( & self ) -> Self { $name ( < "
-         "$inner as $traits :: Signed > :: abs ( & self . 0 ) ) } # [ inline ] fn abs_sub ( & "
-         "self , other : & Self ) -> Self { $name ( < $inner as $traits :: Signed > :: abs_sub ( "
-         "& self . 0 , & other . 0 ) ) } # [ inline ] fn signum ( & self ) -> Self { $name ( < "
-         "$inner as $traits :: Signed > :: signum ( & self . 0 ) ) } # [ inline ] fn is_positive "
-         "( & self ) -> bool { < $inner as $traits :: Signed > :: is_positive ( & self . 0 ) } # "
-         "[ inline ] fn is_negative ( & self ) -> bool { < $inner as $traits :: Signed > :: "
-         "is_negative ( & self . 0 ) } }"},
-        {"Zero",
-         "impl $traits :: Zero for $name { # [ inline ] fn zero ( ) -> Self { $name ( < $inner "
-         "as $traits :: Zero > :: zero ( ) ) } # [ inline ] fn is_zero ( & self ) -> bool { < "
-         "$inner as $traits :: Zero > :: is_zero ( & self . 0 ) } }"},
-        {"One",
-         "impl $traits :: One for $name { # [ inline ] fn one ( ) -> Self { $name ( < $inner as "
-         "$traits :: One > :: one ( ) ) } # [ inline ] fn is_one ( & self ) -> bool { < $inner "
-         "as $traits :: One > :: is_one ( & self . 0 ) } }"},
-        {"Zarn",
-         "impl $traits :: Zarn for $name { type FromStrRadixErr = < $inner as $traits :: Zarn > "
-         ":: FromStrRadixErr ; # [ inline ] fn from_str_radix ( s : & str , radix : u32 ) -> :: "
-         "core :: result :: Result < Self , Self :: FromStrRadixErr > { < $inner as $traits :: "
-         "Zarn > :: from_str_radix ( s , radix ) . map ( $name ) } }"},
-        {"Unsigned", "impl $traits :: Unsigned for $name { }"},
-    };
-    struct Item {
-        const char *source;
-        const char *name;
-        const char *inner;
-    };
-    const Item items[] = {
-        {"struct Celsius(f64);", "Celsius", "f64"},
-        {"struct Celsius(pub T) where T: Copy;", "Celsius", "T"},
-        {"struct Celsius<>(T);", "Celsius", "T"},
-        {"pub(crate) struct r#Wrap(::std::collections::HashMap<u8, (i8, i16)>);", "r#Wrap",
-         ":: std :: collections :: HashMap < u8 , ( i8 , i16 ) >"},
-    };
-    for (const Case &c : cases)
-        for (const Item &it : items) {
-            Expansion e = expand(c.derive, it.source);
-            ASSERT_TRUE(e.ok()) << c.derive << ": " << e.message;
-            EXPECT_EQ(e.text(), wrapped(fill(c.impl, it.name, it.inner, "_zarn_traits")))
-                << c.derive << " on " << it.source;
-            Expansion bare =
-                expand(c.derive, std::string("#[zarn_traits = \"other\"] ") + it.source);
-            ASSERT_TRUE(bare.ok()) << c.derive;
-            EXPECT_EQ(bare.text(), fill(c.impl, it.name, it.inner, "other"));
-        }
-}
-
-TEST(Forwarding, ZarnOpsIsBareAndIgnoresTheAttribute) {
-    std::string expected;
-    const char *const ops[][2] = {{"Add", "add"}, {"Sub", "sub"}, {"Mul", "mul"},
-                                  {"Div", "div"}, {"Rem", "rem"}};
-    for (const auto &op : ops) {
-        std::string impl =
-            "impl :: core :: ops :: $T for Celsius { type Output = Self ; # [ inline ] fn $m ( "
-            "self , other : Self ) -> Self { Celsius ( < u32 as :: core :: ops :: $T > :: $m ( "
-            "self . 0 , other . 0 ) ) } }";
-        impl = replace_all(replace_all(impl, "$T", op[0]), "$m", op[1]);
-        expected += (expected.empty() ? "" : " ") + impl;
-    }
-    for (const char *attrs : {"", "#[zarn_traits = \"x\"]", "#[zarn_traits = 5]", "#[zarn_traits]"}) {
+TEST(Forwarding, ZarnOpsIgnoresTheAttribute) {
+    const Expansion plain = expand("ZarnOps", "struct Celsius(pub u32);");
+    ASSERT_TRUE(plain.ok()) << plain.message;
+    for (const char *attrs : {"#[zarn_traits = \"x\"]", "#[zarn_traits = 5]", "#[zarn_traits]"}) {
         Expansion e = expand("ZarnOps", std::string(attrs) + " struct Celsius(pub u32);");
         ASSERT_TRUE(e.ok()) << attrs << ": " << e.message;
-        EXPECT_EQ(e.text(), expected) << attrs;
-        EXPECT_TRUE(e.host_idents.empty());
+        EXPECT_EQ(e.text(), plain.text()) << attrs;
+        EXPECT_EQ(e.host.calls, 0u);
     }
 }
 
@@ -637,40 +474,19 @@ TEST(Forwarding, FloatCountsAndOrder) {
     EXPECT_EQ(e.count("Meters"), 51u);
     // Each method is `# [ inline ] fn name`: nothing else stands before it.
     std::vector<std::string> names;
-    for (size_t i = 0; i + 1 < e.pieces.size(); ++i)
-        if (e.pieces[i].text == "fn") {
+    for (size_t i = 0; i + 1 < e.tokens.size(); ++i)
+        if (e.tokens[i].text == "fn") {
             ASSERT_GE(i, 4u);
-            EXPECT_EQ(e.pieces[i - 4].text + e.pieces[i - 3].text + e.pieces[i - 2].text +
-                          e.pieces[i - 1].text,
+            EXPECT_EQ(e.tokens[i - 4].text + e.tokens[i - 3].text + e.tokens[i - 2].text +
+                          e.tokens[i - 1].text,
                       "#[inline]");
-            names.push_back(e.pieces[i + 1].text);
+            names.push_back(e.tokens[i + 1].text);
         }
     ASSERT_EQ(names.size(), 57u);
     EXPECT_EQ(names[0], "nan");
     EXPECT_EQ(names[53], "integer_decode");
     EXPECT_EQ(names[54], "epsilon");
     EXPECT_EQ(names[56], "to_radians");
-    const std::string text = e.text();
-    for (const char *row : {
-             "# [ inline ] fn floor ( self ) -> Self { Meters ( < f64 as _zarn_traits :: Float > "
-             ":: floor ( self . 0 ) ) }",
-             "# [ inline ] fn sin_cos ( self ) -> ( Self , Self ) { let ( x , y ) = < f64 as "
-             "_zarn_traits :: Float > :: sin_cos ( self . 0 ) ; ( Meters ( x ) , Meters ( y ) ) }",
-             "# [ inline ] fn mul_add ( self , a : Self , b : Self ) -> Self { Meters ( < f64 as "
-             "_zarn_traits :: Float > :: mul_add ( self . 0 , a . 0 , b . 0 ) ) }",
-             "# [ inline ] fn powi ( self , n : i32 ) -> Self { Meters ( < f64 as _zarn_traits :: "
-             "Float > :: powi ( self . 0 , n ) ) }",
-             "# [ inline ] fn classify ( self ) -> :: core :: num :: FpCategory { < f64 as "
-             "_zarn_traits :: Float > :: classify ( self . 0 ) }",
-             "# [ inline ] fn integer_decode ( self ) -> ( u64 , i16 , i8 ) { < f64 as "
-             "_zarn_traits :: Float > :: integer_decode ( self . 0 ) }",
-         })
-        EXPECT_NE(text.find(row), std::string::npos) << row;
-    EXPECT_EQ(text.rfind(wrapper_head + "impl _zarn_traits :: Float for Meters { # [ inline ] fn "
-                                        "nan ( ) -> Self { Meters ( < f64 as _zarn_traits :: "
-                                        "Float > :: nan ( ) ) }",
-                         0),
-              0u);
 }
 
 TEST(Forwarding, FloatCopiesAMultiTokenInnerEverywhere) {
@@ -679,16 +495,15 @@ TEST(Forwarding, FloatCopiesAMultiTokenInnerEverywhere) {
     EXPECT_EQ(e.count("W"), 57u);
     EXPECT_EQ(e.count("Tr"), 57u);
     EXPECT_EQ(e.count("t"), 58u);
-    EXPECT_NE(e.text().find("fn nan ( ) -> Self { M ( < < W as Tr >:: F as t :: Float > :: nan"),
-              std::string::npos);
 }
 
 // ---------------------------------------------------------------------------
 // Generic items: every impl declares the item's parameters, names the item
 // with its arguments, and bounds what it needs of the field's type.
 
-const char *const all_derives[] = {"FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast", "Zero",
-                                   "One",           "Zarn",        "Float",   "Signed",   "Unsigned"};
+const char *const all_derives[] = {"FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast",
+                                   "Zero",          "One",         "Zarn",    "Float",
+                                   "Signed",        "Unsigned"};
 
 // Puts generics into every impl head of `text`: "impl X for Name {" becomes
 // "impl <params> X for Name <args> where <own>, <bound of X> {", with the
@@ -721,7 +536,7 @@ std::string with_generics(const std::string &text, const std::string &name,
 TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
     struct Case {
         const char *source;
-        const char *plain;   // the item without generic parameters and where clause
+        const char *plain;  // the item without generic parameters and where clause
         const char *name;
         const char *params;  // what the impl declares
         const char *args;    // what the impl names
@@ -730,8 +545,8 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
     };
     const Case cases[] = {
         {"struct Meters<T>(T);", "struct Meters(T);", "Meters", "< T >", "< T >", "", "T"},
-        {"struct Count<T: Copy>(T) where T: Default;", "struct Count(T);", "Count",
-         "< T : Copy >", "< T >", "T : Default", "T"},
+        {"struct Count<T: Copy>(T) where T: Default;", "struct Count(T);", "Count", "< T : Copy >",
+         "< T >", "T : Default", "T"},
         {"struct Ref<'a>(Raw<'a>);", "struct Ref(Raw<'a>);", "Ref", "< 'a >", "< 'a >", "",
          "Raw < 'a >"},
         {"struct Fixed<const FRAC: u32>(i32);", "struct Fixed(i32);", "Fixed",
@@ -758,76 +573,6 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
                       with_generics(plain.text(), c.name, c.params, c.args, c.own, c.inner))
                 << derive << " on " << c.source;
         }
-}
-
-// The same heads written out in full, for a reader and against a fault that
-// would break the comparison above and the plain expansion alike.
-TEST(Generics, HeadsInFull) {
-    struct Case {
-        const char *derive;
-        const char *source;
-        const char *head;  // the output up to the impl's first brace group
-    };
-    const Case cases[] = {
-        {"Zero", "#[zarn_traits = \"z\"] struct Meters<T>(T);",
-         "impl < T > z :: Zero for Meters < T > where T : z :: Zero {"},
-        {"Signed", "#[zarn_traits = \"z\"] struct Count<T: Copy>(T) where T: Default;",
-         "impl < T : Copy > z :: Signed for Count < T > where T : Default , T : z :: Signed {"},
-        {"ZarnOps", "struct Pair<T>(Vec<T>) where T: Copy,;",
-         "impl < T > :: core :: ops :: Add for Pair < T > where T : Copy , Vec < T > : :: core "
-         ":: ops :: Add < Output = Vec < T > > {"},
-        {"ToPrimitive", "#[zarn_traits = \"z\"] struct Ref<'a>(Raw<'a>);",
-         "impl < 'a > z :: ToPrimitive for Ref < 'a > where Raw < 'a > : z :: ToPrimitive {"},
-        {"Float", "#[zarn_traits = \"z\"] struct Fixed<const N: usize = { 1 + 2 }>(f64);",
-         "impl < const N : usize > z :: Float for Fixed < N > where f64 : z :: Float {"},
-        {"Unsigned", "#[zarn_traits = \"z\"] struct Q<T = u8>(T);",
-         "impl < T > z :: Unsigned for Q < T > where T : z :: Unsigned {"},
-        // The enum forms and Unsigned on other items add no bound.
-        {"FromPrimitive", "#[zarn_traits = \"z\"] enum Level<'a> { A }",
-         "impl < 'a > z :: FromPrimitive for Level < 'a > {"},
-        {"ToPrimitive", "#[zarn_traits = \"z\"] enum Shade<T: Copy> where T: Clone { A }",
-         "impl < T : Copy > z :: ToPrimitive for Shade < T > where T : Clone {"},
-        {"Unsigned", "#[zarn_traits = \"z\"] struct N<T> { x: T }",
-         "impl < T > z :: Unsigned for N < T > {"},
-        {"Unsigned", "#[zarn_traits = \"z\"] union U<T: Copy> where T: Clone { a: T, b: u8 }",
-         "impl < T : Copy > z :: Unsigned for U < T > where T : Clone {"},
-        {"Unsigned", "#[zarn_traits = \"z\"] struct P<T>(T, T);",
-         "impl < T > z :: Unsigned for P < T > {"},
-    };
-    for (const Case &c : cases) {
-        Expansion e = expand(c.derive, c.source);
-        ASSERT_TRUE(e.ok()) << c.derive << " on " << c.source << ": " << e.message;
-        const std::string text = e.text();
-        EXPECT_EQ(text.substr(0, text.find('{') + 1), c.head) << c.derive << " on " << c.source;
-    }
-}
-
-// The enum forms name a generic enum's variants with its arguments, which a
-// bare `Mode :: Off` would leave for the compiler to infer, and cannot.
-TEST(Generics, EnumFormsNameVariantsWithTheArguments) {
-    struct Case {
-        const char *source;
-        std::vector<std::string> variants;
-        const char *params;
-        const char *args;
-        const char *own;
-    };
-    const Case cases[] = {
-        {"enum Mode<const N: usize> { Off, On = 5 }", {"Off", "On"}, "< const N : usize >",
-         "< N >", ""},
-        {"enum Mode<'a, const N: u8 = 1> where [u8; N as usize]: Sized, { Off }", {"Off"},
-         "< 'a , const N : u8 >", "< 'a , N >", "[ u8 ; N as usize ] : Sized ,"},
-        {"enum Mode<const N: usize> {}", {}, "< const N : usize >", "< N >", ""},
-    };
-    for (const Case &c : cases) {
-        Expansion from = expand("FromPrimitive", c.source);
-        ASSERT_TRUE(from.ok()) << c.source << ": " << from.message;
-        EXPECT_EQ(from.text(),
-                  wrapped(from_primitive_enum("Mode", c.variants, c.params, c.args, c.own)));
-        Expansion to = expand("ToPrimitive", c.source);
-        ASSERT_TRUE(to.ok()) << c.source << ": " << to.message;
-        EXPECT_EQ(to.text(), wrapped(to_primitive_enum("Mode", c.variants, c.params, c.args, c.own)));
-    }
 }
 
 // Without generic parameters nothing changes: an empty `<>` and a where
@@ -866,19 +611,30 @@ TEST(Generics, CopiedTokensKeepTheirSpans) {
     const uint32_t base = 7;  // after `# [ zarn_traits = "z" ] struct`
     const auto rec = [&](uint32_t k) { return base + k; };
     const std::vector<uint32_t> want = {
-        ZD_CALL_SITE, ZD_CALL_SITE,        // impl <
-        rec(2), rec(3), ZD_CALL_SITE,      // 'a ,
-        rec(5), rec(6), rec(7),            // T : Copy (the default is left out)
-        ZD_CALL_SITE, e.host_spans.at(0),  // > z
-        ZD_CALL_SITE, ZD_CALL_SITE, ZD_CALL_SITE, ZD_CALL_SITE, rec(0),  // :: Zero for W
-        ZD_CALL_SITE, rec(2), rec(3), ZD_CALL_SITE, rec(5), ZD_CALL_SITE,  // < 'a , T >
-        ZD_CALL_SITE, rec(18), rec(19), rec(20), ZD_CALL_SITE,  // where T : Clone ,
-        rec(12), rec(13), rec(14), rec(15),                     // & 'a T (the field's type)
-        ZD_CALL_SITE, e.host_spans.at(0), ZD_CALL_SITE, ZD_CALL_SITE, ZD_CALL_SITE,  // : z :: Zero
+        ZD_CALL_SITE, ZD_CALL_SITE,  // impl <
+        rec(2),       rec(3),
+        ZD_CALL_SITE,  // 'a ,
+        rec(5),       rec(6),
+        rec(7),                            // T : Copy (the default is left out)
+        ZD_CALL_SITE, e.host.spans.at(0),  // > z
+        ZD_CALL_SITE, ZD_CALL_SITE,
+        ZD_CALL_SITE, ZD_CALL_SITE,
+        rec(0),  // :: Zero for W
+        ZD_CALL_SITE, rec(2),
+        rec(3),       ZD_CALL_SITE,
+        rec(5),       ZD_CALL_SITE,  // < 'a , T >
+        ZD_CALL_SITE, rec(18),
+        rec(19),      rec(20),
+        ZD_CALL_SITE,  // where T : Clone ,
+        rec(12),      rec(13),
+        rec(14),      rec(15),  // & 'a T (the field's type)
+        ZD_CALL_SITE, e.host.spans.at(0),
+        ZD_CALL_SITE, ZD_CALL_SITE,
+        ZD_CALL_SITE,  // : z :: Zero
     };
-    ASSERT_GE(e.pieces.size(), want.size());
+    ASSERT_GE(e.tokens.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i)
-        EXPECT_EQ(e.pieces[i].span, want[i]) << i << ": " << e.pieces[i].text;
+        EXPECT_EQ(e.tokens[i].span, want[i]) << i << ": " << e.tokens[i].text;
 }
 
 // `ZarnCast::from` declares a type parameter of its own; it is `T` unless
@@ -944,12 +700,9 @@ TEST(Generics, ConstParameterNamedLikeABindingFails) {
             continue;
         }
         ASSERT_FALSE(e.ok()) << c.derive << " on " << c.source;
-        EXPECT_EQ(e.message, std::string("`") + c.derive + "` cannot be derived for " +
-                                 (c.source[0] == 'e' ? "E" : "F") + ": its const parameter `" +
-                                 c.param +
-                                 "` has the name of a variable in the generated code; rename "
-                                 "the parameter");
-        EXPECT_TRUE(e.pieces.empty());
+        EXPECT_EQ(e.message, zd_testing::const_param_message(
+                                 c.derive, c.source[0] == 'e' ? "E" : "F", c.param));
+        EXPECT_TRUE(e.tokens.empty());
     }
     // Every earlier failure comes first.
     Expansion attr = expand("FromPrimitive", "#[zarn_traits = 5] struct F<const n: usize>(u8);");

@@ -21,105 +21,72 @@ struct DumpCase {
 // Golden form: records separated by a space, a joint punctuation character
 // written against the next record (`::`, `'a`, `>,`).
 const DumpCase dump_cases[] = {
-    {"outer_line_doc",
-     "/// first \"x\"\nstruct A;",
-     "# [ doc = \" first \\\"x\\\"\" ] struct A ;"},
-    {"outer_block_doc",
-     "/** block \"doc\" */ struct B;",
+    {"outer_line_doc", "/// first \"x\"\nstruct A;", "# [ doc = \" first \\\"x\\\"\" ] struct A ;"},
+    {"outer_block_doc", "/** block \"doc\" */ struct B;",
      "# [ doc = \" block \\\"doc\\\" \" ] struct B ;"},
-    {"inner_docs",
-     "//! inner\n/*! inner block */ x",
+    {"inner_docs", "//! inner\n/*! inner block */ x",
      "# ! [ doc = \" inner\" ] # ! [ doc = \" inner block \" ] x"},
     {"doc_escapes",
      "/// it's \\ a\ttab\n/// ünï ✓ zero\342\200\213width e\314\201\n/// c\001d\177e\033\nx",
      "# [ doc = \" it\\'s \\\\ a\\ttab\" ] # [ doc = \" ünï ✓ zero\\u{200b}width e\\u{301}\" ] # "
      "[ doc = \" c\\u{1}d\\u{7f}e\\u{1b}\" ] x"},
-    {"empty_docs",
-     "///\n//!\n/*!*/ x",
-     "# [ doc = \"\" ] # ! [ doc = \"\" ] # ! [ doc = \"\" ] x"},
-    {"multiline_block_doc",
-     "/** one\n * two\n */ x",
-     "# [ doc = \" one\\n * two\\n \" ] x"},
-    {"nested_block_doc",
-     "/** a /* b */ c */ x",
-     "# [ doc = \" a /* b */ c \" ] x"},
-    {"plain_comments",
-     "//// four slashes\n/***/ /**/ /* a /* nested */ b */ // end\nx",
-     "x"},
-    {"lifetimes",
-     "'a 'static 'label: loop {} &'a mut T <'a, 'b: 'a> '_",
+    {"empty_docs", "///\n//!\n/*!*/ x", "# [ doc = \"\" ] # ! [ doc = \"\" ] # ! [ doc = \"\" ] x"},
+    {"multiline_block_doc", "/** one\n * two\n */ x", "# [ doc = \" one\\n * two\\n \" ] x"},
+    {"nested_block_doc", "/** a /* b */ c */ x", "# [ doc = \" a /* b */ c \" ] x"},
+    {"plain_comments", "//// four slashes\n/***/ /**/ /* a /* nested */ b */ // end\nx", "x"},
+    {"lifetimes", "'a 'static 'label: loop {} &'a mut T <'a, 'b: 'a> '_",
      "'a 'static 'label : loop { } & 'a mut T < 'a , 'b : 'a > '_"},
-    {"raw_lifetime",
-     "'r#a",
-     "'r#a"},
-    {"punct_before_quote",
-     "x='b' y= 'c' &'a <'a",
-     "x = 'b' y = 'c' & 'a < 'a"},
-    {"chars",
-     "'x' '\\n' '\\'' '\\\\' '\\u{1F600}' '😀' '\"' '/' b'x' b'\\x7f' b'\\''",
+    {"raw_lifetime", "'r#a", "'r#a"},
+    {"punct_before_quote", "x='b' y= 'c' &'a <'a", "x = 'b' y = 'c' & 'a < 'a"},
+    {"chars", "'x' '\\n' '\\'' '\\\\' '\\u{1F600}' '😀' '\"' '/' b'x' b'\\x7f' b'\\''",
      "'x' '\\n' '\\'' '\\\\' '\\u{1F600}' '😀' '\"' '/' b'x' b'\\x7f' b'\\''"},
     {"strings",
      "\"plain\" \"esc \\\" \\\\ \\n \\t \\0 \\x41 \\u{62}\" \"line \\\n   continuation\" "
      "\"multi\nline\" \"// not /* a comment\"",
      "\"plain\" \"esc \\\" \\\\ \\n \\t \\0 \\x41 \\u{62}\" \"line \\\n   continuation\" "
      "\"multi\nline\" \"// not /* a comment\""},
-    {"raw_strings",
-     "r\"raw\" r#\"has \"quotes\"\"# r##\"a \"# inside\"## r#\"\"#",
+    {"raw_strings", "r\"raw\" r#\"has \"quotes\"\"# r##\"a \"# inside\"## r#\"\"#",
      "r\"raw\" r#\"has \"quotes\"\"# r##\"a \"# inside\"## r#\"\"#"},
-    {"raw_string_hash_after",
-     "r#\"x\"##",
-     "r#\"x\"# #"},
+    {"raw_string_hash_after", "r#\"x\"##", "r#\"x\"# #"},
     {"byte_and_c_strings",
      "b\"bytes\\x80\" br\"raw\" br#\"x\"# c\"c\\u{e9}\" cr\"raw c\" cr#\"x\"#",
      "b\"bytes\\x80\" br\"raw\" br#\"x\"# c\"c\\u{e9}\" cr\"raw c\" cr#\"x\"#"},
-    {"integers",
-     "0 123 0xffu8 0xFF_FF 1_000i64 0b1010 0o17 0b1010_u8 1usize 0x1e5 00 0_0 1i128",
+    {"integers", "0 123 0xffu8 0xFF_FF 1_000i64 0b1010 0o17 0b1010_u8 1usize 0x1e5 00 0_0 1i128",
      "0 123 0xffu8 0xFF_FF 1_000i64 0b1010 0o17 0b1010_u8 1usize 0x1e5 00 0_0 1i128"},
-    {"floats",
-     "1.0 1e10 1.5E-3f32 2. 1e+5 1_2.3_4e-5_6f64 0e0 0.5f64",
+    {"floats", "1.0 1e10 1.5E-3f32 2. 1e+5 1_2.3_4e-5_6f64 0e0 0.5f64",
      "1.0 1e10 1.5E-3f32 2. 1e+5 1_2.3_4e-5_6f64 0e0 0.5f64"},
-    {"dots_after_ints",
-     "1..2 1.max(2) 2.foo 3.0.1 x.0 1.e5 0..=9 (2.) [1.]",
+    {"dots_after_ints", "1..2 1.max(2) 2.foo 3.0.1 x.0 1.e5 0..=9 (2.) [1.]",
      "1 .. 2 1 . max ( 2 ) 2 . foo 3.0 . 1 x . 0 1 . e5 0 ..= 9 ( 2. ) [ 1. ]"},
-    {"literal_suffixes",
-     "\"x\"suffix 'c'suf b\"b\"xyz 1.0e5suffix r\"r\"s",
+    {"literal_suffixes", "\"x\"suffix 'c'suf b\"b\"xyz 1.0e5suffix r\"r\"s",
      "\"x\"suffix 'c'suf b\"b\"xyz 1.0e5suffix r\"r\"s"},
-    {"identifiers",
-     "r#type r#fn _ __ _x x_ café 変数 Ωmega x·y",
+    {"identifiers", "r#type r#fn _ __ _x x_ café 変数 Ωmega x·y",
      "r#type r#fn _ __ _x x_ café 変数 Ωmega x·y"},
-    {"operators",
-     ":: -> => == != <= >= >>= <<= && || += .. ... ..= # $ ? @ ~ ^ % * /",
+    {"operators", ":: -> => == != <= >= >>= <<= && || += .. ... ..= # $ ? @ ~ ^ % * /",
      ":: -> => == != <= >= >>= <<= && || += .. ... ..= # $ ? @ ~ ^ % * /"},
-    {"spacing",
-     "a::b -a - 3 -3 !x a>,b a>(b) a> ;x x, y ,; >>()",
+    {"spacing", "a::b -a - 3 -3 !x a>,b a>(b) a> ;x x, y ,; >>()",
      "a :: b - a - 3 - 3 ! x a >, b a > ( b ) a > ; x x , y ,; >> ( )"},
-    {"generics_spacing",
-     "Vec<Vec<u8>> HashMap<K, V>, f::<A, B>() fn()->u8{}",
+    {"generics_spacing", "Vec<Vec<u8>> HashMap<K, V>, f::<A, B>() fn()->u8{}",
      "Vec < Vec < u8 >> HashMap < K , V >, f ::< A , B > ( ) fn ( ) -> u8 { }"},
-    {"comment_breaks_joint",
-     "a+/* c */+b a:/**/:b a+// c\n+b a: :b",
+    {"comment_breaks_joint", "a+/* c */+b a:/**/:b a+// c\n+b a: :b",
      "a + + b a : : b a + + b a : : b"},
-    {"punct_before_doc",
-     "x,/// doc\ny",
-     "x , # [ doc = \" doc\" ] y"},
-    {"groups",
-     "( [ { } ] ) () [] {} ((())) [{()}]",
+    {"punct_before_doc", "x,/// doc\ny", "x , # [ doc = \" doc\" ] y"},
+    {"groups", "( [ { } ] ) () [] {} ((())) [{()}]",
      "( [ { } ] ) ( ) [ ] { } ( ( ( ) ) ) [ { ( ) } ]"},
-    {"attributes",
-     "#[derive(Debug)] #![allow(x)] $x $crate::a",
+    {"attributes", "#[derive(Debug)] #![allow(x)] $x $crate::a",
      "# [ derive ( Debug ) ] #! [ allow ( x ) ] $ x $ crate :: a"},
-    {"crlf",
-     "/// crlf\r\nx \"a\r\nb\" r\"c\r\nd\" /** e\r\n f */ g",
+    {"crlf", "/// crlf\r\nx \"a\r\nb\" r\"c\r\nd\" /** e\r\n f */ g",
      "# [ doc = \" crlf\" ] x \"a\nb\" r\"c\nd\" # [ doc = \" e\\n f \" ] g"},
     {"unicode_whitespace",
-     "a" "\342\200\250" "b" "\342\200\216" "c\013d\014e" "\302\205" "f",
+     "a"
+     "\342\200\250"
+     "b"
+     "\342\200\216"
+     "c\013d\014e"
+     "\302\205"
+     "f",
      "a b c d e f"},
-    {"empty",
-     "",
-     ""},
-    {"only_trivia",
-     "  // c\n /* d */\t",
-     ""},
+    {"empty", "", ""},
+    {"only_trivia", "  // c\n /* d */\t", ""},
     // Not reachable through a macro's input, but part of a source file.
     {"shebang", "#!/usr/bin/env run\nfn", "fn"},
     {"shebang_is_attribute", "#![allow(x)]", "#! [ allow ( x ) ]"},
@@ -178,7 +145,8 @@ TEST(LexerRecords, KindsTextAndSpacing) {
         {"r#type 'a -3", "RawIdent(type) Punct(',joint) Ident(a) Punct(-,alone) Literal(3)"},
         {"'r#a", "Punct(',joint) RawIdent(a)"},
         {"/// d", "Punct(#,alone) Open2 Ident(doc) Punct(=,alone) Literal(\" d\") Close2"},
-        {"//! d", "Punct(#,alone) Punct(!,alone) Open2 Ident(doc) Punct(=,alone) Literal(\" d\") Close2"},
+        {"//! d",
+         "Punct(#,alone) Punct(!,alone) Open2 Ident(doc) Punct(=,alone) Literal(\" d\") Close2"},
         {"a::<b>()", "Ident(a) Punct(:,joint) Punct(:,joint) Punct(<,alone) Ident(b) "
                      "Punct(>,alone) Open0 Close0"},
         {"x>=\"s\"", "Ident(x) Punct(>,joint) Punct(=,alone) Literal(\"s\")"},
@@ -230,8 +198,7 @@ TEST(LexerSpans, MatchTheCompiler) {
          "0-3 3-4 4-7 7-8 8-10 10-11 11-12 13-20 20-21 21-22 22-23 24-25 25-26 26-27 28-29 29-30 "
          "30-31 31-32 32-33 33-34 35-36 36-37 37-39 38-39 40-42 42-44 43-44 44-45 45-46 46-48 "
          "48-50 49-50"},
-        {"raw_lifetime", "'r#a",
-         "0-4 0-4"},
+        {"raw_lifetime", "'r#a", "0-4 0-4"},
         {"punct_before_quote", "x='b' y= 'c' &'a <'a",
          "0-1 1-2 2-5 6-7 7-8 9-12 13-14 14-16 14-16 17-18 18-20 18-20"},
     };
@@ -382,11 +349,11 @@ TEST(EscapeDoc, EscapesLikeCharDebug) {
     EXPECT_EQ(escape_doc("a\"b'c\\d"), "a\\\"b\\'c\\\\d");
     EXPECT_EQ(escape_doc(std::string("\0\t\r\n", 4)), "\\0\\t\\r\\n");
     EXPECT_EQ(escape_doc("\001\037\177"), "\\u{1}\\u{1f}\\u{7f}");
-    EXPECT_EQ(escape_doc("\302\205"), "\\u{85}");                 // C1 control
-    EXPECT_EQ(escape_doc("\342\200\250"), "\\u{2028}");           // line separator
-    EXPECT_EQ(escape_doc("\357\273\277"), "\\u{feff}");           // BOM
+    EXPECT_EQ(escape_doc("\302\205"), "\\u{85}");        // C1 control
+    EXPECT_EQ(escape_doc("\342\200\250"), "\\u{2028}");  // line separator
+    EXPECT_EQ(escape_doc("\357\273\277"), "\\u{feff}");  // BOM
     EXPECT_EQ(escape_doc("caf\303\251 \342\234\223 \360\237\230\200"),
-              "caf\303\251 \342\234\223 \360\237\230\200");      // printable
+              "caf\303\251 \342\234\223 \360\237\230\200");  // printable
 }
 
 }  // namespace

@@ -75,11 +75,16 @@ std::string tokens_text(const Input &in, Range r, bool show_none = true) {
 std::string visible(std::string_view v) {
     std::string s;
     for (char c : v) {
-        if (c == '\n') s += "\\n";
-        else if (c == '\t') s += "\\t";
-        else if (c == '\r') s += "\\r";
-        else if (c == '\0') s += "\\0";
-        else s.push_back(c);
+        if (c == '\n')
+            s += "\\n";
+        else if (c == '\t')
+            s += "\\t";
+        else if (c == '\r')
+            s += "\\r";
+        else if (c == '\0')
+            s += "\\0";
+        else
+            s.push_back(c);
     }
     return s;
 }
@@ -150,8 +155,7 @@ std::string summary(const Input &in, const Parsed &p, bool show_none = true) {
             if (!v.attrs.empty()) s += tokens_text(in, v.attrs, show_none) + " ";
             s += in.display_ident(v.name);
             if (v.fields.kind != FieldsKind::Unit) s += fields_text(in, v.fields, show_none);
-            if (!v.discriminant.empty())
-                s += " = " + tokens_text(in, v.discriminant, show_none);
+            if (!v.discriminant.empty()) s += " = " + tokens_text(in, v.discriminant, show_none);
         }
         s += "}";
     } else {
@@ -226,12 +230,12 @@ const ItemCase item_cases[] = {
     {"struct S<T,>(T,) where T: Copy,;", "struct S < T ,> (T) where T : Copy ,"},
     {"enum O<T> where T: Fn() -> u8 { None, Some(T) }",
      "enum O < T > {None; Some(T)} where T : Fn () -> u8"},
-    {"pub struct L<'a, T: 'a + ?Sized>(&'a T);",
-     "pub struct L < 'a , T : 'a + ? Sized > (& 'a T)"},
+    {"pub struct L<'a, T: 'a + ?Sized>(&'a T);", "pub struct L < 'a , T : 'a + ? Sized > (& 'a T)"},
     {"struct S where Self: Sized { a: u8 }", "struct S {a: u8} where Self : Sized"},
     // Fields: attributes, visibility, every form of type.
     {"struct S { #[serde(rename = \"x\")] pub a: u8, pub(crate) b: u8, /// doc\n c: u8, }",
-     "struct S {# [serde (rename = \"x\")] pub a: u8; pub (crate) b: u8; # [doc = \" doc\"] c: u8}"},
+     "struct S {# [serde (rename = \"x\")] pub a: u8; pub (crate) b: u8; # [doc = \" doc\"] c: "
+     "u8}"},
     {"struct S(pub u8, pub(crate) u16, pub(in a::b) u32, pub (u8, u16), #[x] (u8));",
      "struct S (pub u8; pub (crate) u16; pub (in a :: b) u32; pub (u8 , u16); # [x] (u8))"},
     {"struct T(::std::vec::Vec<u8>, HashMap<K, V>, fn(u8) -> u8, &'a mut T, *const T, "
@@ -257,7 +261,8 @@ const ItemCase item_cases[] = {
      "#[List repr] enum D {A = - 3; B = 1 << 4; C = CONST + 1; D = f ::< A , B > (); E = < T as "
      "Trait >:: C; F = x as u8}"},
     {"enum D { G = { 1 + 2 }, H = |x| x, I = a < b, J = a > b, K = X::<A, B>::Y, L = a >> b }",
-     "enum D {G = { 1 + 2 }; H = | x | x; I = a < b; J = a > b; K = X ::< A , B >:: Y; L = a >> b}"},
+     "enum D {G = { 1 + 2 }; H = | x | x; I = a < b; J = a > b; K = X ::< A , B >:: Y; L = a >> "
+     "b}"},
     {"enum D { A = a || b, B = a <= b, C = 1 << 2 << 3, D = a && b, E = !0, F = -(1) }",
      "enum D {A = a || b; B = a <= b; C = 1 << 2 << 3; D = a && b; E = ! 0; F = - (1)}"},
     {"enum D { A = if a { 1 } else { 2 }, B = match x { _ => 1 }, C = 'a: loop { break 'a 1 } }",
@@ -266,7 +271,8 @@ const ItemCase item_cases[] = {
     {"enum D { A = u8::MAX as isize, B = size_of::<u64>() as isize, C = x as i64 as u8, "
      "D = x as Foo<A, B>, E = |a: Vec<u8>, b| -> u8 { 1 }, F = [1, 2][0], G = (1, 2).0 }",
      "enum D {A = u8 :: MAX as isize; B = size_of ::< u64 > () as isize; C = x as i64 as u8; D = "
-     "x as Foo < A , B >; E = | a : Vec < u8 >, b | -> u8 { 1 }; F = [1 , 2] [0]; G = (1 , 2) . 0}"},
+     "x as Foo < A , B >; E = | a : Vec < u8 >, b | -> u8 { 1 }; F = [1 , 2] [0]; G = (1 , 2) . "
+     "0}"},
     {"enum D { A = unsafe { X }, B = const { 1 }, C = S { a: 1 }.a, D = b'a' as isize, "
      "E = move || 1, F = x?, G = &<T>::X }",
      "enum D {A = unsafe { X }; B = const { 1 }; C = S { a : 1 } . a; D = b'a' as isize; E = move "
@@ -450,8 +456,7 @@ const NoneCase none_cases[] = {
      "#[NameValue zarn_traits zt str(x)] struct S ;"},
     {"#[__none(zarn_traits = \"x\")] struct S;", "#[NameValue zarn_traits zt str(x)] struct S ;"},
     {"#[__none(zarn_traits)] struct S;", "#[Path zarn_traits zt] struct S ;"},
-    {"#[__none(zarn_traits) = \"x\"] struct S;",
-     "#[NameValue «zarn_traits» zt str(x)] struct S ;"},
+    {"#[__none(zarn_traits) = \"x\"] struct S;", "#[NameValue «zarn_traits» zt str(x)] struct S ;"},
     {"#[__none(other::zarn_traits) = \"x\"] struct S;",
      "#[NameValue «other :: zarn_traits» str(x)] struct S ;"},
     {"#[zarn_traits = __none(5)] struct S;", "#[NameValue zarn_traits zt = «5»] struct S ;"},
@@ -558,8 +563,7 @@ const NoneCase generics_cases[] = {
     {"struct S<>(u32);", ""},
     {"struct S(u32) where u32: Copy;", "where [u32 : Copy]"},
     {"struct M<T>(T);", "type T"},
-    {"struct R<'a, 'b: 'a + 'static>(&'a &'b u8);",
-     "lifetime 'a | lifetime 'b : ['a + 'static]"},
+    {"struct R<'a, 'b: 'a + 'static>(&'a &'b u8);", "lifetime 'a | lifetime 'b : ['a + 'static]"},
     {"struct B<T: ?Sized + Clone, U: Iterator<Item = u8>,>(Box<T>, U);",
      "type T : [? Sized + Clone] | type U : [Iterator < Item = u8 >]"},
     {"struct F<T: for<'a> Fn(&'a u8) -> Vec<u8>, G: FnMut() -> u8 = fn() -> u8>(T, G);",
@@ -583,8 +587,7 @@ const NoneCase generics_cases[] = {
     {"struct S<T: __none(Copy), U = __none(Vec<u8>), const N: u8 = __none(3)>(T, U) "
      "where __none(T): __none(Clone);",
      "type T : [«Copy»] | type U = [«Vec < u8 >»] | const N : [u8] = [«3»] where [«T» : «Clone»]"},
-    {"struct S<__none(T), __none('a): 'static>(&'a T);",
-     "type T | lifetime «'a» : ['static]"},
+    {"struct S<__none(T), __none('a): 'static>(&'a T);", "type T | lifetime «'a» : ['static]"},
 };
 
 class ParseGenerics : public ::testing::TestWithParam<NoneCase> {};
@@ -771,8 +774,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ParseReject, ::testing::ValuesIn(reject_cases))
 TEST(ParseDepth, DeepTypesAndFragmentsNeedNoRecursion) {
     const size_t depth = 100000;
     {
-        std::string src = "struct S(" + std::string(depth, '(') + "u8" +
-                          std::string(depth, ')') + ");";
+        std::string src =
+            "struct S(" + std::string(depth, '(') + "u8" + std::string(depth, ')') + ");";
         const Lexed l = lex(src);
         ASSERT_TRUE(l.ok());
         const Parsed p = parse_item(l.input());

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include "lexer.hpp"
+#include "testing/host.hpp"
+#include "testing/messages.hpp"
 #include "wire.hpp"
 
 // ---------------------------------------------------------------------------
@@ -109,11 +111,11 @@ public:
 
 using zd::derive_names;
 
-const char *const oom_message = "zarn-derive: out of memory while expanding";
-const char *const internal_message = "zarn-derive: internal error while expanding";
-const char *const malformed_message = "malformed input token stream";
-const char *const newtype_only = "This trait can only be derived for newtypes";
-const char *const not_a_str = "#[zarn_traits] attribute value must be a str";
+const char *const oom_message = zd_testing::out_of_memory_message;
+const char *const internal_message = zd_testing::internal_error_message;
+const char *const malformed_message = zd_testing::malformed_input_message;
+const char *const newtype_only = zd_testing::newtype_only_message;
+const char *const not_a_str = zd_testing::not_a_str_message;
 
 std::string repeat(std::string_view s, size_t n) {
     std::string r;
@@ -178,118 +180,33 @@ struct Records {
 };
 
 // ---------------------------------------------------------------------------
-// A stand-in host that makes no allocation of its own, so that allocation
-// counts and injected failures belong to the core alone.
+// The stand-in host, recording nothing: it makes no allocation of its own,
+// so that allocation counts and injected failures belong to the core alone.
 
-struct Host {
-    enum Mode { Validating, Refusing, Chunked, Silent } mode = Validating;
-    const char *message = "";  // what a refusal says (Refusing)
-    size_t message_len = 0;
-    uint32_t calls = 0;
-    uint32_t last_span = ZD_CALL_SITE;
-    size_t last_len = 0;
-    const char *last_text = nullptr;  // valid during the call only
-    bool sink_threw = false;          // an exception came out of the core's sink
-    char first_byte = 0;
+using zd_testing::HostMode;
+using Outcome = zd_testing::Output;
 
-    zd_host table() { return zd_host{this, &Host::make_ident}; }
-
-    static bool valid(const char *s, size_t n) {
-        auto start = [](unsigned char c) {
-            return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
-        };
-        if (n == 0 || !start(static_cast<unsigned char>(s[0]))) return false;
-        for (size_t i = 1; i < n; ++i) {
-            const unsigned char c = static_cast<unsigned char>(s[i]);
-            if (!start(c) && !(c >= '0' && c <= '9')) return false;
-        }
-        return true;
-    }
-
-    // A callback must not unwind into the host (the Rust side cannot let a
-    // C++ exception pass), so an exception from the core's sink is caught
-    // and recorded here as the fault it is.
-    void report(zd_sink on_error, void *sink, const char *s, size_t n) {
-        try {
-            on_error(sink, s, n);
-        } catch (...) {
-            sink_threw = true;
-        }
-    }
-
-    static int make_ident(void *ctx, const char *text, size_t len, uint32_t span, int /*valid*/,
-                          uint32_t *handle, zd_sink on_error, void *sink) {
-        Host &h = *static_cast<Host *>(ctx);
-        ++h.calls;
-        h.last_span = span;
-        h.last_text = text;
-        h.last_len = len;
-        h.first_byte = len ? text[0] : 0;
-        switch (h.mode) {
-        case Validating:
-            if (valid(text, len)) {
-                *handle = h.calls - 1;
-                return 1;
-            }
-            h.report(on_error, sink, h.message, h.message_len);
-            return 0;
-        case Refusing:
-            h.report(on_error, sink, h.message, h.message_len);
-            return 0;
-        case Chunked:
-            // The message in three pieces: the core must join them.
-            h.report(on_error, sink, h.message, 3);
-            h.report(on_error, sink, h.message + 3, 4);
-            h.report(on_error, sink, h.message + 7, h.message_len - 7);
-            return 0;
-        case Silent:
-            return 0;
-        }
-        return 0;
-    }
+struct Host : zd_testing::Host {
+    Host() { record = false; }
 };
 
-// One expansion: the status, the message or the records, the text blob.
-struct Outcome {
-    int status = -1;
-    std::string message;
-    std::vector<zd_out_token> records;
-    std::string text;
+size_t copies_of(const Outcome &r, uint32_t record) {
+    size_t n = 0;
+    for (const zd_out_token &t : r.records) n += t.kind == ZD_OUT_COPY && t.span == record;
+    return n;
+}
 
-    bool ok() const { return status == ZD_OK; }
-    size_t count(uint8_t kind) const {
-        size_t n = 0;
-        for (const zd_out_token &t : records) n += t.kind == kind;
-        return n;
-    }
-    size_t copies_of(uint32_t record) const {
-        size_t n = 0;
-        for (const zd_out_token &t : records) n += t.kind == ZD_OUT_COPY && t.span == record;
-        return n;
-    }
-    // Everything, as one string, for exact comparisons.
-    std::string serialized() const {
-        std::string s = std::to_string(status) + "|" + message + "|" + text + "|";
-        s.append(reinterpret_cast<const char *>(records.data()),
-                 records.size() * sizeof(zd_out_token));
-        return s;
-    }
-};
+// Everything, as one string, for exact comparisons.
+std::string serialized(const Outcome &r) {
+    std::string s = std::to_string(r.status) + "|" + r.message + "|" + r.text + "|";
+    s.append(reinterpret_cast<const char *>(r.records.data()),
+             r.records.size() * sizeof(zd_out_token));
+    return s;
+}
 
 Outcome run(uint32_t derive, const Records &in, Host &host) {
-    const zd_host table = host.table();
-    zd_output out{};
-    Outcome r;
-    r.status = zd_expand(derive, in.tokens.data(), in.tokens.size(), in.text.data(),
-                         in.text.size(), &table, &out);
-    if (r.status == ZD_OK) {
-        r.records.assign(out.tokens, out.tokens + out.count);
-        r.text.assign(out.text, out.text_len);
-    } else {
-        r.message.assign(out.text, out.text_len);
-    }
-    zd_output_free(&out);
-    return r;
+    return zd_testing::run(derive, in.tokens.data(), in.tokens.size(), in.text.data(),
+                           in.text.size(), host);
 }
 
 Outcome run(uint32_t derive, const Records &in) {
@@ -304,8 +221,8 @@ std::string shape(const Outcome &r, const Records &in) {
     if (!r.ok()) return "failed: " + r.message;
     std::string s;
     for (const zd_out_token &t : r.records) {
-        s += std::to_string(t.kind) + "," + std::to_string(t.aux) + "," +
-             std::to_string(t.joint) + ",";
+        s += std::to_string(t.kind) + "," + std::to_string(t.aux) + "," + std::to_string(t.joint) +
+             ",";
         s.append(r.text, t.text_off, t.text_len);
         if (t.kind == ZD_OUT_COPY || (t.kind != ZD_OUT_HOST && t.span != ZD_CALL_SITE)) {
             const zd_token &src = in.tokens.at(t.span);
@@ -338,9 +255,9 @@ TEST(Limits, ParenthesesNestedDeepInAFieldTypeAreOneCopy) {
         SCOPED_TRACE(derive_names[d]);
         const Outcome a = run(d, shallow), b = run(d, nested);
         ASSERT_TRUE(b.ok()) << b.message;
-        EXPECT_EQ(b.serialized(), a.serialized());
+        EXPECT_EQ(serialized(b), serialized(a));
         // Every derive but the marker Unsigned writes the type.
-        EXPECT_EQ(b.copies_of(3) > 0, d != ZD_UNSIGNED);
+        EXPECT_EQ(copies_of(b, 3) > 0, d != ZD_UNSIGNED);
     }
 }
 
@@ -361,7 +278,7 @@ TEST(Limits, AngleBracketsNestedDeepInAFieldTypeCopyEveryTreeOnce) {
         SCOPED_TRACE(derive_names[d]);
         const Outcome base = run(d, plain);
         ASSERT_TRUE(base.ok()) << base.message;
-        const size_t uses = base.copies_of(3);
+        const size_t uses = copies_of(base, 3);
         ASSERT_EQ(uses > 0, d != ZD_UNSIGNED);
 
         Host host;
@@ -420,12 +337,12 @@ std::vector<DeepCase> deep_discriminants() {
     };
     std::vector<DeepCase> cases;
     cases.push_back({"parentheses", with(repeat("(", deep) + "1" + repeat(")", deep))});
-    cases.push_back({"brackets and braces",
-                     with(repeat("[{", deep / 2) + "1" + repeat("}][0]", deep / 2))});
-    cases.push_back({"qualified paths",
-                     with(repeat("<", deep) + "u8" + repeat(" as T>::C", deep))});
-    cases.push_back({"generic arguments",
-                     with("f::" + repeat("<Vec", deep) + repeat(">", deep) + "()")});
+    cases.push_back(
+        {"brackets and braces", with(repeat("[{", deep / 2) + "1" + repeat("}][0]", deep / 2))});
+    cases.push_back(
+        {"qualified paths", with(repeat("<", deep) + "u8" + repeat(" as T>::C", deep))});
+    cases.push_back(
+        {"generic arguments", with("f::" + repeat("<Vec", deep) + repeat(">", deep) + "()")});
     cases.push_back({"unary operators", with(repeat("- ! ", deep) + "1")});
     cases.push_back({"closures", with(repeat("|x| ", deep) + "x")});
     Records none = Records::lex("enum E");
@@ -468,10 +385,10 @@ TEST(Limits, DeepAttributesAreReadWithoutRecursion) {
     std::vector<Case> cases;
     cases.push_back(
         {"nested list", Records::lex("#[foo" + parens + "] " + plain), "struct S(u8);"});
-    cases.push_back({"nested value",
-                     Records::lex("#[doc = " + repeat("(", deep) + "1" + repeat(")", deep) + "] " +
-                                  plain),
-                     "struct S(u8);"});
+    cases.push_back(
+        {"nested value",
+         Records::lex("#[doc = " + repeat("(", deep) + "1" + repeat(")", deep) + "] " + plain),
+         "struct S(u8);"});
     cases.push_back({"nested zarn_traits list",
                      Records::lex("#[zarn_traits" + parens + "] " + plain),
                      "#[zarn_traits(x)] struct S(u8);"});
@@ -483,8 +400,8 @@ TEST(Limits, DeepAttributesAreReadWithoutRecursion) {
         .source("= \"zt\"")
         .close(ZD_BRACKET)
         .source(plain);
-    cases.push_back({"path in None groups", std::move(path_none),
-                     "#[zarn_traits = \"zt\"] struct S(u8);"});
+    cases.push_back(
+        {"path in None groups", std::move(path_none), "#[zarn_traits = \"zt\"] struct S(u8);"});
     Records body_none = Records::lex("#");
     body_none.open(ZD_BRACKET)
         .open(ZD_NONE, deep)
@@ -492,8 +409,8 @@ TEST(Limits, DeepAttributesAreReadWithoutRecursion) {
         .close(ZD_NONE, deep)
         .close(ZD_BRACKET)
         .source(plain);
-    cases.push_back({"body in None groups", std::move(body_none),
-                     "#[zarn_traits = \"zt\"] struct S(u8);"});
+    cases.push_back(
+        {"body in None groups", std::move(body_none), "#[zarn_traits = \"zt\"] struct S(u8);"});
     Records value_none = Records::lex("#");
     value_none.open(ZD_BRACKET)
         .source("zarn_traits =")
@@ -502,8 +419,8 @@ TEST(Limits, DeepAttributesAreReadWithoutRecursion) {
         .close(ZD_NONE, deep)
         .close(ZD_BRACKET)
         .source(plain);
-    cases.push_back({"value in None groups", std::move(value_none),
-                     "#[zarn_traits = \"zt\"] struct S(u8);"});
+    cases.push_back(
+        {"value in None groups", std::move(value_none), "#[zarn_traits = \"zt\"] struct S(u8);"});
     Records item_none;
     item_none.open(ZD_NONE, deep).source(plain).close(ZD_NONE, deep);
     cases.push_back({"whole item in None groups", std::move(item_none), "struct S(u8);"});
@@ -569,8 +486,8 @@ TEST(Limits, HundredThousandVariantsGrowLinearly) {
             // Twice the variants cost at most a little over twice the
             // memory: no step copies what came before it per variant.
             EXPECT_LT(big_count.bytes(), half_bytes * 9 / 4)
-                << half_bytes << " bytes for " << many / 2 << " variants, "
-                << big_count.bytes() << " for " << many;
+                << half_bytes << " bytes for " << many / 2 << " variants, " << big_count.bytes()
+                << " for " << many;
             // Each variant's name is copied twice: where it is compared or
             // matched, and where it is produced.
             size_t wrong = 0;
@@ -639,17 +556,15 @@ TEST(Limits, MebibyteIdentifiersAreCopiedNotRewritten) {
             ASSERT_TRUE(r.ok()) << r.message.substr(0, 200);
             // The name travels as a copy of record 1; the output text does
             // not grow with it.
-            EXPECT_GT(r.copies_of(1), 0u);
+            EXPECT_GT(copies_of(r, 1), 0u);
             EXPECT_EQ(r.text.size(), run(d, small).text.size());
         }
     }
     // A message that names the item carries the whole name.
     const Outcome unit = run(ZD_FROM_PRIMITIVE, Records::lex("struct " + name + ";"));
-    EXPECT_EQ(unit.message,
-              "`FromPrimitive` can be applied only to enums and newtypes, " + name + " is neither");
+    EXPECT_EQ(unit.message, zd_testing::neither_message("FromPrimitive", name));
     const Outcome variant = run(ZD_TO_PRIMITIVE, Records::lex("enum E { " + name + "(u8) }"));
-    EXPECT_EQ(variant.message, "`ToPrimitive` can be applied only to unitary enums and newtypes, "
-                               "E::" + name + " is either struct or tuple");
+    EXPECT_EQ(variant.message, zd_testing::not_unitary_message("ToPrimitive", "E::" + name));
 }
 
 TEST(Limits, MebibyteLiterals) {
@@ -665,11 +580,10 @@ TEST(Limits, MebibyteLiterals) {
         {"discriminant", "enum E { A = " + digits + " }", true, 0},
         {"doc attribute", "#[doc = \"" + ident + "\"] struct S(u8);", false, 0},
         {"zarn_traits string", "#[zarn_traits = \"" + ident + "\"] struct S(u8);", false, mib},
-        {"zarn_traits raw string",
-         "#[zarn_traits = r##\"" + ident + "\"##] struct S(u8);", false, mib},
+        {"zarn_traits raw string", "#[zarn_traits = r##\"" + ident + "\"##] struct S(u8);", false,
+         mib},
         {"zarn_traits escapes",
-         "#[zarn_traits = \"" + repeat("\\x41", mib / 4) + "\"] struct S(u8);", false,
-         mib / 4},
+         "#[zarn_traits = \"" + repeat("\\x41", mib / 4) + "\"] struct S(u8);", false, mib / 4},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -696,10 +610,9 @@ TEST(Limits, MebibyteLiterals) {
     }
     // A 1 MiB string that is not an identifier: the host's message, whole.
     const std::string bad = repeat("a::", mib / 3);
-    const std::string message = "`\"" + bad + "\"` is not a valid identifier";
+    const std::string message = zd_testing::invalid_ident_message(bad);
     Host host;
-    host.message = message.data();
-    host.message_len = message.size();
+    host.message = message;
     const Records item = Records::lex("#[zarn_traits = \"" + bad + "\"] struct S(u8);");
     const Outcome r = run(ZD_ZERO, item, host);
     EXPECT_EQ(r.status, ZD_FAILED);
@@ -731,8 +644,7 @@ TEST(Limits, TenThousandAttributes) {
          "#[zarn_traits = \"zt\"] " + repeat("#[zarn_traits = \"other\"] ", many - 1) +
              "struct S(u8);",
          with_traits},
-        {"zarn_traits last", docs(many - 1) + "#[zarn_traits = \"zt\"] struct S(u8);",
-         with_traits},
+        {"zarn_traits last", docs(many - 1) + "#[zarn_traits = \"zt\"] struct S(u8);", with_traits},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -818,8 +730,8 @@ TEST(Threads, EveryDeriveOnManyThreadsMatchesOneThread) {
     const size_t pairs = inputs.size() * ZD_DERIVE_COUNT;
     std::vector<std::string> expected(pairs);
     for (size_t p = 0; p < pairs; ++p)
-        expected[p] = run(static_cast<uint32_t>(p % ZD_DERIVE_COUNT), inputs[p / ZD_DERIVE_COUNT])
-                          .serialized();
+        expected[p] = serialized(
+            run(static_cast<uint32_t>(p % ZD_DERIVE_COUNT), inputs[p / ZD_DERIVE_COUNT]));
 
     constexpr size_t threads = 16, rounds = 8;
     std::vector<size_t> done(threads, 0), wrong(threads, 0);
@@ -832,8 +744,8 @@ TEST(Threads, EveryDeriveOnManyThreadsMatchesOneThread) {
                 for (size_t k = 0; k < pairs; ++k) {
                     const size_t p = (k * (2 * t + 1) + round * 7 + t) % pairs;
                     const Outcome r = run(static_cast<uint32_t>(p % ZD_DERIVE_COUNT),
-                                      inputs[p / ZD_DERIVE_COUNT]);
-                    wrong[t] += r.serialized() != expected[p];
+                                          inputs[p / ZD_DERIVE_COUNT]);
+                    wrong[t] += serialized(r) != expected[p];
                     ++done[t];
                 }
             }
@@ -849,7 +761,7 @@ TEST(Threads, EveryDeriveOnManyThreadsMatchesOneThread) {
 // ---------------------------------------------------------------------------
 // The C boundary.
 
-const char invalid_ident[] = "`\"a::b\"` is not a valid identifier";
+const std::string invalid_ident = zd_testing::invalid_ident_message("a::b");
 
 struct SweepCase {
     const char *name;
@@ -860,7 +772,6 @@ struct SweepCase {
 size_t core_allocations(uint32_t derive, const Records &in) {
     Host host;
     host.message = invalid_ident;
-    host.message_len = sizeof invalid_ident - 1;
     const zd_host table = host.table();
     zd_output out{};
     Counting counting;
@@ -877,8 +788,7 @@ const SweepCase sweep_cases[] = {
     {"refused zarn_traits", "#[zarn_traits = \"a::b\"] struct Bad(i8);"},
     {"enum", "#[doc = \"d\"] enum Shade { Light, Dark = 3, Grey = -(1 << 2) }"},
     {"named field", "struct Celsius { value: f32 }"},
-    {"generic newtype",
-     "struct G<'a, T: Copy = u8, const N: usize>(&'a [T; N]) where T: Default;"},
+    {"generic newtype", "struct G<'a, T: Copy = u8, const N: usize>(&'a [T; N]) where T: Default;"},
     {"generic enum", "enum Mode<const N: usize> { Off, On }"},
     {"parse error", "struct S(u8)"},
 };
@@ -891,7 +801,6 @@ TEST(Boundary, AnAllocationFailureAnywhereIsAnOrdinaryFailure) {
             SCOPED_TRACE(derive_names[d]);
             Host reference_host;
             reference_host.message = invalid_ident;
-            reference_host.message_len = sizeof invalid_ident - 1;
             const Outcome reference = run(d, in, reference_host);
             const size_t total = core_allocations(d, in);
             ASSERT_GT(total, 0u);
@@ -904,7 +813,6 @@ TEST(Boundary, AnAllocationFailureAnywhereIsAnOrdinaryFailure) {
             for (size_t k = 0; k <= total; ++k) {
                 Host host;
                 host.message = invalid_ident;
-                host.message_len = sizeof invalid_ident - 1;
                 const zd_host table = host.table();
                 zd_output out{};
                 Counting window;
@@ -928,13 +836,13 @@ TEST(Boundary, AnAllocationFailureAnywhereIsAnOrdinaryFailure) {
                 escaped += host.sink_threw;
                 // Allocation `total` does not exist: that run must end as
                 // the reference did.
-                const bool right = k < total ? r.status == ZD_FAILED &&
-                                                   r.message == oom_message && count == 0
-                                             : r.serialized() == reference.serialized();
+                const bool right =
+                    k < total ? r.status == ZD_FAILED && r.message == oom_message && count == 0
+                              : serialized(r) == serialized(reference);
                 if (!right && first_wrong.empty())
                     first_wrong = "allocation " + std::to_string(k) + " of " +
-                                  std::to_string(total) + ": status " +
-                                  std::to_string(r.status) + ", \"" + r.message + "\"";
+                                  std::to_string(total) + ": status " + std::to_string(r.status) +
+                                  ", \"" + r.message + "\"";
                 wrong += !right;
             }
             EXPECT_EQ(wrong, 0u) << first_wrong;
@@ -974,17 +882,17 @@ TEST(Boundary, AHostRefusalIsTheFailureMessageExactly) {
     static const char with_nul[] = "refused\0 \xFF\xFE text";
     struct Case {
         const char *name;
-        Host::Mode mode;
+        HostMode mode;
         std::string message;  // what the host says
         std::string expect;   // what the derive fails with
     };
     const Case cases[] = {
-        {"one piece", Host::Refusing, invalid_ident, invalid_ident},
-        {"three pieces", Host::Chunked, invalid_ident, invalid_ident},
-        {"NUL and non-UTF-8", Host::Refusing, std::string(with_nul, sizeof with_nul - 1),
+        {"one piece", HostMode::Refusing, invalid_ident, invalid_ident},
+        {"three pieces", HostMode::Chunked, invalid_ident, invalid_ident},
+        {"NUL and non-UTF-8", HostMode::Refusing, std::string(with_nul, sizeof with_nul - 1),
          std::string(with_nul, sizeof with_nul - 1)},
         // A host that says nothing still fails the derive with a message.
-        {"no message", Host::Silent, "", "`zt` is not a valid identifier"},
+        {"no message", HostMode::Silent, "", zd_testing::refused_ident_message("zt")},
     };
     const Records newtype = Records::lex("#[zarn_traits = \"zt\"] struct S(f64);");
     const Records enumeration = Records::lex("#[zarn_traits = \"zt\"] enum E { A }");
@@ -994,13 +902,11 @@ TEST(Boundary, AHostRefusalIsTheFailureMessageExactly) {
             SCOPED_TRACE(derive_names[d]);
             for (const Records *in : {&newtype, &enumeration}) {
                 const bool enum_item = in == &enumeration;
-                const bool reads = d != ZD_ZARN_OPS &&
-                                   (!enum_item || d == ZD_FROM_PRIMITIVE ||
-                                    d == ZD_TO_PRIMITIVE || d == ZD_UNSIGNED);
+                const bool reads = d != ZD_ZARN_OPS && (!enum_item || d == ZD_FROM_PRIMITIVE ||
+                                                        d == ZD_TO_PRIMITIVE || d == ZD_UNSIGNED);
                 Host host;
                 host.mode = c.mode;
-                host.message = c.message.data();
-                host.message_len = c.message.size();
+                host.message = c.message;
                 const Outcome r = run(d, *in, host);
                 if (!reads) {
                     EXPECT_EQ(host.calls, 0u);

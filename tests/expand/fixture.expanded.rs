@@ -1,5 +1,7 @@
 #![feature(prelude_import)]
-//! What the derives expand to in a real crate, through the compiler.
+//! What the derives expand to in a real crate, through the compiler. It
+//! derives nothing from std (equality is written by hand), so that the
+//! expected expansion holds only what zarn-derive generates.
 extern crate std;
 #[prelude_import]
 use std::prelude::rust_2021::*;
@@ -8,17 +10,10 @@ extern crate zarn_traits as other_traits;
 extern crate zarn_traits as _zarn_traits;
 
 use zarn_derive::{
-    FromPrimitive, ToPrimitive, Unsigned, Zarn, ZarnOps, Zero, One,
+    FromPrimitive, One, ToPrimitive, Unsigned, Zarn, ZarnOps, Zero,
 };
 
 pub struct Celsius(u32);
-#[automatically_derived]
-impl ::core::marker::StructuralPartialEq for Celsius { }
-#[automatically_derived]
-impl ::core::cmp::PartialEq for Celsius {
-    #[inline]
-    fn eq(&self, other: &Celsius) -> bool { self.0 == other.0 }
-}
 #[allow(non_upper_case_globals, unused_qualifications)]
 const _: () =
     {
@@ -112,13 +107,6 @@ const _: () =
 
 #[zarn_traits = "other_traits"]
 pub struct Explicit(u32);
-#[automatically_derived]
-impl ::core::marker::StructuralPartialEq for Explicit { }
-#[automatically_derived]
-impl ::core::cmp::PartialEq for Explicit {
-    #[inline]
-    fn eq(&self, other: &Explicit) -> bool { self.0 == other.0 }
-}
 impl other_traits::Zero for Explicit {
     #[inline]
     fn zero() -> Self { Explicit(<u32 as other_traits::Zero>::zero()) }
@@ -182,13 +170,6 @@ impl other_traits::Unsigned for Explicit {}
 #[zarn_traits = "ignored"]
 pub struct Raw(u32);
 impl other_traits::Unsigned for Raw {}
-#[automatically_derived]
-impl ::core::marker::StructuralPartialEq for Raw { }
-#[automatically_derived]
-impl ::core::cmp::PartialEq for Raw {
-    #[inline]
-    fn eq(&self, other: &Raw) -> bool { self.0 == other.0 }
-}
 impl other_traits::Zero for Raw {
     #[inline]
     fn zero() -> Self { Raw(<u32 as other_traits::Zero>::zero()) }
@@ -249,13 +230,6 @@ impl ::core::ops::Rem for Raw {
 
 #[zarn_traits = "_zarn_traits"]
 pub struct Alias(u32);
-#[automatically_derived]
-impl ::core::marker::StructuralPartialEq for Alias { }
-#[automatically_derived]
-impl ::core::cmp::PartialEq for Alias {
-    #[inline]
-    fn eq(&self, other: &Alias) -> bool { self.0 == other.0 }
-}
 impl _zarn_traits::Zero for Alias {
     #[inline]
     fn zero() -> Self { Alias(<u32 as _zarn_traits::Zero>::zero()) }
@@ -314,6 +288,29 @@ impl ::core::ops::Rem for Alias {
     }
 }
 impl _zarn_traits::Unsigned for Alias {}
+
+/// Equality by hand, which `Zarn` needs: a derive of std's would bring the
+/// toolchain's own output into the expected expansion.
+macro_rules! newtype_eq {
+    ($($name:ident),*) =>
+    {
+        $(impl PartialEq for $name
+        { fn eq(&self, other: &Self) -> bool { self.0 == other.0 } })*
+    };
+}
+impl PartialEq for Celsius {
+    fn eq(&self, other: &Self) -> bool { self.0 == other.0 }
+}
+impl PartialEq for Explicit {
+    fn eq(&self, other: &Self) -> bool { self.0 == other.0 }
+}
+impl PartialEq for Raw {
+    fn eq(&self, other: &Self) -> bool { self.0 == other.0 }
+}
+impl PartialEq for Alias {
+    fn eq(&self, other: &Self) -> bool { self.0 == other.0 }
+}
+
 
 pub enum Shade { Red = -1, Green, }
 #[allow(non_upper_case_globals, unused_qualifications)]
@@ -401,16 +398,6 @@ const _: () =
 /// Inherent methods named like the trait's: `to_u64` and `from_u64` still
 /// reach the trait's own, through `<Self as ...>`.
 pub enum Captured { Left, Right, }
-#[automatically_derived]
-#[doc(hidden)]
-unsafe impl ::core::clone::TrivialClone for Captured { }
-#[automatically_derived]
-impl ::core::clone::Clone for Captured {
-    #[inline]
-    fn clone(&self) -> Captured { *self }
-}
-#[automatically_derived]
-impl ::core::marker::Copy for Captured { }
 #[allow(non_upper_case_globals, unused_qualifications)]
 const _: () =
     {
@@ -630,16 +617,6 @@ const _: () =
 // Generic items: the impls carry the parameters without defaults, name the
 // item with its arguments, and bound what they need of the field's type.
 pub struct Count<T: Copy>(T) where T: Default;
-#[automatically_derived]
-impl<T: Copy> ::core::marker::StructuralPartialEq for Count<T> where
-    T: Default {
-}
-#[automatically_derived]
-impl<T: ::core::cmp::PartialEq + Copy> ::core::cmp::PartialEq for Count<T>
-    where T: Default {
-    #[inline]
-    fn eq(&self, other: &Count<T>) -> bool { self.0 == other.0 }
-}
 #[allow(non_upper_case_globals, unused_qualifications)]
 const _: () =
     {
@@ -737,6 +714,10 @@ const _: () =
         impl<T: Copy> _zarn_traits::Unsigned for Count<T> where T: Default,
             T: _zarn_traits::Unsigned {}
     };
+
+impl<T: Copy + PartialEq> PartialEq for Count<T> where T: Default {
+    fn eq(&self, other: &Self) -> bool { self.0 == other.0 }
+}
 
 pub struct Meters<T = f64>(T);
 #[allow(non_upper_case_globals, unused_qualifications)]

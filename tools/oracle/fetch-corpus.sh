@@ -10,9 +10,10 @@
 # outside the repository. The first run resolves the roots afresh and keeps
 # the resolution in corpus.lock (not committed), so later runs read the same
 # sources. Before anything is downloaded the resolution
-# is checked: a crate that provides numeric traits or derives them (any name
-# starting with `num`, a numeric derive, the crates in DENY below) stops the
-# fetch, and the root crates that pull it in are named.
+# is checked: a crate whose name marks it as about numbers (the rule of
+# numeric-words.txt, which corpus.rs applies too) or a derive crate other
+# than the few below stops the fetch, and the root crates that pull it in
+# are named.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -48,16 +49,11 @@ else
 fi
 
 # Refuse the resolution if it holds a crate that must never be fetched.
-python3 - "$fetch/Cargo.lock" "$fetch/Cargo.toml" <<'PY'
+python3 - "$fetch/Cargo.lock" "$fetch/Cargo.toml" "$here/numeric-words.txt" <<'PY'
 import re, sys, tomllib
 lock = tomllib.load(open(sys.argv[1], "rb"))
 manifest = tomllib.load(open(sys.argv[2], "rb"))
-DENY = {
-    "typenum", "funty", "az", "ordered-float", "half", "rust_decimal", "bigdecimal",
-    "fixed", "bnum", "ethnum", "crypto-bigint", "primitive-types", "uint", "approx",
-    "float-cmp", "decorum", "noisy_float", "simba", "alga", "cast", "conv", "easy-cast",
-    "derive_more", "derive_more-impl", "enum-primitive-derive", "libm-traits",
-}
+WORDS = {w.strip() for w in open(sys.argv[3]) if w.strip() and not w.startswith("#")}
 # Derives that have nothing to do with numbers.
 DERIVE_OK = {
     "serde_derive", "zerocopy-derive", "bytemuck_derive", "yoke-derive", "zerofrom-derive",
@@ -66,7 +62,8 @@ DERIVE_OK = {
 }
 def forbidden(name):
     n = name.lower()
-    return n.startswith("num") or n in DENY or ("derive" in n and n not in DERIVE_OK)
+    about_numbers = re.search(r"(?<!e)num", n) or any(w in WORDS for w in re.split(r"[-_]", n))
+    return bool(about_numbers) or ("derive" in n and n not in DERIVE_OK)
 pkgs = {}
 for p in lock["package"]:
     pkgs[(p["name"], p["version"])] = p

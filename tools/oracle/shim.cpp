@@ -57,12 +57,8 @@ std::string render(const zd::Input &in, zd::Range r) {
     for (uint32_t i = r.begin; i < r.end; ++i) {
         switch (in.kind(i)) {
         case zd::Kind::Ident:
-        case zd::Kind::Literal:
-            token(in.text(i));
-            break;
-        case zd::Kind::RawIdent:
-            token(in.display_ident(i));
-            break;
+        case zd::Kind::Literal: token(in.text(i)); break;
+        case zd::Kind::RawIdent: token(in.display_ident(i)); break;
         case zd::Kind::Punct: {
             char c = in.punct(i);
             token(std::string_view(&c, 1));
@@ -70,7 +66,8 @@ std::string render(const zd::Input &in, zd::Range r) {
         }
         case zd::Kind::Open:
         case zd::Kind::Close: {
-            char c = in.kind(i) == zd::Kind::Open ? open_char(in.delim(i)) : close_char(in.delim(i));
+            char c =
+                in.kind(i) == zd::Kind::Open ? open_char(in.delim(i)) : close_char(in.delim(i));
             if (c) token(std::string_view(&c, 1));
             break;
         }
@@ -110,8 +107,8 @@ const char *attr_form(zd::AttrForm f) {
 
 void dump_fields(Dump &d, const zd::Input &in, const std::string &prefix,
                  const zd::Fields &fields) {
-    d.line(prefix + "fields", std::string(fields_kind(fields.kind)) + " " +
-                                  std::to_string(fields.list.size()));
+    d.line(prefix + "fields",
+           std::string(fields_kind(fields.kind)) + " " + std::to_string(fields.list.size()));
     for (size_t i = 0; i < fields.list.size(); ++i) {
         const zd::Field &f = fields.list[i];
         const std::string p = prefix + "field." + std::to_string(i) + ".";

@@ -26,7 +26,11 @@ enum Body {
 }
 
 fn shape(input: TokenStream) -> Shape {
-    let mut shape = Shape { name: String::new(), traits: None, body: Body::Other };
+    let mut shape = Shape {
+        name: String::new(),
+        traits: None,
+        body: Body::Other,
+    };
     let mut keyword = "";
     let mut prev_pound = false;
     for tree in input {
@@ -198,7 +202,9 @@ fn fill(out: &mut String, tpl: &str, holes: &[(&str, &str)]) {
     while let Some(at) = rest.find('$') {
         out.push_str(&rest[..at]);
         let word = &rest[at + 1..];
-        let end = word.find(|c: char| !(c.is_ascii_alphanumeric() || c == '_')).unwrap_or(word.len());
+        let end = word
+            .find(|c: char| !(c.is_ascii_alphanumeric() || c == '_'))
+            .unwrap_or(word.len());
         let name = &word[..end];
         if let Some((_, text)) = holes.iter().find(|(h, _)| *h == name) {
             out.push_str(text);
@@ -247,7 +253,11 @@ fn forward(input: TokenStream, tpl: &str) -> TokenStream {
     let shape = shape(input);
     let inner = newtype(&shape);
     finish(&shape.traits, |out, t| {
-        fill(out, tpl, &[("traits", t), ("name", &shape.name), ("inner", inner)])
+        fill(
+            out,
+            tpl,
+            &[("traits", t), ("name", &shape.name), ("inner", inner)],
+        )
     })
 }
 
@@ -277,7 +287,11 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
     finish(&shape.traits, |out, t| {
         let name = shape.name.as_str();
         if let Body::Newtype(inner) = &shape.body {
-            fill(out, "impl $traits :: FromPrimitive for $name { ", &[("traits", t), ("name", name)]);
+            fill(
+                out,
+                "impl $traits :: FromPrimitive for $name { ",
+                &[("traits", t), ("name", name)],
+            );
             for prim in PRIMITIVES {
                 let method = format!("from_{}", prim);
                 fill(
@@ -321,7 +335,11 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
     finish(&shape.traits, |out, t| {
         let name = shape.name.as_str();
         if let Body::Newtype(inner) = &shape.body {
-            fill(out, "impl $traits :: ToPrimitive for $name { ", &[("traits", t), ("name", name)]);
+            fill(
+                out,
+                "impl $traits :: ToPrimitive for $name { ",
+                &[("traits", t), ("name", name)],
+            );
             for prim in PRIMITIVES {
                 let method = format!("to_{}", prim);
                 fill(
@@ -367,7 +385,13 @@ pub fn zarn_ops(input: TokenStream) -> TokenStream {
     let shape = shape(input);
     let inner = newtype(&shape);
     let mut out = String::with_capacity(2048);
-    for (tr, m) in [("Add", "add"), ("Sub", "sub"), ("Mul", "mul"), ("Div", "div"), ("Rem", "rem")] {
+    for (tr, m) in [
+        ("Add", "add"),
+        ("Sub", "sub"),
+        ("Mul", "mul"),
+        ("Div", "div"),
+        ("Rem", "rem"),
+    ] {
         fill(
             &mut out,
             "impl :: core :: ops :: $trait for $name { type Output = Self ; \
@@ -446,7 +470,11 @@ pub fn signed(input: TokenStream) -> TokenStream {
 pub fn unsigned(input: TokenStream) -> TokenStream {
     let shape = shape(input);
     finish(&shape.traits, |out, t| {
-        fill(out, "impl $traits :: Unsigned for $name { }", &[("traits", t), ("name", &shape.name)])
+        fill(
+            out,
+            "impl $traits :: Unsigned for $name { }",
+            &[("traits", t), ("name", &shape.name)],
+        )
     })
 }
 
@@ -516,7 +544,11 @@ pub fn float(input: TokenStream) -> TokenStream {
     let shape = shape(input);
     let inner = newtype(&shape);
     finish(&shape.traits, |out, t| {
-        let holes = [("traits", t), ("name", shape.name.as_str()), ("inner", inner)];
+        let holes = [
+            ("traits", t),
+            ("name", shape.name.as_str()),
+            ("inner", inner),
+        ];
         fill(out, "impl $traits :: Float for $name { ", &holes);
         for m in FLOAT_METHODS {
             fill(out, m, &holes);

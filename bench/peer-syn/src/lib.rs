@@ -24,13 +24,22 @@ fn zarn_traits(input: &DeriveInput) -> syn::Result<ZarnTraits> {
             if let Expr::Lit(lit) = &nv.value {
                 if let Lit::Str(s) = &lit.lit {
                     let path = s.parse::<Ident>().map_err(|_| {
-                        syn::Error::new(s.span(), format!("`{:?}` is not a valid identifier", s.value()))
+                        syn::Error::new(
+                            s.span(),
+                            format!("`{:?}` is not a valid identifier", s.value()),
+                        )
                     })?;
-                    return Ok(ZarnTraits { path, explicit: true });
+                    return Ok(ZarnTraits {
+                        path,
+                        explicit: true,
+                    });
                 }
             }
         }
-        return Err(syn::Error::new_spanned(attr, "#[zarn_traits] attribute value must be a str"));
+        return Err(syn::Error::new_spanned(
+            attr,
+            "#[zarn_traits] attribute value must be a str",
+        ));
     }
     Ok(ZarnTraits {
         path: Ident::new("_zarn_traits", Span::call_site()),
@@ -218,21 +227,27 @@ pub fn zarn_ops(input: TokenStream) -> TokenStream {
     let input = parse_macro_input!(input as DeriveInput);
     let inner = newtype_only(&input);
     let name = &input.ident;
-    let impls = [("Add", "add"), ("Sub", "sub"), ("Mul", "mul"), ("Div", "div"), ("Rem", "rem")]
-        .iter()
-        .map(|(tr, m)| {
-            let tr = Ident::new(tr, Span::call_site());
-            let m = Ident::new(m, Span::call_site());
-            quote! {
-                impl ::core::ops::#tr for #name {
-                    type Output = Self;
-                    #[inline]
-                    fn #m(self, other: Self) -> Self {
-                        #name(<#inner as ::core::ops::#tr>::#m(self.0, other.0))
-                    }
+    let impls = [
+        ("Add", "add"),
+        ("Sub", "sub"),
+        ("Mul", "mul"),
+        ("Div", "div"),
+        ("Rem", "rem"),
+    ]
+    .iter()
+    .map(|(tr, m)| {
+        let tr = Ident::new(tr, Span::call_site());
+        let m = Ident::new(m, Span::call_site());
+        quote! {
+            impl ::core::ops::#tr for #name {
+                type Output = Self;
+                #[inline]
+                fn #m(self, other: Self) -> Self {
+                    #name(<#inner as ::core::ops::#tr>::#m(self.0, other.0))
                 }
             }
-        });
+        }
+    });
     quote!(#(#impls)*).into()
 }
 
@@ -456,9 +471,14 @@ pub fn float(input: TokenStream) -> TokenStream {
             Args::Recv => (quote!(self), quote!(self.0)),
             Args::Int => (quote!(self, n: i32), quote!(self.0, n)),
             Args::SelfArgs(names) => {
-                let names: Vec<Ident> =
-                    names.iter().map(|n| Ident::new(n, Span::call_site())).collect();
-                (quote!(self, #(#names: Self),*), quote!(self.0, #(#names.0),*))
+                let names: Vec<Ident> = names
+                    .iter()
+                    .map(|n| Ident::new(n, Span::call_site()))
+                    .collect();
+                (
+                    quote!(self, #(#names: Self),*),
+                    quote!(self.0, #(#names.0),*),
+                )
             }
         };
         let call = quote!(<#inner as #t::Float>::#m(#call_args));

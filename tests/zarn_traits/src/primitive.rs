@@ -23,7 +23,11 @@ macro_rules! float_to_int {
         // Anything above min - 1 truncates to at least min. When min - 1 is
         // not representable (it rounds back to min), there are no floats
         // strictly between the two and `x >= min` is the exact test.
-        let above_min = if min - 1.0 != min { x > min - 1.0 } else { x >= min };
+        let above_min = if min - 1.0 != min {
+            x > min - 1.0
+        } else {
+            x >= min
+        };
         // MAX + 1 is a power of two: 2^BITS or 2^(BITS-1). Computed as
         // 2 * (MAX/2 + 1) so it converts exactly; it is infinite for
         // u128 in f32, which leaves every finite f32 in range, as it is.

@@ -22,7 +22,9 @@ fn none_groups(tokens: TokenStream) -> TokenStream {
             }
         }
         out.push(match &trees[i] {
-            TokenTree::Group(g) => TokenTree::Group(Group::new(g.delimiter(), none_groups(g.stream()))),
+            TokenTree::Group(g) => {
+                TokenTree::Group(Group::new(g.delimiter(), none_groups(g.stream())))
+            }
             t => t.clone(),
         });
         i += 1;

@@ -26,7 +26,11 @@ fn main() {
             };
             match zarn_oracle::compare(&tokens, mode == zarn_oracle::Mode::Source) {
                 zarn_oracle::Outcome::Agree => {}
-                zarn_oracle::Outcome::Disagree { class, ours, theirs } => {
+                zarn_oracle::Outcome::Disagree {
+                    class,
+                    ours,
+                    theirs,
+                } => {
                     bad += 1;
                     println!("== line {} [{}] {class}", f.line, mode.name());
                     let a: Vec<_> = ours.lines().collect();
@@ -48,5 +52,8 @@ fn main() {
             }
         }
     }
-    println!("{n} comparisons, {bad} disagreements, {} items", found.len());
+    println!(
+        "{n} comparisons, {bad} disagreements, {} items",
+        found.len()
+    );
 }

@@ -8,36 +8,44 @@ use std::path::{Path, PathBuf};
 use syn::spanned::Spanned;
 use syn::visit::Visit;
 
-/// Whether the corpus must leave a crate unread: anything whose name starts
-/// with `num` or that is a derive crate, and the crates that provide numeric
-/// traits (fetch-corpus.sh refuses to download these in the first place).
+/// The words that mark a crate about numbers (numeric-words.txt).
+fn numeric_word(word: &str) -> bool {
+    include_str!("../numeric-words.txt")
+        .lines()
+        .any(|w| !w.starts_with('#') && w == word)
+}
+
+/// Whether the corpus must leave a crate unread, by its name: a derive
+/// crate, a name with `num` anywhere but in `enum`, or a word of the name
+/// that marks a crate about numbers (fetch-corpus.sh refuses to download
+/// these in the first place).
 pub fn excluded(name: &str) -> bool {
-    const NUMERIC: &[&str] = &[
-        "typenum",
-        "funty",
-        "az",
-        "ordered-float",
-        "half",
-        "rust_decimal",
-        "bigdecimal",
-        "fixed",
-        "bnum",
-        "ethnum",
-        "crypto-bigint",
-        "primitive-types",
-        "uint",
-        "approx",
-        "float-cmp",
-        "decorum",
-        "noisy_float",
-        "simba",
-        "alga",
-        "cast",
-        "conv",
-        "easy-cast",
-    ];
     let n = name.to_ascii_lowercase();
-    n.starts_with("num") || n.contains("derive") || NUMERIC.contains(&n.as_str())
+    let num_outside_enum = n.match_indices("num").any(|(i, _)| !n[..i].ends_with('e'));
+    n.contains("derive") || num_outside_enum || n.split(['-', '_']).any(numeric_word)
+}
+
+/// Whether a manifest marks its crate as about numbers: a keyword or
+/// category (`mathematics`, `no-std::no-alloc` split at `:` and `-`) that is
+/// a numeric word.
+pub fn numeric_manifest(toml: &str) -> bool {
+    for line in toml.lines() {
+        let line = line.trim();
+        let Some(rest) = line
+            .strip_prefix("keywords")
+            .or_else(|| line.strip_prefix("categories"))
+        else {
+            continue;
+        };
+        let words = rest.split(|c: char| !c.is_ascii_alphanumeric());
+        if words
+            .map(|w| w.to_ascii_lowercase())
+            .any(|w| numeric_word(&w))
+        {
+            return true;
+        }
+    }
+    false
 }
 
 /// `md-5-0.10.6` -> (`md-5`, `0.10.6`): the version is the first `-`-suffix
@@ -85,14 +93,12 @@ pub fn crates(root: &Path) -> std::io::Result<(Vec<Crate>, Vec<String>)> {
         }
         let dirname = entry.file_name().to_string_lossy().into_owned();
         let (name, version) = split_versioned(&dirname);
-        if excluded(name) {
+        let manifest = fs::read_to_string(entry.path().join("Cargo.toml")).unwrap_or_default();
+        if excluded(name) || numeric_manifest(&manifest) {
             skipped.push(dirname.clone());
             continue;
         }
-        let license = fs::read_to_string(entry.path().join("Cargo.toml"))
-            .ok()
-            .and_then(|toml| manifest_license(&toml))
-            .unwrap_or_default();
+        let license = manifest_license(&manifest).unwrap_or_default();
         out.push(Crate {
             dir: entry.path(),
             name: name.to_string(),
@@ -140,7 +146,9 @@ pub fn rust_files(dir: &Path) -> Vec<PathBuf> {
     let mut out = Vec::new();
     let mut todo = vec![dir.to_path_buf()];
     while let Some(d) = todo.pop() {
-        let Ok(entries) = fs::read_dir(&d) else { continue };
+        let Ok(entries) = fs::read_dir(&d) else {
+            continue;
+        };
         for e in entries.flatten() {
             let Ok(ft) = e.file_type() else { continue };
             let p = e.path();

@@ -198,7 +198,10 @@ fn dump_fields(d: &mut Dump, prefix: &str, fields: &Fields, from_source: bool) {
         Fields::Unnamed(_) => "unnamed",
         Fields::Unit => "unit",
     };
-    d.line(&format!("{prefix}fields"), &format!("{kind} {}", fields.len()));
+    d.line(
+        &format!("{prefix}fields"),
+        &format!("{kind} {}", fields.len()),
+    );
     for (i, f) in fields.iter().enumerate() {
         let p = format!("{prefix}field.{i}.");
         d.line(&format!("{p}attrs"), &attrs_text(&f.attrs));
@@ -240,7 +243,10 @@ pub fn syn_dump(item: &Item, from_source: bool) -> Option<String> {
                     },
                     _ => None,
                 };
-                d.line(&format!("{p}value_is_str"), if s.is_some() { "1" } else { "0" });
+                d.line(
+                    &format!("{p}value_is_str"),
+                    if s.is_some() { "1" } else { "0" },
+                );
                 if let Some(s) = s {
                     d.line(&format!("{p}str"), &s);
                 }

@@ -35,7 +35,9 @@ fn usage() -> ! {
 fn options() -> Options {
     let mut o = Options {
         corpus: PathBuf::new(),
-        threads: std::thread::available_parallelism().map(|n| n.get()).unwrap_or(2),
+        threads: std::thread::available_parallelism()
+            .map(|n| n.get())
+            .unwrap_or(2),
         examples: None,
         write_slice: None,
         max_examples: 3,
@@ -129,7 +131,11 @@ fn run_file(krate: &Crate, path: &Path, want_slice: bool, slice_exclude: &[Strin
                 *r.compared.entry(mode).or_default() += 1;
                 match compare(&tokens, mode == Mode::Source) {
                     Outcome::Agree => *r.agreed.entry(mode).or_default() += 1,
-                    Outcome::Disagree { class, ours, theirs } => {
+                    Outcome::Disagree {
+                        class,
+                        ours,
+                        theirs,
+                    } => {
                         classes.insert(class.clone());
                         r.cases.push(Case {
                             mode,
@@ -140,7 +146,9 @@ fn run_file(krate: &Crate, path: &Path, want_slice: bool, slice_exclude: &[Strin
                             theirs,
                         });
                     }
-                    Outcome::NotAnItem(e) => r.not_items.push(format!("{origin} [{}]: {e}", mode.name())),
+                    Outcome::NotAnItem(e) => {
+                        r.not_items.push(format!("{origin} [{}]: {e}", mode.name()))
+                    }
                 }
             }
             if want_slice
@@ -212,7 +220,9 @@ fn main() -> ExitCode {
                 .stack_size(256 << 20)
                 .spawn_scoped(s, || loop {
                     let k = next.fetch_add(1, Ordering::Relaxed);
-                    let Some((ci, path)) = files.get(k) else { break };
+                    let Some((ci, path)) = files.get(k) else {
+                        break;
+                    };
                     let r = run_file(&crates[*ci], path, want_slice, &slice_exclude);
                     results.lock().unwrap().push((*ci, r));
                 })
@@ -258,7 +268,11 @@ fn main() -> ExitCode {
         candidates.extend(r.candidates);
     }
     cases.sort_by(|a, b| {
-        (a.class.as_str(), a.source.len(), &a.origin).cmp(&(b.class.as_str(), b.source.len(), &b.origin))
+        (a.class.as_str(), a.source.len(), &a.origin).cmp(&(
+            b.class.as_str(),
+            b.source.len(),
+            &b.origin,
+        ))
     });
 
     let total_items: usize = items.iter().sum();
@@ -319,10 +333,16 @@ fn main() -> ExitCode {
         pct(total_agreed, total_compared),
         total_compared - total_agreed
     );
-    let rejections = cases.iter().filter(|c| c.class.starts_with("rejected")).count();
+    let rejections = cases
+        .iter()
+        .filter(|c| c.class.starts_with("rejected"))
+        .count();
     println!("false rejections (the core rejects what syn accepts): {rejections}");
     if !not_items.is_empty() {
-        println!("token streams syn does not read as an item: {}", not_items.len());
+        println!(
+            "token streams syn does not read as an item: {}",
+            not_items.len()
+        );
         for n in not_items.iter().take(5) {
             println!("  {n}");
         }
@@ -403,7 +423,11 @@ fn main() -> ExitCode {
             .collect();
         let chosen = slice::choose(candidates, 2, 3, 1000);
         let shapes: BTreeSet<&String> = chosen.iter().flat_map(|c| c.features.iter()).collect();
-        println!("\nslice: {} of {} shapes covered", shapes.len(), all_shapes.len());
+        println!(
+            "\nslice: {} of {} shapes covered",
+            shapes.len(),
+            all_shapes.len()
+        );
         let text = slice::write(&chosen);
         if let Err(e) = fs::write(path, text) {
             eprintln!("cannot write {}: {e}", path.display());

@@ -28,9 +28,9 @@ const KNOWN_PATHS: &[&str] = &[
 ];
 
 const KEYWORDS: &[&str] = &[
-    "dyn", "impl", "fn", "unsafe", "extern", "for", "mut", "const", "Self", "self", "crate", "super",
-    "where", "as", "if", "match", "move", "static", "pub", "in", "union", "struct", "enum", "type", "async",
-    "await",
+    "dyn", "impl", "fn", "unsafe", "extern", "for", "mut", "const", "Self", "self", "crate",
+    "super", "where", "as", "if", "match", "move", "static", "pub", "in", "union", "struct",
+    "enum", "type", "async", "await",
 ];
 
 fn bucket(n: usize) -> &'static str {
@@ -151,7 +151,12 @@ pub fn choose(
     per_class: usize,
     limit: usize,
 ) -> Vec<Candidate> {
-    candidates.sort_by(|a, b| a.source.len().cmp(&b.source.len()).then(a.origin.cmp(&b.origin)));
+    candidates.sort_by(|a, b| {
+        a.source
+            .len()
+            .cmp(&b.source.len())
+            .then(a.origin.cmp(&b.origin))
+    });
     let mut shapes: BTreeMap<String, usize> = BTreeMap::new();
     let mut classes: BTreeMap<String, usize> = BTreeMap::new();
     let mut taken = Vec::new();

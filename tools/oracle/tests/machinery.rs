@@ -78,9 +78,16 @@ fn a_rejection_is_a_disagreement_classed_by_the_message() {
     let field: TokenStream =
         std::iter::once(TokenTree::Group(Group::new(Delimiter::None, ts("a: u8")))).collect();
     let mut tokens = ts("struct S");
-    tokens.extend(std::iter::once(TokenTree::Group(Group::new(Delimiter::Brace, field))));
+    tokens.extend(std::iter::once(TokenTree::Group(Group::new(
+        Delimiter::Brace,
+        field,
+    ))));
     match compare(&tokens, true) {
-        Outcome::Disagree { class, ours, theirs } => {
+        Outcome::Disagree {
+            class,
+            ours,
+            theirs,
+        } => {
             assert_eq!(class, "rejected: expected field name");
             assert!(ours.starts_with("error "));
             assert!(theirs.contains("field.0.ty u8\n"), "{theirs}");
@@ -168,20 +175,42 @@ fn corpus_names_and_filters() {
         ("foo-bar", "1.0.0-rc.1")
     );
     assert_eq!(corpus::split_versioned("plain"), ("plain", ""));
+    // The rule by its pattern, on made-up names.
     for name in [
-        "num-traits",
-        "num_cpus",
-        "numtoa",
-        "serde_derive",
-        "derive_more",
-        "typenum",
-        "half",
+        "num-widgets",
+        "Numbers_Lite",
+        "widgetnum",
+        "acme_derive",
+        "derive-helpers",
+        "fast-float-parse",
+        "tiny_uint",
+        "int-ops",
+        "checked-integer-ops",
+        "big-decimal-lite",
+        "approx-eq-lite",
+        "primitive-kinds",
     ] {
         assert!(corpus::excluded(name), "{name}");
     }
-    for name in ["serde", "syn", "windows-sys", "unicode-ident"] {
+    for name in [
+        "serde-like",
+        "widget",
+        "enumflags-lite",
+        "mint-tea",
+        "print-ln",
+        "unicode-xid-lite",
+    ] {
         assert!(!corpus::excluded(name), "{name}");
     }
+    assert!(corpus::numeric_manifest(
+        "[package]\nname = \"sums\"\ncategories = [\"mathematics\", \"no-std\"]\n"
+    ));
+    assert!(corpus::numeric_manifest(
+        "keywords = [\"fixed-point\", \"embedded\"]"
+    ));
+    assert!(!corpus::numeric_manifest(
+        "[package]\nkeywords = [\"parser\", \"text\"]\ncategories = [\"parsing\"]\n"
+    ));
     assert!(corpus::quotable("MIT OR Apache-2.0"));
     assert!(corpus::quotable("MIT/Apache-2.0"));
     assert!(corpus::quotable("Apache-2.0"));

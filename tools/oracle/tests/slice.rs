@@ -10,8 +10,7 @@ use zarn_oracle::{compare, corpus, tokens_for, Mode, Outcome};
 
 /// (file, item name, mode, class) of each disagreement the parser has today.
 /// FINDINGS.md describes each class.
-const KNOWN: &[(&str, &str, &str, &str)] = &[
-];
+const KNOWN: &[(&str, &str, &str, &str)] = &[];
 
 struct Replay {
     items: usize,
@@ -48,7 +47,11 @@ fn replay(file: &str) -> Replay {
             r.compared += 1;
             match compare(&tokens, mode == Mode::Source) {
                 Outcome::Agree => r.agreed += 1,
-                Outcome::Disagree { class, ours, theirs } => {
+                Outcome::Disagree {
+                    class,
+                    ours,
+                    theirs,
+                } => {
                     let name = item_name(&f.item);
                     let report = format!(
                         "{file}:{} {name} [{}] {class}\n--- ours\n{ours}--- syn\n{theirs}",
@@ -58,7 +61,9 @@ fn replay(file: &str) -> Replay {
                     r.disagreements
                         .push(((name, mode.name().to_string(), class), report));
                 }
-                Outcome::NotAnItem(e) => panic!("{file}:{}: syn does not read its own item: {e}", f.line),
+                Outcome::NotAnItem(e) => {
+                    panic!("{file}:{}: syn does not read its own item: {e}", f.line)
+                }
             }
         }
     }
@@ -88,7 +93,8 @@ fn check(file: &str, min_items: usize) {
         .filter(|(k, _)| !known.contains(k))
         .map(|(_, report)| report)
         .collect();
-    let seen: BTreeSet<(String, String, String)> = r.disagreements.iter().map(|(k, _)| k.clone()).collect();
+    let seen: BTreeSet<(String, String, String)> =
+        r.disagreements.iter().map(|(k, _)| k.clone()).collect();
     let fixed: Vec<_> = known.difference(&seen).collect();
     eprintln!(
         "{file}: {} items, {} comparisons, {} agree, {} disagree ({} known)",

@@ -8,7 +8,10 @@ use std::fmt::Write;
 
 fn ranges(pred: fn(char) -> bool) -> Vec<(u32, u32)> {
     let mut out: Vec<(u32, u32)> = Vec::new();
-    for c in (0x80..=0x10FFFF).filter_map(char::from_u32).filter(|&c| pred(c)) {
+    for c in (0x80..=0x10FFFF)
+        .filter_map(char::from_u32)
+        .filter(|&c| pred(c))
+    {
         let c = c as u32;
         match out.last_mut() {
             // Surrogates are no characters, so a range may step over them.
@@ -20,7 +23,10 @@ fn ranges(pred: fn(char) -> bool) -> Vec<(u32, u32)> {
 }
 
 fn table(name: &str, what: &str, rows: &[(u32, u32)]) -> String {
-    let mut s = format!("// {what}: {} ranges, inclusive.\nconstexpr uint32_t {name}[][2] = {{\n", rows.len());
+    let mut s = format!(
+        "// {what}: {} ranges, inclusive.\nconstexpr uint32_t {name}[][2] = {{\n",
+        rows.len()
+    );
     for chunk in rows.chunks(4) {
         s.push_str("   ");
         for (lo, hi) in chunk {
@@ -53,7 +59,15 @@ namespace unicode {{
 
 #endif
 ",
-        table("xid_start", "XID_Start", &ranges(unicode_ident::is_xid_start)),
-        table("xid_continue", "XID_Continue", &ranges(unicode_ident::is_xid_continue)),
+        table(
+            "xid_start",
+            "XID_Start",
+            &ranges(unicode_ident::is_xid_start)
+        ),
+        table(
+            "xid_continue",
+            "XID_Continue",
+            &ranges(unicode_ident::is_xid_continue)
+        ),
     );
 }

@@ -29,8 +29,22 @@ pub enum OldPhase {
 
 /// A deprecated newtype with the whole stack.
 #[deprecated]
-#[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
-#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+#[derive(
+    Debug,
+    Clone,
+    Copy,
+    PartialEq,
+    PartialOrd,
+    FromPrimitive,
+    ToPrimitive,
+    ZarnCast,
+    Zero,
+    One,
+    Zarn,
+    ZarnOps,
+    Signed,
+    Float,
+)]
 pub struct Meters(pub f64);
 
 #[allow(deprecated)]

@@ -100,7 +100,10 @@ fn main() {
     assert_eq!(<Plain as FromPrimitive>::from_u64(3), Some(Plain::Red));
     assert_eq!(<Plain as FromPrimitive>::from_u64(0), None);
     assert_eq!(ToPrimitive::to_u64(&Params::Red), Some(-2_i64 as u64));
-    assert_eq!(<Params as FromPrimitive>::from_u64(-1_i64 as u64), Some(Params::Green));
+    assert_eq!(
+        <Params as FromPrimitive>::from_u64(-1_i64 as u64),
+        Some(Params::Green)
+    );
     assert_eq!(<Params as FromPrimitive>::from_u64(0), None);
     assert_eq!(ToPrimitive::to_u64(&Shade::Green), Some(11));
     assert_eq!(<Shade as FromPrimitive>::from_u64(10), Some(Shade::Red));

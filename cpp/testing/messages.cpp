@@ -1,0 +1,44 @@
+#include "testing/messages.hpp"
+
+#include "lexer.hpp"  // escape_doc, the escapes of Rust's Debug form
+
+namespace zd_testing {
+
+std::string neither_message(std::string_view derive, std::string_view item) {
+    return "`" + std::string(derive) + "` can be applied only to enums and newtypes, " +
+           std::string(item) + " is neither";
+}
+
+std::string not_unitary_message(std::string_view derive, std::string_view path) {
+    return "`" + std::string(derive) + "` can be applied only to unitary enums and newtypes, " +
+           std::string(path) + " is either struct or tuple";
+}
+
+std::string const_param_message(std::string_view derive, std::string_view item,
+                                std::string_view param) {
+    return "`" + std::string(derive) + "` cannot be derived for " + std::string(item) +
+           ": its const parameter `" + std::string(param) +
+           "` has the name of a variable in the generated code; rename the parameter";
+}
+
+std::string invalid_ident_message(std::string_view text) {
+    // A string's Debug form escapes each character as a char's does, except
+    // that a single quote stays as it is.
+    std::string quoted = "\"";
+    size_t p = 0;
+    while (p < text.size()) {
+        const unsigned char b = static_cast<unsigned char>(text[p]);
+        size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        if (p + len > text.size()) len = text.size() - p;
+        const std::string_view c = text.substr(p, len);
+        quoted += c == "'" ? std::string("'") : zd::escape_doc(c);
+        p += len;
+    }
+    return "`" + quoted + "\"` is not a valid identifier";
+}
+
+std::string refused_ident_message(std::string_view text) {
+    return "`" + std::string(text) + "` is not a valid identifier";
+}
+
+}  // namespace zd_testing
