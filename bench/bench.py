@@ -325,13 +325,15 @@ def listed_units():
 
 
 def core_plans():
-    """Groupings of the core's sources to compare: what build.rs uses at
-    -j1, -j2 and -j3 or more (the listed units, the last ones merged), and
-    every file alone."""
+    """Groupings of the core's sources to compare: what build.rs uses with
+    one compiler, two, and so on (neighbouring units in groups of nearly
+    equal count), and every file alone."""
     units = listed_units()
     plans = []
     for n in range(1, len(units) + 1):
-        plan = units[:n - 1] + [sum(units[n - 1:], [])]
+        plan = [[] for _ in range(n)]
+        for i, unit in enumerate(units):
+            plan[i * n // len(units)] += unit
         plans.append((f"{n} unit{'s' if n > 1 else ''}: " +
                       " | ".join(", ".join(s[:-4] for s in u) for u in plan), plan))
     plans.append(("every file alone", [[s] for u in units for s in u]))
