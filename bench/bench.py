@@ -606,8 +606,8 @@ def section_core_compile(rep, quick):
     rep.add(f"The sources grouped into translation units (a unit of several sources is one file "
             f"that includes them), the units compiled as the build script does with at most "
             f"`jobs` at once; wall median of {rounds} interleaved rounds, and the compilers' CPU "
-            f"time. The build script uses one unit at -j1, the 2-unit grouping at -j2, the "
-            f"3-unit grouping from -j3 on.")
+            f"time. The build script uses the grouping of as many units as it may run "
+            f"compilers (`NUM_JOBS`), all of them from -j{len(listed_units())} on.")
     rep.add()
     rows = []
     for compiler, level in families:
