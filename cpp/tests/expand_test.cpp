@@ -95,6 +95,14 @@ TEST(Golden, Expansions) {
         }
     }
     ASSERT_FALSE(cases.empty());
+    // Every derive of ZD_DERIVES has a case, so that a new derive cannot go
+    // without goldens; blessing cannot add them, only their outputs.
+    for (const char *derive : zd::derive_names) {
+        bool covered = false;
+        for (const GoldenCase &c : cases) covered = covered || c.derive == derive;
+        EXPECT_TRUE(covered) << "no case of " << derive << " in " << path << "; write a line `"
+                             << derive << ": item` and bless";
+    }
     const char *bless = getenv("ZARN_BLESS");
     if (bless && *bless) {
         write_golden(path, preamble, cases);
@@ -286,9 +294,6 @@ TEST(Identifier, TheCoreTellsTheHostItsVerdict) {
 // nothing.
 
 TEST(Deprecated, AllowStandsBeforeEveryImplAndNowhereElse) {
-    const char *const all_derives[] = {"FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast",
-                                       "Zero",          "One",         "Zarn",    "Float",
-                                       "Signed",        "Unsigned"};
     struct Case {
         const char *item;   // with the attribute under test
         const char *plain;  // the same item without it
@@ -315,7 +320,7 @@ TEST(Deprecated, AllowStandsBeforeEveryImplAndNowhereElse) {
     };
     const std::string allow = "# [ allow ( deprecated ) ] ";
     for (const Case &c : cases) {
-        for (const char *derive : all_derives) {
+        for (const char *derive : zd::derive_names) {
             const std::string d = derive;
             if (c.enum_item && d != "FromPrimitive" && d != "ToPrimitive" && d != "Unsigned")
                 continue;
@@ -535,9 +540,8 @@ TEST(Forwarding, FloatCopiesAMultiTokenInnerEverywhere) {
 // Generic items: every impl declares the item's parameters, names the item
 // with its arguments, and bounds what it needs of the field's type.
 
-const char *const all_derives[] = {"FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast",
-                                   "Zero",          "One",         "Zarn",    "Float",
-                                   "Signed",        "Unsigned"};
+// Every derive of ZD_DERIVES, so that a new one is covered without a list to extend.
+const auto &all_derives = zd::derive_names;
 
 // Puts generics into every impl head of `text`: "impl X for Name {" becomes
 // "impl <params> X for Name <args> where <own>, <bound of X> {", with the
