@@ -323,8 +323,9 @@ mod unix {
         (tool, family)
     }
 
-    /// The units of src/sources.txt, merged from the end down to at most
-    /// `jobs` of them.
+    /// The units of src/sources.txt in at most `jobs` groups of neighbouring
+    /// units, of nearly equal count: the list's units cost about the same,
+    /// so two compilers get its two halves.
     fn plan(jobs: usize) -> Vec<Vec<String>> {
         let mut units: Vec<Vec<String>> = Vec::new();
         for line in super::SOURCES.lines() {
@@ -336,13 +337,19 @@ mod unix {
                 units.push(unit);
             }
         }
-        while units.len() > 1 && units.len() > jobs {
-            if let Some(last) = units.pop() {
-                let len = units.len();
-                units[len - 1].extend_from_slice(&last);
+        let groups = jobs.clamp(1, units.len().max(1));
+        let count = units.len();
+        let mut plan: Vec<Vec<String>> = Vec::new();
+        for (i, unit) in units.into_iter().enumerate() {
+            // Unit i belongs to group floor(i * groups / count).
+            if plan.len() <= i * groups / count {
+                plan.push(Vec::new());
+            }
+            if let Some(group) = plan.last_mut() {
+                group.extend(unit);
             }
         }
-        units
+        plan
     }
 
     pub fn main() {

@@ -325,13 +325,15 @@ def listed_units():
 
 
 def core_plans():
-    """Groupings of the core's sources to compare: what build.rs uses at
-    -j1, -j2 and -j3 or more (the listed units, the last ones merged), and
-    every file alone."""
+    """Groupings of the core's sources to compare: what build.rs uses with
+    one compiler, two, and so on (neighbouring units in groups of nearly
+    equal count), and every file alone."""
     units = listed_units()
     plans = []
     for n in range(1, len(units) + 1):
-        plan = units[:n - 1] + [sum(units[n - 1:], [])]
+        plan = [[] for _ in range(n)]
+        for i, unit in enumerate(units):
+            plan[i * n // len(units)] += unit
         plans.append((f"{n} unit{'s' if n > 1 else ''}: " +
                       " | ".join(", ".join(s[:-4] for s in u) for u in plan), plan))
     plans.append(("every file alone", [[s] for u in units for s in u]))
@@ -604,8 +606,8 @@ def section_core_compile(rep, quick):
     rep.add(f"The sources grouped into translation units (a unit of several sources is one file "
             f"that includes them), the units compiled as the build script does with at most "
             f"`jobs` at once; wall median of {rounds} interleaved rounds, and the compilers' CPU "
-            f"time. The build script uses one unit at -j1, the 2-unit grouping at -j2, the "
-            f"3-unit grouping from -j3 on.")
+            f"time. The build script uses the grouping of as many units as it may run "
+            f"compilers (`NUM_JOBS`), all of them from -j{len(listed_units())} on.")
     rep.add()
     rows = []
     for compiler, level in families:

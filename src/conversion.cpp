@@ -11,7 +11,7 @@ constexpr const char *primitives[] = {
     "usize", "u8", "u16", "u32", "u128", "f32", "f64",
 };
 
-TokenStream ident_stream(std::string_view text) {
+TokenStream ident_stream(TextView text) {
     TokenStream s;
     s.ident(text);
     return s;
@@ -32,14 +32,14 @@ TokenStream enum_path(const Item &item, const ImplGenerics &generics) {
 // `if n == Name :: Variant as i64 { ... }` per variant, or an arm of the
 // match, with `name` the enum's path; the list is complete before any output
 // is built, so a variant with fields leaves nothing behind.
-Result<std::vector<TokenStream>> unit_variant_clauses(const Context &cx, const Item &item,
-                                                      const char *trait, const TokenStream &name,
-                                                      Template clause_tpl) {
-    std::vector<TokenStream> clauses;
+Result<Array<TokenStream>> unit_variant_clauses(const Context &cx, const Item &item,
+                                                const char *trait, const TokenStream &name,
+                                                Template clause_tpl) {
+    Array<TokenStream> clauses;
     clauses.reserve(item.variants.size());
     for (const Variant &v : item.variants) {
         if (v.fields.kind != FieldsKind::Unit) {
-            return Failure{std::string("`") + trait +
+            return Failure{Text("`") + trait +
                            "` can be applied only to unitary enums and newtypes, " +
                            cx.input.display_ident(item.name) + "::" +
                            cx.input.display_ident(v.name) + " is either struct or tuple"};
@@ -52,7 +52,7 @@ Result<std::vector<TokenStream>> unit_variant_clauses(const Context &cx, const I
 }
 
 Failure neither_failure(const Context &cx, const Item &item, const char *trait) {
-    return Failure{std::string("`") + trait + "` can be applied only to enums and newtypes, " +
+    return Failure{Text("`") + trait + "` can be applied only to enums and newtypes, " +
                    cx.input.display_ident(item.name) + " is neither"};
 }
 
@@ -76,7 +76,7 @@ void newtype_form(const Conversion &c, const TokenStream &name, const TokenStrea
                   const TokenStream &traits, const ImplGenerics &generics, TokenStream &out) {
     TokenStream methods;
     for (const char *prim : primitives) {
-        const TokenStream m = ident_stream(std::string(c.method_prefix) + prim);
+        const TokenStream m = ident_stream(Text(c.method_prefix) + prim);
         const TokenStream t = ident_stream(prim);
         emit(methods, c.method,
              {{"method", &m}, {"prim", &t}, {"inner", &inner}, {"traits", &traits},
@@ -110,14 +110,14 @@ Result<TokenStream> conversion(const Context &cx, const Item &item, const Conver
         if (!impl.ok()) return impl.failure();
         const Result<void> names = check_const_params(cx, item, c.trait, c.enum_binding);
         if (!names.ok()) return names.failure();
-        out.append(std::move(*impl));
+        out.append(move(*impl));
     }
-    return ZarnTraits::wrap(*traits, std::move(out));
+    return ZarnTraits::wrap(*traits, move(out));
 }
 
 Result<TokenStream> from_primitive_enum(const Context &cx, const Item &item,
                                         const TokenStream &traits, const ImplGenerics &generics) {
-    const Result<std::vector<TokenStream>> clause_list = unit_variant_clauses(
+    const Result<Array<TokenStream>> clause_list = unit_variant_clauses(
         cx, item, "FromPrimitive", enum_path(item, generics),
         ZD_TEMPLATE("if n == $name :: $variant as i64 { "
                     ":: core :: option :: Option :: Some ( $name :: $variant ) }"));
@@ -149,7 +149,7 @@ Result<TokenStream> from_primitive_enum(const Context &cx, const Item &item,
 
 Result<TokenStream> to_primitive_enum(const Context &cx, const Item &item,
                                       const TokenStream &traits, const ImplGenerics &generics) {
-    const Result<std::vector<TokenStream>> arm_list =
+    const Result<Array<TokenStream>> arm_list =
         unit_variant_clauses(cx, item, "ToPrimitive", enum_path(item, generics),
                              ZD_TEMPLATE("$name :: $variant => $name :: $variant as i64"));
     if (!arm_list.ok()) return arm_list.failure();

@@ -88,7 +88,7 @@ static_assert(sizeof float_methods / sizeof float_methods[0] == 57, "Float has 5
 
 // The variables that Float's methods bind: their parameters and the pair of
 // `sin_cos`.
-constexpr std::string_view float_bindings = "a b n base other x y";
+constexpr TextView float_bindings = "a b n base other x y";
 
 // Whether every row's parameters and plain type are valid templates and
 // every variable the rows bind is in `float_bindings`, so that a const
@@ -96,18 +96,17 @@ constexpr std::string_view float_bindings = "a b n base other x y";
 constexpr bool float_rows_valid() {
     for (const FloatMethod &m : float_methods) {
         if (!template_valid(m.params) || !template_valid(m.plain_type)) return false;
-        if ((m.returns == Returns::Plain) == (std::string_view(m.plain_type).empty()))
+        if ((m.returns == Returns::Plain) == TextView(m.plain_type).empty())
             return false;
         if (m.returns == Returns::PairOfSelf &&
             !(has_word(float_bindings, "x") && has_word(float_bindings, "y")))
             return false;
-        std::string_view params = m.params;
+        TextView params = m.params;
         while (!params.empty()) {
             const size_t comma = params.find(" , ");
-            const std::string_view param = params.substr(0, comma);
-            params = comma == std::string_view::npos ? std::string_view()
-                                                     : params.substr(comma + 3);
-            const std::string_view name = param.substr(0, param.find(" : "));
+            const TextView param = params.substr(0, comma);
+            params = comma == TextView::npos ? TextView() : params.substr(comma + 3);
+            const TextView name = param.substr(0, param.find(" : "));
             if (name != "self" && !has_word(float_bindings, name)) return false;
         }
     }
@@ -116,14 +115,14 @@ constexpr bool float_rows_valid() {
 static_assert(float_rows_valid(), "a Float row is malformed or binds an unlisted name");
 
 // The arguments of the inner call for a row's parameters.
-void float_args(std::string_view params, TokenStream &args) {
+void float_args(TextView params, TokenStream &args) {
     bool first = true;
     while (!params.empty()) {
         const size_t comma = params.find(" , ");
-        const std::string_view param = params.substr(0, comma);
-        params = comma == std::string_view::npos ? std::string_view() : params.substr(comma + 3);
+        const TextView param = params.substr(0, comma);
+        params = comma == TextView::npos ? TextView() : params.substr(comma + 3);
         const size_t colon = param.find(" : ");
-        const bool field = colon == std::string_view::npos || param.substr(colon + 3) == "Self";
+        const bool field = colon == TextView::npos || param.substr(colon + 3) == "Self";
         if (!first) args.punct(',');
         first = false;
         args.ident(param.substr(0, colon));
@@ -204,7 +203,7 @@ Result<TokenStream> derive_unsigned(const Context &cx, const Item &item) {
                      "$where_clause { }"),
          {{"traits", &traits->path}, {"name", &name}, {"impl_generics", &generics.params},
           {"ty_generics", &generics.args}, {"where_clause", &where}});
-    return ZarnTraits::wrap(*traits, std::move(out));
+    return ZarnTraits::wrap(*traits, move(out));
 }
 
 Result<TokenStream> derive_signed(const Context &cx, const Item &item) {

@@ -19,14 +19,14 @@ const char *const not_a_str_failure = "#[zarn_traits] attribute value must be a 
 // so it must not throw: a failed append is remembered and rethrown once the
 // callback has returned.
 struct MessageSink {
-    std::string text;
+    Text text;
     bool out_of_memory = false;
 };
 
 void append_to_message(void *sink, const char *text, size_t len) noexcept {
     auto *m = static_cast<MessageSink *>(sink);
     try {
-        m->text.append(text, len);
+        m->text.append(TextView(text, len));
     } catch (...) {
         m->out_of_memory = true;
     }
@@ -50,7 +50,7 @@ bool in_table(const uint32_t (&table)[N][2], uint32_t c) {
 }
 
 // The next character of valid UTF-8 at `p`; false on a malformed sequence.
-bool next_char(std::string_view s, size_t &p, uint32_t &c) {
+bool next_char(TextView s, size_t &p, uint32_t &c) {
     const unsigned char b = static_cast<unsigned char>(s[p]);
     const size_t len = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
     if (len == 0 || p + len > s.size()) return false;
@@ -66,7 +66,7 @@ bool next_char(std::string_view s, size_t &p, uint32_t &c) {
 
 }  // namespace
 
-bool is_identifier(std::string_view text) {
+bool is_identifier(TextView text) {
     // The compiler's constructor takes its own `$crate` too.
     if (text == "$crate") return true;
     size_t p = 0;
@@ -99,14 +99,14 @@ Result<ZarnTraits> ZarnTraits::resolve(const Context &cx, const Item &item) {
         // that fails either is the one the user sees.
         uint32_t handle = 0;
         MessageSink message;
-        const std::string &text = attr.str_value;
+        const Text &text = attr.str_value;
         const bool made = cx.host.make_ident(cx.host.ctx, text.data(), text.size(),
                                              attr.str_record, is_identifier(text) ? 1 : 0,
                                              &handle, append_to_message, &message) != 0;
         if (message.out_of_memory) throw std::bad_alloc();
         if (!made) {
             return Failure{message.text.empty() ? "`" + text + "` is not a valid identifier"
-                                                : std::move(message.text)};
+                                                : move(message.text)};
         }
         traits.path.host(handle);
         traits.text = text;
@@ -179,7 +179,7 @@ TokenStream ImplGenerics::where_clause(const TokenStream &bounds) const {
 
 TokenStream ImplGenerics::where_inner_implements(const TokenStream &inner,
                                                  const TokenStream &traits,
-                                                 std::string_view trait) const {
+                                                 TextView trait) const {
     if (!generic) return TokenStream();
     TokenStream name, bound;
     name.ident(trait);
@@ -189,11 +189,11 @@ TokenStream ImplGenerics::where_inner_implements(const TokenStream &inner,
 }
 
 Result<void> check_const_params(const Context &cx, const Item &item, const char *derive,
-                                std::string_view bindings) {
+                                TextView bindings) {
     for (const GenericParam &p : item.generic_params) {
         if (p.kind != ParamKind::Const || !has_word(bindings, cx.input.text(p.name.begin)))
             continue;
-        return Failure{std::string("`") + derive + "` cannot be derived for " +
+        return Failure{Text("`") + derive + "` cannot be derived for " +
                        cx.input.display_ident(item.name) + ": its const parameter `" +
                        cx.input.display_ident(p.name.begin) +
                        "` has the name of a variable in the generated code; rename the "
@@ -202,17 +202,18 @@ Result<void> check_const_params(const Context &cx, const Item &item, const char 
     return {};
 }
 
-std::string fresh_type_param(const Context &cx, const Item &item, Range range,
-                             std::string_view avoid, std::string_view base) {
+Text fresh_type_param(const Context &cx, const Item &item, Range range, TextView avoid,
+                      TextView base) {
     // Candidate k is `base` for 0 and `base` followed by k otherwise; one
     // pass marks the candidates that a name in scope takes, so that an item
     // with many such names costs no more than one look at each. With m names
     // one of the first m + 1 candidates is free.
     const size_t names = 1 + item.generic_params.size() + (range.end - range.begin);
-    std::vector<bool> taken(names + 1);
-    const auto mark = [&](std::string_view name) {
+    Array<bool> taken;
+    taken.resize(names + 1);
+    const auto mark = [&](TextView name) {
         if (name.substr(0, base.size()) != base) return;
-        const std::string_view digits = name.substr(base.size());
+        const TextView digits = name.substr(base.size());
         size_t k = 0;
         if (!digits.empty()) {
             if (digits[0] == '0' || digits.size() > 9) return;
@@ -232,7 +233,7 @@ std::string fresh_type_param(const Context &cx, const Item &item, Range range,
             mark(cx.input.text(i));
     size_t k = 0;
     while (k < taken.size() && taken[k]) ++k;
-    return k == 0 ? std::string(base) : std::string(base) + std::to_string(k);
+    return k == 0 ? Text(base) : base + decimal(k);
 }
 
 Result<InnerType> newtype_inner(const Context &cx, const Item &item) {
@@ -256,7 +257,7 @@ Result<NewtypeParts> newtype_parts(const Context &cx, const Item &item) {
     if (!inner.ok()) return inner.failure();
     if (!inner->found) return Failure{newtype_only_failure};
     NewtypeParts parts;
-    parts.inner = std::move(inner->tokens);
+    parts.inner = move(inner->tokens);
     parts.name.copy(item.name);
     parts.inner_range = item.fields.list.front().ty;
     parts.generics = ImplGenerics::of(item, cx.input);
@@ -264,7 +265,7 @@ Result<NewtypeParts> newtype_parts(const Context &cx, const Item &item) {
 }
 
 Result<TokenStream> forward(const Context &cx, const Item &item, const char *trait,
-                            Template impl, std::string_view bindings, OwnHole own) {
+                            Template impl, TextView bindings, OwnHole own) {
     const Result<NewtypeParts> parts = newtype_parts(cx, item);
     if (!parts.ok()) return parts.failure();
     const Result<ZarnTraits> traits = ZarnTraits::resolve(cx, item);
@@ -280,7 +281,7 @@ Result<TokenStream> forward(const Context &cx, const Item &item, const char *tra
          {{"traits", &traits->path}, {"name", &parts->name}, {"inner", &parts->inner},
           {"impl_generics", &parts->generics.params}, {"ty_generics", &parts->generics.args},
           {"where_clause", &where}, {own.name, &own_tokens}});
-    return ZarnTraits::wrap(*traits, std::move(out));
+    return ZarnTraits::wrap(*traits, move(out));
 }
 
 }  // namespace zd

@@ -4,10 +4,7 @@
 #ifndef ZARN_DERIVE_FRAME_HPP
 #define ZARN_DERIVE_FRAME_HPP
 
-#include <string>       // failure messages, names
-#include <string_view>  // identifier texts, names
-#include <utility>      // std::move
-
+#include "containers.hpp"  // failure messages, names
 #include "item.hpp"
 #include "tokens.hpp"
 
@@ -22,7 +19,7 @@ struct Context {
 
 // Why an expansion stops: the message that the host shows at the derive.
 struct Failure {
-    std::string message;
+    Text message;
 };
 
 // What a step of an expansion gives: a value, or the failure that ends the
@@ -31,22 +28,22 @@ struct Failure {
 template <class T>
 class [[nodiscard]] Result {
 public:
-    Result(T &&value) : value_(std::move(value)), ok_(true) {}
+    Result(T &&value) : value_(move(value)), ok_(true) {}
     Result(const T &value) : value_(value), ok_(true) {}
-    Result(Failure failure) : message_(std::move(failure.message)) {}
+    Result(Failure failure) : message_(move(failure.message)) {}
 
     bool ok() const { return ok_; }
     T &operator*() { return value_; }
     const T &operator*() const { return value_; }
     T *operator->() { return &value_; }
     const T *operator->() const { return &value_; }
-    const std::string &message() const { return message_; }
+    const Text &message() const { return message_; }
     // The failure, for a caller that ends with it too.
     Failure failure() const { return Failure{message_}; }
 
 private:
     T value_{};
-    std::string message_;
+    Text message_;
     bool ok_ = false;
 };
 
@@ -55,28 +52,28 @@ template <>
 class [[nodiscard]] Result<void> {
 public:
     Result() : ok_(true) {}
-    Result(Failure failure) : message_(std::move(failure.message)) {}
+    Result(Failure failure) : message_(move(failure.message)) {}
 
     bool ok() const { return ok_; }
-    const std::string &message() const { return message_; }
+    const Text &message() const { return message_; }
     Failure failure() const { return Failure{message_}; }
 
 private:
-    std::string message_;
+    Text message_;
     bool ok_ = false;
 };
 
 // Whether `text` is one identifier by the compiler's rules: a letter or `_`
 // then letters, digits and `_`, where a non-ASCII letter is XID_Start and a
 // non-ASCII continuation XID_Continue; raw identifiers (`r#x`) are not.
-bool is_identifier(std::string_view text);
+bool is_identifier(TextView text);
 
 // The one identifier through which generated code names the trait crate.
 // `from_attribute` is the flag also called `explicit`, and `resolve` the
 // constructor also called `ZarnTraits::new`: both words are C++ keywords.
 struct ZarnTraits {
     TokenStream path;             // a single identifier: the token form
-    std::string text;             // its text, for choosing names that differ from it
+    Text text;                    // its text, for choosing names that differ from it
     bool from_attribute = false;  // it came from the item's `zarn_traits` attribute
 
     // Reads the item's first `zarn_traits` attribute, if any; without one
@@ -120,15 +117,15 @@ struct ImplGenerics {
     // The same with the bound of an impl that forwards to the field's type,
     // "⟨INNER⟩ : ⟨TRAITS⟩ :: ⟨trait⟩".
     TokenStream where_inner_implements(const TokenStream &inner, const TokenStream &traits,
-                                       std::string_view trait) const;
+                                       TextView trait) const;
 };
 
 // Whether `name` is one of the space-separated words of `names`.
-constexpr bool has_word(std::string_view names, std::string_view name) {
+constexpr bool has_word(TextView names, TextView name) {
     while (!names.empty()) {
         const size_t space = names.find(' ');
         if (names.substr(0, space) == name) return true;
-        names = space == std::string_view::npos ? std::string_view() : names.substr(space + 1);
+        names = space == TextView::npos ? TextView() : names.substr(space + 1);
     }
     return false;
 }
@@ -138,14 +135,14 @@ constexpr bool has_word(std::string_view names, std::string_view name) {
 // binding into a use of the const. Fails, with a message for the user, when
 // one does.
 Result<void> check_const_params(const Context &cx, const Item &item, const char *derive,
-                                std::string_view bindings);
+                                TextView bindings);
 
 // An identifier for a type parameter that the derive's code declares inside
 // the impl: `base` if no generic parameter of the item and no identifier
 // in `range` or in `avoid` is named so, else `base` with the first number
 // from 1 up that makes it free.
-std::string fresh_type_param(const Context &cx, const Item &item, Range range,
-                             std::string_view avoid, std::string_view base);
+Text fresh_type_param(const Context &cx, const Item &item, Range range, TextView avoid,
+                      TextView base);
 
 // What newtype detection finds: for a tuple struct with exactly one field,
 // a copy of that field's type tokens; for any other item, nothing.
@@ -173,7 +170,7 @@ Result<NewtypeParts> newtype_parts(const Context &cx, const Item &item);
 // A hole that one forwarding derive fills beside the common ones, and the
 // function that makes its tokens once the shape and the path are known.
 struct OwnHole {
-    std::string_view name;
+    TextView name;
     TokenStream (*make)(const Context &cx, const Item &item, const NewtypeParts &parts,
                         const ZarnTraits &traits) = nullptr;
 };
@@ -185,7 +182,7 @@ struct OwnHole {
 // $where_clause (the field's type bound by `trait`), and `own` if given,
 // then the wrapper.
 Result<TokenStream> forward(const Context &cx, const Item &item, const char *trait,
-                            Template impl, std::string_view bindings = {}, OwnHole own = {});
+                            Template impl, TextView bindings = {}, OwnHole own = {});
 
 }  // namespace zd
 

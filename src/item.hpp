@@ -6,9 +6,7 @@
 
 #include <stdint.h>
 
-#include <string>  // decoded string literal values, error messages
-#include <vector>  // attributes, fields, variants, errors
-
+#include "containers.hpp"  // attributes, fields, variants, errors; decoded values, messages
 #include "tokens.hpp"
 
 namespace zd {
@@ -32,7 +30,7 @@ struct Attribute {
     bool is_deprecated = false;   // the path is exactly the identifier `deprecated`
     Range value;                  // name-value form: the expression
     bool value_is_str = false;    // the expression is a string literal
-    std::string str_value;        // its value after escape processing
+    Text str_value;               // its value after escape processing
     uint32_t str_record = no_record;  // the literal record
 };
 
@@ -49,7 +47,7 @@ struct Field {
 struct Fields {
     FieldsKind kind = FieldsKind::Unit;
     uint32_t group = no_record;  // the brace or parenthesis group
-    std::vector<Field> list;
+    Array<Field> list;
 };
 
 struct Variant {
@@ -75,31 +73,31 @@ struct GenericParam {
 };
 
 struct Item {
-    std::vector<Attribute> attrs;
+    Array<Attribute> attrs;
     Range vis;
     BodyKind body = BodyKind::Struct;
     uint32_t keyword = no_record;  // `struct`, `enum` or `union`
     uint32_t name = no_record;
     Range generics;      // `< ... >` including the angle brackets
-    std::vector<GenericParam> generic_params;  // in declaration order
+    Array<GenericParam> generic_params;  // in declaration order
     Range where_clause;  // from `where` to the body or `;`
     Range where_predicates;        // the same without `where`
     bool where_ends_in_comma = false;  // the last predicate is followed by `,`
     Fields fields;       // struct and union
-    std::vector<Variant> variants;  // enum
+    Array<Variant> variants;  // enum
 };
 
 // One parser message, pointing from `start` to `end` (both input records,
 // or call_site when there is no token to point at).
 struct ParseError {
-    std::string message;
+    Text message;
     Span start = call_site;
     Span end = call_site;
 };
 
 struct Parsed {
     Item item;
-    std::vector<ParseError> errors;  // empty when the item parsed
+    Array<ParseError> errors;  // empty when the item parsed
     bool ok() const { return errors.empty(); }
 };
 
@@ -108,7 +106,15 @@ Parsed parse_item(const Input &input);
 // The value of a string literal written as in source ("..." or r#"..."#);
 // false when the text is not a plain or raw string literal without suffix,
 // or holds an escape that the language does not accept.
-bool string_literal_value(std::string_view literal, std::string &value);
+bool string_literal_value(TextView literal, Text &value);
+// The same into another string type (std::string in the tests and tools).
+template <class String>
+bool string_literal_value(TextView literal, String &value) {
+    Text text;
+    if (!string_literal_value(literal, text)) return false;
+    value = String(text.data(), text.size());
+    return true;
+}
 
 }  // namespace zd
 

@@ -12,7 +12,7 @@ namespace {
 // ":: core :: compile_error ! { "message" }" per parser message: the tokens
 // before the braces point at the message's start, the literal and the
 // braces at its end.
-TokenStream compile_errors(const std::vector<ParseError> &errors) {
+TokenStream compile_errors(const Array<ParseError> &errors) {
     TokenStream out;
     for (const ParseError &e : errors) {
         out.punct(':', true, e.start);
@@ -54,7 +54,7 @@ Result<TokenStream> expand(uint32_t derive, const Input &input, const zd_host &h
 // message of a failure.
 struct Owned {
     TokenStream tokens;
-    std::string message;
+    Text message;
 };
 
 }  // namespace
@@ -69,8 +69,8 @@ extern "C" int zd_expand(uint32_t derive, const zd_token *tokens, size_t count, 
         owned = new zd::Owned;
         out->owner = owned;
         if (count > zd::max_records) {
-            owned->message = "zarn-derive: the item has more than " +
-                             std::to_string(zd::max_records) + " tokens";
+            owned->message =
+                "zarn-derive: the item has more than " + zd::decimal(zd::max_records) + " tokens";
             out->text = owned->message.data();
             out->text_len = owned->message.size();
             return ZD_FAILED;
@@ -78,7 +78,7 @@ extern "C" int zd_expand(uint32_t derive, const zd_token *tokens, size_t count, 
         const zd::Input input(tokens, count, text, text_len);
         zd::Result<zd::TokenStream> result = zd::expand(derive, input, *host);
         if (result.ok()) {
-            owned->tokens = std::move(*result);
+            owned->tokens = zd::move(*result);
             out->tokens = owned->tokens.records().data();
             out->count = owned->tokens.records().size();
             out->text = owned->tokens.text().data();

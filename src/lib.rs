@@ -503,3 +503,54 @@ pub fn signed(input: TokenStream) -> TokenStream {
 pub fn unsigned(input: TokenStream) -> TokenStream {
     host::expand(Derive::Unsigned, input)
 }
+
+#[cfg(test)]
+mod tests {
+    const LIB: &str = include_str!("lib.rs");
+
+    /// Each `#[proc_macro_derive(Name ...)]` function, with the `Derive::...`
+    /// that its body expands.
+    fn derive_functions() -> Vec<(&'static str, &'static str)> {
+        const ATTR: &str = "\n#[proc_macro_derive(";
+        LIB.match_indices(ATTR)
+            .map(|(at, _)| {
+                let rest = &LIB[at + ATTR.len()..];
+                let name = rest.split([',', ')']).next().expect("a derive name").trim();
+                let body = &rest[..rest.find("\n}").expect("the function ends")];
+                let called = body
+                    .split("Derive::")
+                    .nth(1)
+                    .and_then(|s| s.split(|c: char| !c.is_alphanumeric()).next())
+                    .unwrap_or("");
+                (name, called)
+            })
+            .collect()
+    }
+
+    /// A function copied from another derive's and renamed, but still
+    /// expanding the other derive, exports a second copy of that derive under
+    /// the new name; the exported table and the ids do not show it.
+    #[test]
+    fn each_derive_function_expands_its_own_derive() {
+        let functions = derive_functions();
+        assert!(!functions.is_empty(), "lib.rs has derive functions");
+        for (name, called) in &functions {
+            assert_eq!(
+                name, called,
+                "#[proc_macro_derive({name})] expands Derive::{called}"
+            );
+        }
+    }
+
+    /// The crate documentation's table lists every derive, in table order.
+    #[test]
+    fn the_crate_docs_list_every_derive() {
+        let documented: Vec<&str> = LIB
+            .lines()
+            .filter_map(|line| line.strip_prefix("//! | [`"))
+            .filter_map(|rest| rest.split('`').next())
+            .collect();
+        let exported: Vec<&str> = derive_functions().iter().map(|(name, _)| *name).collect();
+        assert_eq!(documented, exported);
+    }
+}

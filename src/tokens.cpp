@@ -1,14 +1,12 @@
 #include "tokens.hpp"
 
-#include <utility>  // std::move
-
 namespace zd {
 
 Input::Input(const zd_token *tokens, size_t count, const char *text, size_t text_len)
     : tokens_(tokens), count_(count), text_(text) {
     if (count >= UINT32_MAX) return;
-    match_.assign(count, 0);
-    std::vector<uint32_t> open;  // explicit stack: nesting depth is unbounded
+    match_.resize(count);
+    Array<uint32_t> open;  // explicit stack: nesting depth is unbounded
     for (uint32_t i = 0; i < count; ++i) {
         const zd_token &t = tokens[i];
         if (t.kind > ZD_CLOSE) return;
@@ -37,15 +35,20 @@ Input::Input(const zd_token *tokens, size_t count, const char *text, size_t text
     valid_ = open.empty();
 }
 
-std::string Input::display_ident(uint32_t i) const {
-    std::string s;
+Text Input::display_ident(uint32_t i) const {
+    Text s;
     if (kind(i) == Kind::RawIdent) s = "r#";
     s.append(text(i));
     return s;
 }
 
-void TokenStream::push(uint8_t kind, uint8_t aux, bool joint, Span span,
-                       std::string_view text) {
+TokenStream::TokenStream(const TokenStream &other) = default;
+TokenStream::TokenStream(TokenStream &&other) noexcept = default;
+TokenStream &TokenStream::operator=(const TokenStream &other) = default;
+TokenStream &TokenStream::operator=(TokenStream &&other) noexcept = default;
+TokenStream::~TokenStream() = default;
+
+void TokenStream::push(uint8_t kind, uint8_t aux, bool joint, Span span, TextView text) {
     zd_out_token t{};
     t.kind = kind;
     t.aux = aux;
@@ -57,12 +60,12 @@ void TokenStream::push(uint8_t kind, uint8_t aux, bool joint, Span span,
     records_.push_back(t);
 }
 
-void TokenStream::ident(std::string_view text, Span span) { push(ZD_OUT_IDENT, 0, false, span, text); }
+void TokenStream::ident(TextView text, Span span) { push(ZD_OUT_IDENT, 0, false, span, text); }
 void TokenStream::punct(char c, bool joint, Span span) {
     push(ZD_OUT_PUNCT, static_cast<uint8_t>(c), joint, span, {});
 }
-void TokenStream::literal(std::string_view text, Span span) { push(ZD_OUT_LITERAL, 0, false, span, text); }
-void TokenStream::string(std::string_view value, Span span) { push(ZD_OUT_STRING, 0, false, span, value); }
+void TokenStream::literal(TextView text, Span span) { push(ZD_OUT_LITERAL, 0, false, span, text); }
+void TokenStream::string(TextView value, Span span) { push(ZD_OUT_STRING, 0, false, span, value); }
 void TokenStream::open(Delim delim, Span span) {
     push(ZD_OUT_OPEN, static_cast<uint8_t>(delim), false, span, {});
 }
@@ -89,7 +92,7 @@ void TokenStream::append(const TokenStream &other) {
 
 void TokenStream::append(TokenStream &&other) {
     if (records_.empty() && text_.empty()) {
-        *this = std::move(other);
+        *this = move(other);
     } else {
         append(static_cast<const TokenStream &>(other));
     }
@@ -139,17 +142,17 @@ static_assert(!template_valid("{"));
 static_assert(!template_valid("}"));
 
 void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes) {
-    std::string_view s = tpl.text;
+    const TextView s = tpl.text;
     size_t pos = 0;
     while (pos < s.size()) {
         size_t end = s.find(' ', pos);
-        if (end == std::string_view::npos) end = s.size();
-        std::string_view word = s.substr(pos, end - pos);
+        if (end == TextView::npos) end = s.size();
+        const TextView word = s.substr(pos, end - pos);
         pos = end + 1;
         if (word.empty()) continue;
         const char c = word[0];
         if (c == '$') {
-            std::string_view name = word.substr(1);
+            const TextView name = word.substr(1);
             for (const Hole &h : holes)
                 if (h.name == name && h.stream) out.append(*h.stream);
         } else if (word.size() == 1 && (c == '(' || c == '[' || c == '{')) {

@@ -7,10 +7,8 @@
 #include <stdint.h>
 
 #include <initializer_list>  // template holes
-#include <string>       // output text blob, messages
-#include <string_view>  // token texts
-#include <vector>       // record arrays
 
+#include "containers.hpp"
 #include "wire.hpp"
 
 namespace zd {
@@ -47,8 +45,8 @@ public:
     uint32_t size() const { return static_cast<uint32_t>(count_); }
 
     Kind kind(uint32_t i) const { return static_cast<Kind>(tokens_[i].kind); }
-    std::string_view text(uint32_t i) const {
-        return std::string_view(text_ + tokens_[i].text_off, tokens_[i].text_len);
+    TextView text(uint32_t i) const {
+        return TextView(text_ + tokens_[i].text_off, tokens_[i].text_len);
     }
     char punct(uint32_t i) const { return static_cast<char>(tokens_[i].aux); }
     bool joint(uint32_t i) const { return tokens_[i].joint != 0; }
@@ -62,20 +60,20 @@ public:
     bool is_punct(uint32_t i, char c) const {
         return kind(i) == Kind::Punct && punct(i) == c;
     }
-    bool is_ident(uint32_t i, std::string_view s) const {
+    bool is_ident(uint32_t i, TextView s) const {
         return kind(i) == Kind::Ident && text(i) == s;
     }
     bool is_group(uint32_t i, Delim d) const {
         return kind(i) == Kind::Open && delim(i) == d;
     }
     // The identifier as the user wrote it: `r#` restored on raw identifiers.
-    std::string display_ident(uint32_t i) const;
+    Text display_ident(uint32_t i) const;
 
 private:
     const zd_token *tokens_;
     size_t count_;
     const char *text_;
-    std::vector<uint32_t> match_;
+    Array<uint32_t> match_;
     bool valid_ = false;
 };
 
@@ -89,11 +87,20 @@ struct Range {
 // Output under construction: flat records with open and close marks.
 class TokenStream {
 public:
-    void ident(std::string_view text, Span span = call_site);
+    // Copied, moved and destroyed in tokens.cpp: every expander holds
+    // streams, and each unit would otherwise compile these again.
+    TokenStream() = default;
+    TokenStream(const TokenStream &other);
+    TokenStream(TokenStream &&other) noexcept;
+    TokenStream &operator=(const TokenStream &other);
+    TokenStream &operator=(TokenStream &&other) noexcept;
+    ~TokenStream();
+
+    void ident(TextView text, Span span = call_site);
     // Alone unless `joint`; spaced as the compiler glues operators.
     void punct(char c, bool joint = false, Span span = call_site);
-    void literal(std::string_view text, Span span = call_site);
-    void string(std::string_view value, Span span = call_site);
+    void literal(TextView text, Span span = call_site);
+    void string(TextView value, Span span = call_site);
     void open(Delim delim, Span span = call_site);
     void close();
     // An exact copy of the input tree at `record`, with all its spans.
@@ -104,10 +111,10 @@ public:
     // The same, taking the other's buffers when this stream is empty.
     void append(TokenStream &&other);
 
-    const std::vector<zd_out_token> &records() const { return records_; }
-    const std::string &text() const { return text_; }
-    std::string_view text(const zd_out_token &t) const {
-        return std::string_view(text_).substr(t.text_off, t.text_len);
+    const Array<zd_out_token> &records() const { return records_; }
+    const Text &text() const { return text_; }
+    TextView text(const zd_out_token &t) const {
+        return TextView(text_).substr(t.text_off, t.text_len);
     }
     bool empty() const { return records_.empty(); }
     void clear() {
@@ -120,14 +127,14 @@ public:
     }
 
 private:
-    void push(uint8_t kind, uint8_t aux, bool joint, Span span, std::string_view text);
-    std::vector<zd_out_token> records_;
-    std::string text_;
+    void push(uint8_t kind, uint8_t aux, bool joint, Span span, TextView text);
+    Array<zd_out_token> records_;
+    Text text_;
 };
 
 // A named hole of a template and the stream that fills it.
 struct Hole {
-    std::string_view name;
+    TextView name;
     const TokenStream *stream;
 };
 
@@ -137,7 +144,7 @@ struct Hole {
 // literal, `$name` is a hole, and every other word is an identifier. All
 // new tokens carry the call-site span.
 struct Template {
-    std::string_view text;
+    TextView text;
 };
 
 // Character classes of the template checker, by ASCII code: letters and

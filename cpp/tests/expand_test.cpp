@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>  // getenv, for ZARN_BLESS
 
-#include <fstream>  // the golden file
+#include <cstdio>     // std::remove
+#include <fstream>    // the golden file
+#include <iterator>   // reading the file back
+#include <stdexcept>  // what blessing throws
 #include <string>
 #include <vector>
 
@@ -59,6 +62,21 @@ std::string golden_output(const GoldenCase &c) {
     return e.ok() ? e.text() : "failed: " + e.message;
 }
 
+// Writes the golden file at `path`: the preamble, then each case with its
+// output. Every output is computed before the file is opened, so a case that
+// cannot be expanded (a derive that is not in ZD_DERIVES, a source that does
+// not lex) throws and leaves the file as it was instead of cutting it short.
+void write_golden(const std::string &path, const std::vector<std::string> &preamble,
+                  const std::vector<GoldenCase> &cases) {
+    std::string text;
+    for (const std::string &l : preamble) text += l + '\n';
+    for (const GoldenCase &c : cases)
+        text += c.derive + ": " + c.source + "\n    " + golden_output(c) + "\n\n";
+    std::ofstream out(path);
+    out << text;
+    if (!out.good()) throw std::runtime_error("cannot write " + path);
+}
+
 TEST(Golden, Expansions) {
     const std::string path = std::string(ZD_GOLDENS) + "/expansions.txt";
     std::ifstream in(path);
@@ -77,18 +95,42 @@ TEST(Golden, Expansions) {
         }
     }
     ASSERT_FALSE(cases.empty());
+    // Every derive of ZD_DERIVES has a case, so that a new derive cannot go
+    // without goldens; blessing cannot add them, only their outputs.
+    for (const char *derive : zd::derive_names) {
+        bool covered = false;
+        for (const GoldenCase &c : cases) covered = covered || c.derive == derive;
+        EXPECT_TRUE(covered) << "no case of " << derive << " in " << path << "; write a line `"
+                             << derive << ": item` and bless";
+    }
     const char *bless = getenv("ZARN_BLESS");
     if (bless && *bless) {
-        std::ofstream out(path);
-        for (const std::string &l : preamble) out << l << '\n';
-        for (const GoldenCase &c : cases)
-            out << c.derive << ": " << c.source << "\n    " << golden_output(c) << "\n\n";
-        ASSERT_TRUE(out.good()) << "cannot write " << path;
+        write_golden(path, preamble, cases);
         return;
     }
     for (const GoldenCase &c : cases)
         EXPECT_EQ(golden_output(c), c.expected)
             << c.derive << ": " << c.source << " (ZARN_BLESS=1 rewrites " << path << ")";
+}
+
+// A case that throws while blessing leaves the golden file untouched.
+TEST(Golden, BlessingACaseThatThrowsKeepsTheFile) {
+    const std::string path = testing::TempDir() + "zarn_golden_bless.txt";
+    const std::string kept = "Zero: struct A(u8);\n    kept\n\n";
+    std::ofstream(path) << kept;
+    const std::vector<GoldenCase> cases = {{"Zero", "struct A(u8);", ""},
+                                           {"NoSuchDerive", "struct B(u8);", ""}};
+    EXPECT_THROW(write_golden(path, {}, cases), std::invalid_argument);
+    std::ifstream in(path);
+    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after, kept);
+    // And a blessing that succeeds writes every case.
+    write_golden(path, {"# preamble"}, {cases[0]});
+    std::ifstream again(path);
+    const std::string written((std::istreambuf_iterator<char>(again)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, "# preamble\nZero: struct A(u8);\n    " + golden_output(cases[0]) + "\n\n");
+    std::remove(path.c_str());
 }
 
 // ---------------------------------------------------------------------------
@@ -252,9 +294,6 @@ TEST(Identifier, TheCoreTellsTheHostItsVerdict) {
 // nothing.
 
 TEST(Deprecated, AllowStandsBeforeEveryImplAndNowhereElse) {
-    const char *const all_derives[] = {"FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast",
-                                       "Zero",          "One",         "Zarn",    "Float",
-                                       "Signed",        "Unsigned"};
     struct Case {
         const char *item;   // with the attribute under test
         const char *plain;  // the same item without it
@@ -281,7 +320,7 @@ TEST(Deprecated, AllowStandsBeforeEveryImplAndNowhereElse) {
     };
     const std::string allow = "# [ allow ( deprecated ) ] ";
     for (const Case &c : cases) {
-        for (const char *derive : all_derives) {
+        for (const char *derive : zd::derive_names) {
             const std::string d = derive;
             if (c.enum_item && d != "FromPrimitive" && d != "ToPrimitive" && d != "Unsigned")
                 continue;
@@ -501,9 +540,8 @@ TEST(Forwarding, FloatCopiesAMultiTokenInnerEverywhere) {
 // Generic items: every impl declares the item's parameters, names the item
 // with its arguments, and bounds what it needs of the field's type.
 
-const char *const all_derives[] = {"FromPrimitive", "ToPrimitive", "ZarnOps", "ZarnCast",
-                                   "Zero",          "One",         "Zarn",    "Float",
-                                   "Signed",        "Unsigned"};
+// Every derive of ZD_DERIVES, so that a new one is covered without a list to extend.
+const auto &all_derives = zd::derive_names;
 
 // Puts generics into every impl head of `text`: "impl X for Name {" becomes
 // "impl <params> X for Name <args> where <own>, <bound of X> {", with the
