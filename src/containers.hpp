@@ -19,34 +19,56 @@
 namespace zd {
 
 // std::move, without <utility>.
-template <class T> struct without_reference { using type = T; };
-template <class T> struct without_reference<T &> { using type = T; };
-template <class T> struct without_reference<T &&> { using type = T; };
+template <class T>
+struct without_reference {
+    using type = T;
+};
+template <class T>
+struct without_reference<T &> {
+    using type = T;
+};
+template <class T>
+struct without_reference<T &&> {
+    using type = T;
+};
 template <class T>
 constexpr typename without_reference<T>::type &&move(T &&value) noexcept {
     return static_cast<typename without_reference<T>::type &&>(value);
 }
 
 // A value of type T in an unevaluated operand (std::declval).
-template <class T> T &&declared() noexcept;
+template <class T>
+T &&declared() noexcept;
 
 class TextView;
 class Text;
 
 // Whether S is a string type from outside the core, which the core's own
 // texts convert to: not TextView or Text, which convert by construction.
-template <class S> struct foreign_text { static constexpr bool value = true; };
-template <> struct foreign_text<TextView> { static constexpr bool value = false; };
-template <> struct foreign_text<Text> { static constexpr bool value = false; };
-template <bool condition> struct only_if {};
-template <> struct only_if<true> { using type = void; };
+template <class S>
+struct foreign_text {
+    static constexpr bool value = true;
+};
+template <>
+struct foreign_text<TextView> {
+    static constexpr bool value = false;
+};
+template <>
+struct foreign_text<Text> {
+    static constexpr bool value = false;
+};
+template <bool condition>
+struct only_if {};
+template <>
+struct only_if<true> {
+    using type = void;
+};
 
 // The type of a conversion to S made from a pointer and a length, for
 // foreign string types only.
 template <class S>
-using foreign_text_from_parts =
-    decltype(typename only_if<foreign_text<S>::value>::type(),
-             S(declared<const char *>(), declared<size_t>()));
+using foreign_text_from_parts = decltype(typename only_if<foreign_text<S>::value>::type(),
+                                         S(declared<const char *>(), declared<size_t>()));
 
 // A view of text that it does not own, as std::string_view; constexpr, so
 // that the core's templates and tables are checked when it is compiled.
@@ -194,7 +216,8 @@ public:
         reserve(other.size_);
         for (const T &value : other) push_back(value);
     }
-    Array(Array &&other) noexcept : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
+    Array(Array &&other) noexcept
+        : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
         other.data_ = nullptr;
         other.size_ = other.capacity_ = 0;
     }

@@ -7,8 +7,8 @@ namespace {
 
 // The fourteen primitive types, in the order their methods are emitted.
 constexpr const char *primitives[] = {
-    "i64", "u64", "isize", "i8", "i16", "i32", "i128",
-    "usize", "u8", "u16", "u32", "u128", "f32", "f64",
+    "i64",   "u64", "isize", "i8",  "i16",  "i32", "i128",
+    "usize", "u8",  "u16",   "u32", "u128", "f32", "f64",
 };
 
 TokenStream ident_stream(TextView text) {
@@ -41,8 +41,8 @@ Result<Array<TokenStream>> unit_variant_clauses(const Context &cx, const Item &i
         if (v.fields.kind != FieldsKind::Unit) {
             return Failure{Text("`") + trait +
                            "` can be applied only to unitary enums and newtypes, " +
-                           cx.input.display_ident(item.name) + "::" +
-                           cx.input.display_ident(v.name) + " is either struct or tuple"};
+                           cx.input.display_ident(item.name) +
+                           "::" + cx.input.display_ident(v.name) + " is either struct or tuple"};
         }
         const TokenStream variant = copy_of(v.name);
         clauses.emplace_back();
@@ -79,13 +79,19 @@ void newtype_form(const Conversion &c, const TokenStream &name, const TokenStrea
         const TokenStream m = ident_stream(Text(c.method_prefix) + prim);
         const TokenStream t = ident_stream(prim);
         emit(methods, c.method,
-             {{"method", &m}, {"prim", &t}, {"inner", &inner}, {"traits", &traits},
+             {{"method", &m},
+              {"prim", &t},
+              {"inner", &inner},
+              {"traits", &traits},
               {"name", &name}});
     }
     const TokenStream where = generics.where_inner_implements(inner, traits, c.trait);
     emit(out, c.impl,
-         {{"traits", &traits}, {"name", &name}, {"methods", &methods},
-          {"impl_generics", &generics.params}, {"ty_generics", &generics.args},
+         {{"traits", &traits},
+          {"name", &name},
+          {"methods", &methods},
+          {"impl_generics", &generics.params},
+          {"ty_generics", &generics.args},
           {"where_clause", &where}});
 }
 
@@ -141,8 +147,12 @@ Result<TokenStream> from_primitive_enum(const Context &cx, const Item &item,
                      "# [ inline ] "
                      "fn from_u64 ( n : u64 ) -> :: core :: option :: Option < Self > { "
                      "< Self as $traits :: FromPrimitive > :: from_i64 ( n as i64 ) } }"),
-         {{"traits", &traits}, {"name", &name}, {"param", &param}, {"clauses", &clauses},
-          {"impl_generics", &generics.params}, {"ty_generics", &generics.args},
+         {{"traits", &traits},
+          {"name", &name},
+          {"param", &param},
+          {"clauses", &clauses},
+          {"impl_generics", &generics.params},
+          {"ty_generics", &generics.args},
           {"where_clause", &where}});
     return out;
 }
@@ -170,15 +180,19 @@ Result<TokenStream> to_primitive_enum(const Context &cx, const Item &item,
     const TokenStream where = generics.where_clause(TokenStream());
     TokenStream out;
     emit(out,
-         ZD_TEMPLATE("impl $impl_generics $traits :: ToPrimitive for $name $ty_generics "
-                     "$where_clause { "
-                     "# [ inline ] # [ allow ( trivial_numeric_casts ) ] "
-                     "fn to_i64 ( & self ) -> :: core :: option :: Option < i64 > { $match } "
-                     "# [ inline ] "
-                     "fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { "
-                     "< Self as $traits :: ToPrimitive > :: to_i64 ( self ) . map ( | x | x as u64 ) } }"),
-         {{"traits", &traits}, {"name", &name}, {"match", &match},
-          {"impl_generics", &generics.params}, {"ty_generics", &generics.args},
+         ZD_TEMPLATE(
+             "impl $impl_generics $traits :: ToPrimitive for $name $ty_generics "
+             "$where_clause { "
+             "# [ inline ] # [ allow ( trivial_numeric_casts ) ] "
+             "fn to_i64 ( & self ) -> :: core :: option :: Option < i64 > { $match } "
+             "# [ inline ] "
+             "fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { "
+             "< Self as $traits :: ToPrimitive > :: to_i64 ( self ) . map ( | x | x as u64 ) } }"),
+         {{"traits", &traits},
+          {"name", &name},
+          {"match", &match},
+          {"impl_generics", &generics.params},
+          {"ty_generics", &generics.args},
           {"where_clause", &where}});
     return out;
 }
@@ -195,13 +209,15 @@ TokenStream cast_param(const Context &cx, const Item &item, const NewtypeParts &
 
 Result<TokenStream> derive_from_primitive(const Context &cx, const Item &item) {
     const Conversion c{
-        "FromPrimitive", "from_",
+        "FromPrimitive",
+        "from_",
         ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
                     ":: core :: option :: Option < Self > { "
                     "< $inner as $traits :: FromPrimitive > :: $method ( n ) . map ( $name ) }"),
         ZD_TEMPLATE("impl $impl_generics $traits :: FromPrimitive for $name $ty_generics "
                     "$where_clause { $methods }"),
-        "n", "n",
+        "n",
+        "n",
         from_primitive_enum,
     };
     return conversion(cx, item, c);
@@ -209,13 +225,15 @@ Result<TokenStream> derive_from_primitive(const Context &cx, const Item &item) {
 
 Result<TokenStream> derive_to_primitive(const Context &cx, const Item &item) {
     const Conversion c{
-        "ToPrimitive", "to_",
+        "ToPrimitive",
+        "to_",
         ZD_TEMPLATE("# [ inline ] fn $method ( & self ) -> "
                     ":: core :: option :: Option < $prim > { "
                     "< $inner as $traits :: ToPrimitive > :: $method ( & self . 0 ) }"),
         ZD_TEMPLATE("impl $impl_generics $traits :: ToPrimitive for $name $ty_generics "
                     "$where_clause { $methods }"),
-        "", "x",
+        "",
+        "x",
         to_primitive_enum,
     };
     return conversion(cx, item, c);

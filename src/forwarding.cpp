@@ -96,8 +96,7 @@ constexpr TextView float_bindings = "a b n base other x y";
 constexpr bool float_rows_valid() {
     for (const FloatMethod &m : float_methods) {
         if (!template_valid(m.params) || !template_valid(m.plain_type)) return false;
-        if ((m.returns == Returns::Plain) == TextView(m.plain_type).empty())
-            return false;
+        if ((m.returns == Returns::Plain) == TextView(m.plain_type).empty()) return false;
         if (m.returns == Returns::PairOfSelf &&
             !(has_word(float_bindings, "x") && has_word(float_bindings, "y")))
             return false;
@@ -146,8 +145,8 @@ TokenStream float_method_tokens(const Context &, const Item &, const NewtypePart
         emit(params, Template{m.params});
         float_args(m.params, args);
         emit(type, Template{m.plain_type});
-        const Holes holes{{"method", &method}, {"params", &params}, {"args", &args},
-                          {"type", &type},     {"name", &parts.name}, {"inner", &parts.inner},
+        const Holes holes{{"method", &method},     {"params", &params},   {"args", &args},
+                          {"type", &type},         {"name", &parts.name}, {"inner", &parts.inner},
                           {"traits", &traits.path}};
         switch (m.returns) {
         case Returns::Self:
@@ -201,8 +200,11 @@ Result<TokenStream> derive_unsigned(const Context &cx, const Item &item) {
     emit(out,
          ZD_TEMPLATE("impl $impl_generics $traits :: Unsigned for $name $ty_generics "
                      "$where_clause { }"),
-         {{"traits", &traits->path}, {"name", &name}, {"impl_generics", &generics.params},
-          {"ty_generics", &generics.args}, {"where_clause", &where}});
+         {{"traits", &traits->path},
+          {"name", &name},
+          {"impl_generics", &generics.params},
+          {"ty_generics", &generics.args},
+          {"where_clause", &where}});
     return ZarnTraits::wrap(*traits, move(out));
 }
 
@@ -281,8 +283,12 @@ Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item) {
                          "# [ inline ] fn $method ( self , other : Self ) -> Self { "
                          "$name ( < $inner as :: core :: ops :: $trait > :: $method "
                          "( self . 0 , other . 0 ) ) } }"),
-             {{"trait", &trait}, {"method", &method}, {"name", &p.name}, {"inner", &p.inner},
-              {"impl_generics", &p.generics.params}, {"ty_generics", &p.generics.args},
+             {{"trait", &trait},
+              {"method", &method},
+              {"name", &p.name},
+              {"inner", &p.inner},
+              {"impl_generics", &p.generics.params},
+              {"ty_generics", &p.generics.args},
               {"where_clause", &where}});
     }
     return out;

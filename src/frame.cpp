@@ -42,9 +42,12 @@ bool in_table(const uint32_t (&table)[N][2], uint32_t c) {
     size_t lo = 0, hi = N;
     while (lo < hi) {
         const size_t mid = lo + (hi - lo) / 2;
-        if (c < table[mid][0]) hi = mid;
-        else if (c > table[mid][1]) lo = mid + 1;
-        else return true;
+        if (c < table[mid][0])
+            hi = mid;
+        else if (c > table[mid][1])
+            lo = mid + 1;
+        else
+            return true;
     }
     return false;
 }
@@ -100,9 +103,9 @@ Result<ZarnTraits> ZarnTraits::resolve(const Context &cx, const Item &item) {
         uint32_t handle = 0;
         MessageSink message;
         const Text &text = attr.str_value;
-        const bool made = cx.host.make_ident(cx.host.ctx, text.data(), text.size(),
-                                             attr.str_record, is_identifier(text) ? 1 : 0,
-                                             &handle, append_to_message, &message) != 0;
+        const bool made = cx.host.make_ident(cx.host.ctx, text.data(), text.size(), attr.str_record,
+                                             is_identifier(text) ? 1 : 0, &handle,
+                                             append_to_message, &message) != 0;
         if (message.out_of_memory) throw std::bad_alloc();
         if (!made) {
             return Failure{message.text.empty() ? "`" + text + "` is not a valid identifier"
@@ -178,8 +181,7 @@ TokenStream ImplGenerics::where_clause(const TokenStream &bounds) const {
 }
 
 TokenStream ImplGenerics::where_inner_implements(const TokenStream &inner,
-                                                 const TokenStream &traits,
-                                                 TextView trait) const {
+                                                 const TokenStream &traits, TextView trait) const {
     if (!generic) return TokenStream();
     TokenStream name, bound;
     name.ident(trait);
@@ -240,14 +242,12 @@ Result<InnerType> newtype_inner(const Context &cx, const Item &item) {
     InnerType inner;
     if (item.body != BodyKind::Struct || item.fields.list.size() != 1) return inner;
     switch (item.fields.kind) {
-    case FieldsKind::Named:
-        return Failure{named_field_failure};
+    case FieldsKind::Named: return Failure{named_field_failure};
     case FieldsKind::Unnamed:
         inner.found = true;
         inner.tokens.copy(cx.input, item.fields.list.front().ty);
         break;
-    case FieldsKind::Unit:
-        break;
+    case FieldsKind::Unit: break;
     }
     return inner;
 }
@@ -264,8 +264,8 @@ Result<NewtypeParts> newtype_parts(const Context &cx, const Item &item) {
     return parts;
 }
 
-Result<TokenStream> forward(const Context &cx, const Item &item, const char *trait,
-                            Template impl, TextView bindings, OwnHole own) {
+Result<TokenStream> forward(const Context &cx, const Item &item, const char *trait, Template impl,
+                            TextView bindings, OwnHole own) {
     const Result<NewtypeParts> parts = newtype_parts(cx, item);
     if (!parts.ok()) return parts.failure();
     const Result<ZarnTraits> traits = ZarnTraits::resolve(cx, item);
@@ -278,9 +278,13 @@ Result<TokenStream> forward(const Context &cx, const Item &item, const char *tra
     TokenStream out;
     allow_deprecated(item, out);
     emit(out, impl,
-         {{"traits", &traits->path}, {"name", &parts->name}, {"inner", &parts->inner},
-          {"impl_generics", &parts->generics.params}, {"ty_generics", &parts->generics.args},
-          {"where_clause", &where}, {own.name, &own_tokens}});
+         {{"traits", &traits->path},
+          {"name", &parts->name},
+          {"inner", &parts->inner},
+          {"impl_generics", &parts->generics.params},
+          {"ty_generics", &parts->generics.args},
+          {"where_clause", &where},
+          {own.name, &own_tokens}});
     return ZarnTraits::wrap(*traits, move(out));
 }
 

@@ -103,10 +103,10 @@ extern const char *const newtype_only_failure;
 // generic parameters all three are empty, so its impls are the non-generic
 // templates token for token.
 struct ImplGenerics {
-    bool generic = false;    // the item has at least one generic parameter
-    TokenStream params;      // `< 'a : 'b , T : Copy , const N : usize >`, without defaults
-    TokenStream args;        // `< 'a , T , N >`, in declaration order
-    TokenStream predicates;  // the item's own where predicates, as written
+    bool generic = false;        // the item has at least one generic parameter
+    TokenStream params;          // `< 'a : 'b , T : Copy , const N : usize >`, without defaults
+    TokenStream args;            // `< 'a , T , N >`, in declaration order
+    TokenStream predicates;      // the item's own where predicates, as written
     bool ends_in_comma = false;  // ... and whether a `,` follows the last one
 
     static ImplGenerics of(const Item &item, const Input &input);
@@ -181,8 +181,8 @@ struct OwnHole {
 // holes $traits, $name, $inner, $impl_generics, $ty_generics and
 // $where_clause (the field's type bound by `trait`), and `own` if given,
 // then the wrapper.
-Result<TokenStream> forward(const Context &cx, const Item &item, const char *trait,
-                            Template impl, TextView bindings = {}, OwnHole own = {});
+Result<TokenStream> forward(const Context &cx, const Item &item, const char *trait, Template impl,
+                            TextView bindings = {}, OwnHole own = {});
 
 }  // namespace zd
 

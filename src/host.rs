@@ -83,7 +83,15 @@ impl Flat {
         flat
     }
 
-    fn push(&mut self, kind: u8, aux: u8, joint: bool, text: &str, span: Span, tree: Option<TokenTree>) {
+    fn push(
+        &mut self,
+        kind: u8,
+        aux: u8,
+        joint: bool,
+        text: &str,
+        span: Span,
+        tree: Option<TokenTree>,
+    ) {
         self.records.push(InToken {
             kind,
             aux,
@@ -283,7 +291,11 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
         let tree: TokenTree = match r.kind {
             ZD_OUT_IDENT => Ident::new(piece, span).into(),
             ZD_OUT_PUNCT => {
-                let spacing = if r.joint != 0 { Spacing::Joint } else { Spacing::Alone };
+                let spacing = if r.joint != 0 {
+                    Spacing::Joint
+                } else {
+                    Spacing::Alone
+                };
                 let mut p = Punct::new(r.aux as char, spacing);
                 p.set_span(span);
                 p.into()

@@ -23,14 +23,14 @@ enum class AttrForm : uint8_t {
 struct Attribute {
     uint32_t pound = no_record;  // the `#`
     uint32_t bracket = no_record;
-    Range path;                  // the path tokens, inside the brackets
+    Range path;  // the path tokens, inside the brackets
     AttrForm form = AttrForm::Other;
-    bool is_zarn_traits = false;  // the path is exactly the identifier `zarn_traits`
-                                  // (also written raw: `r#zarn_traits` is the same one)
-    bool is_deprecated = false;   // the path is exactly the identifier `deprecated`
-    Range value;                  // name-value form: the expression
-    bool value_is_str = false;    // the expression is a string literal
-    Text str_value;               // its value after escape processing
+    bool is_zarn_traits = false;      // the path is exactly the identifier `zarn_traits`
+                                      // (also written raw: `r#zarn_traits` is the same one)
+    bool is_deprecated = false;       // the path is exactly the identifier `deprecated`
+    Range value;                      // name-value form: the expression
+    bool value_is_str = false;        // the expression is a string literal
+    Text str_value;                   // its value after escape processing
     uint32_t str_record = no_record;  // the literal record
 };
 
@@ -38,8 +38,8 @@ enum class BodyKind : uint8_t { Struct, Enum, Union };
 enum class FieldsKind : uint8_t { Named, Unnamed, Unit };
 
 struct Field {
-    Range attrs;   // the field's attribute tokens
-    Range vis;     // empty when the field is private
+    Range attrs;                // the field's attribute tokens
+    Range vis;                  // empty when the field is private
     uint32_t name = no_record;  // named fields only
     Range ty;
 };
@@ -78,13 +78,13 @@ struct Item {
     BodyKind body = BodyKind::Struct;
     uint32_t keyword = no_record;  // `struct`, `enum` or `union`
     uint32_t name = no_record;
-    Range generics;      // `< ... >` including the angle brackets
+    Range generics;                      // `< ... >` including the angle brackets
     Array<GenericParam> generic_params;  // in declaration order
-    Range where_clause;  // from `where` to the body or `;`
-    Range where_predicates;        // the same without `where`
-    bool where_ends_in_comma = false;  // the last predicate is followed by `,`
-    Fields fields;       // struct and union
-    Array<Variant> variants;  // enum
+    Range where_clause;                  // from `where` to the body or `;`
+    Range where_predicates;              // the same without `where`
+    bool where_ends_in_comma = false;    // the last predicate is followed by `,`
+    Fields fields;                       // struct and union
+    Array<Variant> variants;             // enum
 };
 
 // One parser message, pointing from `start` to `end` (both input records,

@@ -161,8 +161,8 @@
 mod host;
 mod wire;
 
-use wire::Derive;
 use proc_macro::TokenStream;
+use wire::Derive;
 
 /// Derives `zarn_traits::FromPrimitive` for a field-less enum or a newtype.
 ///

@@ -108,11 +108,10 @@ uint32_t Parser::consume_vis(uint32_t pos, const Scope &s) {
     if (pos < s.end && in_.is_group(pos, Delim::Paren)) {
         uint32_t first = pos + 1, close = in_.close_of(pos);
         bool restricted =
-            first < close &&
-            ((in_.next(first) == close &&
-              (in_.is_ident(first, "crate") || in_.is_ident(first, "self") ||
-               in_.is_ident(first, "super"))) ||
-             in_.is_ident(first, "in"));
+            first < close && ((in_.next(first) == close &&
+                               (in_.is_ident(first, "crate") || in_.is_ident(first, "self") ||
+                                in_.is_ident(first, "super"))) ||
+                              in_.is_ident(first, "in"));
         if (restricted) pos = close + 1;
     }
     return pos;

@@ -9,7 +9,7 @@ namespace {
 // path and a `|` opens closure parameters.
 bool takes_operand(TextView word) {
     static constexpr TextView words[] = {
-        "async", "break", "const", "else", "for", "if",    "in",     "let",
+        "async", "break", "const", "else",   "for",    "if",     "in",    "let",
         "match", "move",  "mut",   "return", "static", "unsafe", "while", "yield",
     };
     for (TextView w : words)
@@ -44,9 +44,10 @@ bool unescape(TextView body, Text &out) {
         case 'x': {
             if (i + 2 >= body.size()) return false;
             auto hex = [](char h) {
-                return h >= '0' && h <= '9' ? h - '0'
+                return h >= '0' && h <= '9'   ? h - '0'
                        : h >= 'a' && h <= 'f' ? h - 'a' + 10
-                       : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+                       : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                              : -1;
             };
             int hi = hex(body[i + 1]), lo = hex(body[i + 2]);
             if (hi < 0 || hi > 7 || lo < 0) return false;  // ASCII only
@@ -63,14 +64,14 @@ bool unescape(TextView body, Text &out) {
             for (; j < body.size() && body[j] != '}'; ++j) {
                 char h = body[j];
                 if (h == '_') continue;
-                int v = h >= '0' && h <= '9' ? h - '0'
+                int v = h >= '0' && h <= '9'   ? h - '0'
                         : h >= 'a' && h <= 'f' ? h - 'a' + 10
-                        : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+                        : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                               : -1;
                 if (v < 0 || ++digits > 6) return false;
                 cp = cp * 16 + static_cast<uint32_t>(v);
             }
-            if (j == body.size() || digits == 0 || cp > 0x10FFFF ||
-                (cp >= 0xD800 && cp <= 0xDFFF))
+            if (j == body.size() || digits == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
                 return false;
             if (cp < 0x80) {
                 out.push_back(static_cast<char>(cp));
@@ -90,19 +91,21 @@ bool unescape(TextView body, Text &out) {
             i = j;
             break;
         }
-        case '\n': case '\r': case ' ': case '\t': {
+        case '\n':
+        case '\r':
+        case ' ':
+        case '\t': {
             // A line continuation skips the newline and the whitespace after it.
             size_t j = i;
             if (body[j] == '\r' && (j + 1 >= body.size() || body[j + 1] != '\n')) return false;
-            while (j < body.size() && (body[j] == ' ' || body[j] == '\t' ||
-                                       body[j] == '\n' || body[j] == '\r'))
+            while (j < body.size() &&
+                   (body[j] == ' ' || body[j] == '\t' || body[j] == '\n' || body[j] == '\r'))
                 ++j;
             if (body[i] != '\n' && body[i] != '\r') return false;
             i = j - 1;
             break;
         }
-        default:
-            return false;
+        default: return false;
         }
     }
     return true;
@@ -120,7 +123,12 @@ bool Parser::glues(char a, char b) {
     case '.': return b == '.' || b == '=';
     case ':': return b == ':';
     case '-': return b == '>' || b == '=';
-    case '!': case '+': case '*': case '/': case '%': case '^': return b == '=';
+    case '!':
+    case '+':
+    case '*':
+    case '/':
+    case '%':
+    case '^': return b == '=';
     default: return false;
     }
 }
@@ -257,8 +265,7 @@ bool Parser::parse_expr(uint32_t &pos, const Scope &s, Range &out) {
             pos = in_.next(i);
             operand = false;
             break;
-        case Kind::Close:
-            return fail("unexpected closing delimiter", i, i);
+        case Kind::Close: return fail("unexpected closing delimiter", i, i);
         case Kind::Punct: {
             const char c = in_.punct(i);
             if (c == '<' && (operand || (i >= 2 && in_.is_punct(i - 1, ':') &&

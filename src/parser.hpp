@@ -95,8 +95,7 @@ private:
     // The range with every enclosing `None` group that spans it all removed:
     // what a declarative macro's fragment looks like once unwrapped.
     Range without_none_groups(Range r) const {
-        while (r.begin < r.end && in_.is_group(r.begin, Delim::None) &&
-               in_.next(r.begin) == r.end)
+        while (r.begin < r.end && in_.is_group(r.begin, Delim::None) && in_.next(r.begin) == r.end)
             r = Range{r.begin + 1, in_.close_of(r.begin)};
         return r;
     }
@@ -110,8 +109,7 @@ private:
     bool parse_name(uint32_t &pos, const Scope &s, uint32_t &name, TextView what);
     bool parse_angle_brackets(uint32_t &pos, const Scope &s);
     uint32_t consume_lifetime(uint32_t pos, const Scope &s) const;
-    bool consume_generics(uint32_t &pos, const Scope &s, Range &out,
-                          Array<GenericParam> &params);
+    bool consume_generics(uint32_t &pos, const Scope &s, Range &out, Array<GenericParam> &params);
     bool consume_where_clause(uint32_t &pos, const Scope &s, bool at_brace, bool at_semi,
                               Item &item);
     bool parse_type(uint32_t &pos, const Scope &s, Range &out);
@@ -124,7 +122,6 @@ private:
     bool parse_fields(uint32_t group, Fields &out);
     bool parse_variants(uint32_t group, Array<Variant> &out);
 };
-
 
 }  // namespace zd
 

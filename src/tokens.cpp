@@ -108,8 +108,10 @@ namespace {
 
 Delim delim_of(char c) {
     switch (c) {
-    case '(': case ')': return Delim::Paren;
-    case '[': case ']': return Delim::Bracket;
+    case '(':
+    case ')': return Delim::Paren;
+    case '[':
+    case ']': return Delim::Bracket;
     default: return Delim::Brace;
     }
 }
@@ -125,18 +127,18 @@ static_assert(template_valid("impl $impl_generics $traits :: Zero for $name { }"
 static_assert(template_valid("# [ inline ] fn f ( self , a : & Self ) -> bool { a . 0 == 1 }"));
 static_assert(template_valid("match x { _ => y , } ; z ? ! * | @"));
 static_assert(template_valid(""));
-static_assert(!template_valid("a <= b"));       // an operator the engine cannot glue
+static_assert(!template_valid("a <= b"));  // an operator the engine cannot glue
 static_assert(!template_valid("a && b"));
 static_assert(!template_valid("x ..= y"));
 static_assert(!template_valid("& 'static str"));  // a lifetime
 static_assert(!template_valid("' a"));
 static_assert(!template_valid("{# inline ] }"));  // a missing space
 static_assert(!template_valid("f ( x )y"));
-static_assert(!template_valid("$ name"));         // a hole without a name
+static_assert(!template_valid("$ name"));  // a hole without a name
 static_assert(!template_valid("$1"));
-static_assert(!template_valid("\"text\""));        // a string literal
-static_assert(!template_valid("r#type"));         // a raw identifier
-static_assert(!template_valid("( ]"));            // unbalanced or crossed groups
+static_assert(!template_valid("\"text\""));  // a string literal
+static_assert(!template_valid("r#type"));    // a raw identifier
+static_assert(!template_valid("( ]"));       // unbalanced or crossed groups
 static_assert(!template_valid("( [ ) ]"));
 static_assert(!template_valid("{"));
 static_assert(!template_valid("}"));
@@ -164,8 +166,8 @@ void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes) {
         } else if (word == "::" || word == "->" || word == "=>" || word == "==") {
             out.punct(word[0], true);
             out.punct(word[1], false);
-        } else if (word.size() == 1 && !(c == '_' || (c >= 'a' && c <= 'z') ||
-                                         (c >= 'A' && c <= 'Z'))) {
+        } else if (word.size() == 1 &&
+                   !(c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
             out.punct(c, false);
         } else {
             out.ident(word);

@@ -53,19 +53,11 @@ public:
     Delim delim(uint32_t i) const { return static_cast<Delim>(tokens_[i].aux); }
     // For an open record: the index of its close record.
     uint32_t close_of(uint32_t i) const { return match_[i]; }
-    uint32_t next(uint32_t i) const {
-        return kind(i) == Kind::Open ? match_[i] + 1 : i + 1;
-    }
+    uint32_t next(uint32_t i) const { return kind(i) == Kind::Open ? match_[i] + 1 : i + 1; }
 
-    bool is_punct(uint32_t i, char c) const {
-        return kind(i) == Kind::Punct && punct(i) == c;
-    }
-    bool is_ident(uint32_t i, TextView s) const {
-        return kind(i) == Kind::Ident && text(i) == s;
-    }
-    bool is_group(uint32_t i, Delim d) const {
-        return kind(i) == Kind::Open && delim(i) == d;
-    }
+    bool is_punct(uint32_t i, char c) const { return kind(i) == Kind::Punct && punct(i) == c; }
+    bool is_ident(uint32_t i, TextView s) const { return kind(i) == Kind::Ident && text(i) == s; }
+    bool is_group(uint32_t i, Delim d) const { return kind(i) == Kind::Open && delim(i) == d; }
     // The identifier as the user wrote it: `r#` restored on raw identifiers.
     Text display_ident(uint32_t i) const;
 
@@ -212,10 +204,10 @@ constexpr bool template_valid(const char *s) {
 }
 
 // Fails to compile when the template text is not valid.
-#define ZD_TEMPLATE(s)                                                 \
-    ([] {                                                              \
+#define ZD_TEMPLATE(s)                                                  \
+    ([] {                                                               \
         static_assert(::zd::template_valid(s), "invalid template: " s); \
-        return ::zd::Template{s};                                      \
+        return ::zd::Template{s};                                       \
     }())
 
 // Appends the template's tokens to `out`, filling each `$name` from `holes`.

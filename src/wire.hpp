@@ -46,8 +46,8 @@ enum {
     ZD_OUT_STRING = 3,   // a string literal whose value is text, span
     ZD_OUT_OPEN = 4,     // aux delimiter, span
     ZD_OUT_CLOSE = 5,
-    ZD_OUT_COPY = 6,     // span field: input record whose whole tree is copied
-    ZD_OUT_HOST = 7,     // span field: handle of a token the host made
+    ZD_OUT_COPY = 6,  // span field: input record whose whole tree is copied
+    ZD_OUT_HOST = 7,  // span field: handle of a token the host made
 };
 
 #define ZD_CALL_SITE 0xFFFFFFFFu
@@ -112,9 +112,8 @@ enum { ZD_DERIVES(ZD_DERIVE_ID) ZD_DERIVE_COUNT };
 // Expands one derive. On ZD_OK `out` holds the generated records; on
 // ZD_FAILED `out->text` holds the failure message and there are no records.
 // Always call zd_output_free afterwards.
-int zd_expand(uint32_t derive, const zd_token *tokens, size_t count,
-              const char *text, size_t text_len, const zd_host *host,
-              zd_output *out) ZD_NOEXCEPT;
+int zd_expand(uint32_t derive, const zd_token *tokens, size_t count, const char *text,
+              size_t text_len, const zd_host *host, zd_output *out) ZD_NOEXCEPT;
 
 void zd_output_free(zd_output *out) ZD_NOEXCEPT;
 

@@ -172,7 +172,11 @@ mod tests {
                 differences.push(format!("{key:?}: {value:?} in wire.hpp, absent here"));
             }
         }
-        assert!(differences.is_empty(), "{what} differ:\n{}", differences.join("\n"));
+        assert!(
+            differences.is_empty(),
+            "{what} differ:\n{}",
+            differences.join("\n")
+        );
     }
 
     /// A number as the header writes it: decimal or `0x` hexadecimal, with
@@ -195,7 +199,11 @@ mod tests {
         while let Some(start) = rest.find("enum {") {
             let body = &rest[start + "enum {".len()..];
             let end = body.find('}').expect("an enum of wire.hpp is closed");
-            for entry in body[..end].split(',').map(str::trim).filter(|e| !e.is_empty()) {
+            for entry in body[..end]
+                .split(',')
+                .map(str::trim)
+                .filter(|e| !e.is_empty())
+            {
                 match entry.split_once('=') {
                     Some((name, value)) => {
                         let value = number(value)
@@ -297,7 +305,10 @@ mod tests {
                 _ => number(expr).unwrap_or_else(|| panic!("`{line}`: a value in bytes")) as usize,
             };
             let fact = (record.to_owned(), op, field.to_owned());
-            assert!(facts.insert(fact, value).is_none(), "`{line}` is stated twice");
+            assert!(
+                facts.insert(fact, value).is_none(),
+                "`{line}` is stated twice"
+            );
         }
         facts
     }
@@ -326,10 +337,40 @@ mod tests {
                 )*
             }};
         }
-        record!("zd_token", InToken { kind, aux, joint, reserved, text_off, text_len });
-        record!("zd_out_token", OutToken { kind, aux, joint, reserved, span, text_off, text_len });
+        record!(
+            "zd_token",
+            InToken {
+                kind,
+                aux,
+                joint,
+                reserved,
+                text_off,
+                text_len
+            }
+        );
+        record!(
+            "zd_out_token",
+            OutToken {
+                kind,
+                aux,
+                joint,
+                reserved,
+                span,
+                text_off,
+                text_len
+            }
+        );
         record!("zd_host", Host { ctx, make_ident });
-        record!("zd_output", Output { tokens, count, text, text_len, owner });
+        record!(
+            "zd_output",
+            Output {
+                tokens,
+                count,
+                text,
+                text_len,
+                owner
+            }
+        );
         facts
     }
 
@@ -342,7 +383,10 @@ mod tests {
             if let Some(rest) = line.trim().strip_prefix("typedef struct ") {
                 let record = rest.split_whitespace().next().expect("a record name");
                 let size = (record.to_owned(), "sizeof", String::new());
-                assert!(header.contains_key(&size), "wire.hpp asserts the layout of {record}");
+                assert!(
+                    header.contains_key(&size),
+                    "wire.hpp asserts the layout of {record}"
+                );
             }
         }
     }
@@ -381,12 +425,18 @@ mod tests {
     /// The names of the core's derive list, in id order: the string of each
     /// `X(ZD_..., "Name", expander)` line of `ZD_DERIVES`.
     fn core_derive_names() -> Vec<&'static str> {
-        let list = &WIRE[WIRE.find("#define ZD_DERIVES(X)").expect("wire.hpp has ZD_DERIVES")..];
+        let list = &WIRE[WIRE
+            .find("#define ZD_DERIVES(X)")
+            .expect("wire.hpp has ZD_DERIVES")..];
         list.lines()
             .skip(1)
             .map(str::trim)
             .take_while(|line| line.starts_with("X("))
-            .map(|line| line.split('"').nth(1).expect("an X(...) line names its derive"))
+            .map(|line| {
+                line.split('"')
+                    .nth(1)
+                    .expect("an X(...) line names its derive")
+            })
             .collect()
     }
 
@@ -394,9 +444,16 @@ mod tests {
     fn derive_ids_are_the_cores() {
         let core = core_derive_names();
         let ours: Vec<&str> = Derive::ALL.iter().map(|d| d.name()).collect();
-        assert_eq!(ours, core, "Derive and ZD_DERIVES list the same derives in the same order");
+        assert_eq!(
+            ours, core,
+            "Derive and ZD_DERIVES list the same derives in the same order"
+        );
         for (id, derive) in Derive::ALL.iter().enumerate() {
-            assert_eq!(*derive as usize, id, "{:?} has the id of its place in ZD_DERIVES", derive);
+            assert_eq!(
+                *derive as usize, id,
+                "{:?} has the id of its place in ZD_DERIVES",
+                derive
+            );
         }
     }
 }
