@@ -321,10 +321,12 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
                 &[("name", name), ("variant", v)],
             );
         }
-        out.push_str(
+        fill(
+            out,
             "{ :: core :: option :: Option :: None } } \
              # [ inline ] fn from_u64 ( n : u64 ) -> :: core :: option :: Option < Self > { \
-             Self :: from_i64 ( n as i64 ) } }",
+             < Self as $traits :: FromPrimitive > :: from_i64 ( n as i64 ) } }",
+            &[("traits", t)],
         );
     })
 }
@@ -373,9 +375,11 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
             }
             out.push_str("} )");
         }
-        out.push_str(
+        fill(
+            out,
             " } # [ inline ] fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { \
-             self . to_i64 ( ) . map ( | x | x as u64 ) } }",
+             < Self as $traits :: ToPrimitive > :: to_i64 ( self ) . map ( | x | x as u64 ) } }",
+            &[("traits", t)],
         );
     })
 }

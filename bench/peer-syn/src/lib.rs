@@ -164,7 +164,7 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
                 }
                 #[inline]
                 fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                    Self::from_i64(n as i64)
+                    <Self as #t::FromPrimitive>::from_i64(n as i64)
                 }
             }
         }
@@ -214,7 +214,7 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
                 }
                 #[inline]
                 fn to_u64(&self) -> ::core::option::Option<u64> {
-                    self.to_i64().map(|x| x as u64)
+                    <Self as #t::ToPrimitive>::to_i64(self).map(|x| x as u64)
                 }
             }
         }
