@@ -449,11 +449,13 @@ def build_row(label, times, names):
     return [label] + [f"{median(times[n]):.2f} s (min {min(times[n]):.2f})" for n in names]
 
 
-def section_build(rep, quick):
+def section_dep(rep, quick):
+    """The clean build as a dependency of an empty crate, the way users get
+    the crate: the part of the build section that carries its main goals,
+    short enough (a few minutes) to repeat in a quiet moment."""
     log("build: fetching dependencies")
     deps = {key: dep_crate(key) for key, _, _, _ in DERIVE_CRATES}
-    projects = {key: project_crate(key) for key in PROJECT_KEYS}
-    for d in [c[3] for c in DERIVE_CRATES] + list(deps.values()) + list(projects.values()):
+    for d in [c[3] for c in DERIVE_CRATES] + list(deps.values()):
         run(["cargo", "fetch", "--manifest-path", os.path.join(d, "Cargo.toml")])
     rounds = 3 if quick else 9
     jobs_list = (2, NPROC)
@@ -495,6 +497,19 @@ def section_build(rep, quick):
              f"{ours2:.2f} s vs {noop2:.2f} s = {ours2 / noop2:.2f}x", ours2 <= 4.5 * noop2)
     rep.goal(f"as a dependency, -j{NPROC}: zarn-derive <= 0.4 x syn peer",
              f"{oursn:.2f} s vs {synn:.2f} s = {oursn / synn:.2f}x", oursn <= 0.4 * synn)
+
+
+
+def section_build(rep, quick):
+    section_dep(rep, quick)
+    deps = {key: dep_crate(key) for key, _, _, _ in DERIVE_CRATES}
+    log("build: fetching the realistic project's dependencies")
+    projects = {key: project_crate(key) for key in PROJECT_KEYS}
+    for d in projects.values():
+        run(["cargo", "fetch", "--manifest-path", os.path.join(d, "Cargo.toml")])
+    rounds = 3 if quick else 9
+    jobs_list = (2, NPROC)
+    keys = [k for k, _, _, _ in DERIVE_CRATES]
 
     # The crate on its own, as its developers build it.
     top = {}
@@ -653,7 +668,7 @@ def section_core_compile(rep, quick):
         src = c[c.index("-c") + 1]
         rows.append([os.path.basename(src)] + [f"{ph.get(k, 0.0):.2f}" for k in TIME_REPORT_ROWS])
     rep.add("GCC's own account of the shipped units (`-ftime-report`, wall seconds; the report "
-            "itself slows the compile): parsing is mostly the standard headers.")
+            "itself slows the compile): parsing covers the headers and the unit's own code.")
     rep.add()
     rep.add(table(["unit", "parsing", "template inst.", "deferred", "opt and generate", "total"],
                   rows))
@@ -1247,7 +1262,7 @@ def main():
     ap = argparse.ArgumentParser(description="zarn-derive benchmarks")
     ap.add_argument("--quick", action="store_true",
                     help="smaller crates, fewer runs, no variants or profiles")
-    ap.add_argument("--only", action="append", choices=["build", "expand", "micro"],
+    ap.add_argument("--only", action="append", choices=["build", "dep", "expand", "micro"],
                     help="run only this section (may be repeated)")
     args = ap.parse_args()
     sections = args.only or ["build", "expand", "micro"]
@@ -1265,7 +1280,8 @@ def main():
     loads = []
     for s in sections:
         before = os.getloadavg()[0]
-        {"build": section_build, "expand": section_expand, "micro": section_micro}[s](
+        {"build": section_build, "dep": section_dep, "expand": section_expand,
+         "micro": section_micro}[s](
             body, args.quick)
         loads.append(f"{s} {before:.1f} -> {os.getloadavg()[0]:.1f}")
     rep.add("- load average (1 min) at the start and end of each section: " + "; ".join(loads) +

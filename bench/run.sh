@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Runs the performance benchmarks of zarn-derive and prints the report.
 #
-#   bench/run.sh                 everything (about 15-20 minutes on 15 cores)
+#   bench/run.sh                 everything (about 45 minutes on 15 cores)
 #   bench/run.sh --quick         smaller crates, fewer runs, no profiles (a few
 #                                minutes)
 #   bench/run.sh --only build    one section: build, expand or micro
 #                                (repeatable; combines with --quick)
+#   bench/run.sh --only dep      only the clean build as a dependency of an
+#                                empty crate, the build section's main goals
+#                                (a few minutes, for a quiet moment)
 #
 # Sections: clean build time against a syn-based peer and a no-op floor (as
 # a dependency of an empty crate, on its own, and in a realistic project with
