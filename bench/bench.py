@@ -182,23 +182,22 @@ def interleaved_builds(cases, jobs, rounds):
     return times
 
 
+def manifest(name, dependencies):
+    """The Cargo.toml of a generated crate: its own workspace, so that it is
+    never taken for a member of the repository's."""
+    return (f'[package]\nname = "{name}"\nversion = "0.0.0"\nedition = "2021"\n'
+            f'publish = false\n\n[workspace]\n\n[dependencies]\n' +
+            "".join(line + "\n" for line in dependencies))
+
+
 def dep_crate(key):
     """An empty library crate whose one dependency is the derive crate: the
     derive crate built the way users get it."""
     _, _, package, path = next(c for c in DERIVE_CRATES if c[0] == key)
     d = os.path.join(WORK, "dep", key)
     os.makedirs(os.path.join(d, "src"), exist_ok=True)
-    write_if_changed(os.path.join(d, "Cargo.toml"), f"""[package]
-name = "empty-user-{key}"
-version = "0.0.0"
-edition = "2021"
-publish = false
-
-[workspace]
-
-[dependencies]
-{package} = {{ path = "{path}" }}
-""")
+    write_if_changed(os.path.join(d, "Cargo.toml"),
+                     manifest(f"empty-user-{key}", [f'{package} = {{ path = "{path}" }}']))
     write_if_changed(os.path.join(d, "src", "lib.rs"), "")
     # The same dependency versions as the derive crate's own build.
     lock = os.path.join(path, "Cargo.lock")
@@ -258,16 +257,7 @@ pub struct Model{i} {{
     pub score: Option<f64>,
     pub parent: Option<Box<Model{i}>>,
 }}""")
-    write_if_changed(os.path.join(d, "Cargo.toml"), f"""[package]
-name = "project-{key}"
-version = "0.0.0"
-edition = "2021"
-publish = false
-
-[workspace]
-
-[dependencies]
-""" + "\n".join(deps) + "\n")
+    write_if_changed(os.path.join(d, "Cargo.toml"), manifest(f"project-{key}", deps))
     write_if_changed(os.path.join(d, "src", "lib.rs"), "\n".join(src) + "\n")
     return d
 
@@ -452,7 +442,8 @@ def build_row(label, times, names):
 def section_dep(rep, quick):
     """The clean build as a dependency of an empty crate, the way users get
     the crate: the part of the build section that carries its main goals,
-    short enough (a few minutes) to repeat in a quiet moment."""
+    short enough (a few minutes) to repeat in a quiet moment. Returns the
+    dependent crates it wrote."""
     log("build: fetching dependencies")
     deps = {key: dep_crate(key) for key, _, _, _ in DERIVE_CRATES}
     for d in [c[3] for c in DERIVE_CRATES] + list(deps.values()):
@@ -497,12 +488,11 @@ def section_dep(rep, quick):
              f"{ours2:.2f} s vs {noop2:.2f} s = {ours2 / noop2:.2f}x", ours2 <= 4.5 * noop2)
     rep.goal(f"as a dependency, -j{NPROC}: zarn-derive <= 0.4 x syn peer",
              f"{oursn:.2f} s vs {synn:.2f} s = {oursn / synn:.2f}x", oursn <= 0.4 * synn)
-
+    return deps
 
 
 def section_build(rep, quick):
-    section_dep(rep, quick)
-    deps = {key: dep_crate(key) for key, _, _, _ in DERIVE_CRATES}
+    deps = section_dep(rep, quick)
     log("build: fetching the realistic project's dependencies")
     projects = {key: project_crate(key) for key in PROJECT_KEYS}
     for d in projects.values():
