@@ -24,7 +24,7 @@ unpacked=$(ls -d "$work"/zarn-derive-*/)
 
 # Nothing beyond the crate's own sources, build script and docs.
 unexpected=$(tar -tzf "$crate" | sed 's|^[^/]*/||' |
-    grep -v -E '^(Cargo\.toml|Cargo\.toml\.orig|Cargo\.lock|\.cargo_vcs_info\.json|build\.rs|README\.md|LICENSE|src/[a-z_]+\.(rs|cpp|hpp)|src/sources\.txt)$' || true)
+    grep -v -E '^(Cargo\.toml|Cargo\.toml\.orig|Cargo\.lock|\.cargo_vcs_info\.json|build\.rs|README\.md|LICENSE|src/[a-z0-9_]+\.(rs|cpp|hpp)|src/sources\.txt)$' || true)
 if [ -n "$unexpected" ]; then
     echo "unexpected files in the package:" >&2
     echo "$unexpected" >&2
