@@ -78,14 +78,16 @@ mod unix {
     }
 
     /// The default flags per compiler family, chosen by measurement
-    /// (bench/RESULTS.md): the optimisation level that compiles fastest
-    /// while expansion stays close to the text floor (-O0 does not: the core
-    /// then runs several times slower), and for GCC -pipe, which runs the
-    /// assembler beside the compiler instead of after it.
+    /// (bench/RESULTS.md): no optimisation, which compiles fastest, and
+    /// which the core is written for (its small accessors are inlined
+    /// regardless, and its hot loops are plain), so that expansion stays
+    /// close to the text floor; for GCC also -pipe, which runs the assembler
+    /// beside the compiler instead of after it. A compiler of neither family
+    /// gets -O1: nothing is known of how fast its unoptimised code runs.
     fn defaults(family: Family) -> &'static [&'static str] {
         match family {
-            Family::Gcc => &["-Og", "-pipe"],
-            Family::Clang => &["-O1"],
+            Family::Gcc => &["-O0", "-pipe"],
+            Family::Clang => &["-O0"],
             Family::Other => &["-O1"],
         }
     }

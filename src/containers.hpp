@@ -3,7 +3,7 @@
 // std::vector. The standard headers cost every translation unit of the core
 // about 0.2 s to parse (<string> alone most of it), as much as some units'
 // own code, and every build of the crate pays for them; these need only
-// <new>. They allocate through ::operator new, so a failed allocation is the
+// <new> and <string.h>. They allocate through ::operator new, so a failed allocation is the
 // std::bad_alloc that the C entry turns into its "out of memory" failure.
 //
 // TextView and Text convert to and from any string type that has data()
@@ -13,8 +13,18 @@
 #define ZARN_DERIVE_CONTAINERS_HPP
 
 #include <stddef.h>  // size_t
+#include <string.h>  // memcpy
 
 #include <new>  // ::operator new, placement new, std::bad_alloc
+
+// Small accessors that are inlined even when the core is compiled without
+// optimisation, as it is by default for the build's speed: unoptimised, each
+// would be a call, and these calls were most of the core's run time.
+#if defined(__GNUC__)
+#define ZD_INLINE __attribute__((always_inline)) inline
+#else
+#define ZD_INLINE inline
+#endif
 
 namespace zd {
 
@@ -32,7 +42,7 @@ struct without_reference<T &&> {
     using type = T;
 };
 template <class T>
-constexpr typename without_reference<T>::type &&move(T &&value) noexcept {
+ZD_INLINE constexpr typename without_reference<T>::type &&move(T &&value) noexcept {
     return static_cast<typename without_reference<T>::type &&>(value);
 }
 
@@ -76,13 +86,13 @@ class TextView {
 public:
     static constexpr size_t npos = static_cast<size_t>(-1);
 
-    constexpr TextView() = default;
-    constexpr TextView(const char *text) : data_(text), size_(length(text)) {}
-    constexpr TextView(const char *data, size_t size) : data_(data), size_(size) {}
+    ZD_INLINE constexpr TextView() {}
+    ZD_INLINE constexpr TextView(const char *text) : data_(text), size_(length(text)) {}
+    ZD_INLINE constexpr TextView(const char *data, size_t size) : data_(data), size_(size) {}
     // From any string type with data() and size(), Text included.
     template <class S, class = decltype(static_cast<const char *>(declared<const S &>().data()),
                                         static_cast<size_t>(declared<const S &>().size()))>
-    constexpr TextView(const S &text) : data_(text.data()), size_(text.size()) {}
+    ZD_INLINE constexpr TextView(const S &text) : data_(text.data()), size_(text.size()) {}
 
     // To std::string, std::string_view and the like.
     template <class S, class = foreign_text_from_parts<S>>
@@ -90,17 +100,17 @@ public:
         return S(data_, size_);
     }
 
-    constexpr const char *data() const { return data_; }
-    constexpr size_t size() const { return size_; }
-    constexpr bool empty() const { return size_ == 0; }
-    constexpr char operator[](size_t i) const { return data_[i]; }
-    constexpr char front() const { return data_[0]; }
-    constexpr char back() const { return data_[size_ - 1]; }
-    constexpr const char *begin() const { return data_; }
-    constexpr const char *end() const { return data_ + size_; }
+    ZD_INLINE constexpr const char *data() const { return data_; }
+    ZD_INLINE constexpr size_t size() const { return size_; }
+    ZD_INLINE constexpr bool empty() const { return size_ == 0; }
+    ZD_INLINE constexpr char operator[](size_t i) const { return data_[i]; }
+    ZD_INLINE constexpr char front() const { return data_[0]; }
+    ZD_INLINE constexpr char back() const { return data_[size_ - 1]; }
+    ZD_INLINE constexpr const char *begin() const { return data_; }
+    ZD_INLINE constexpr const char *end() const { return data_ + size_; }
 
     // The text from `pos`, at most `count` characters of it.
-    constexpr TextView substr(size_t pos, size_t count = npos) const {
+    ZD_INLINE constexpr TextView substr(size_t pos, size_t count = npos) const {
         if (pos > size_) pos = size_;
         const size_t rest = size_ - pos;
         return TextView(data_ + pos, count < rest ? count : rest);
@@ -121,7 +131,7 @@ public:
     }
 
 private:
-    static constexpr size_t length(const char *text) {
+    ZD_INLINE static constexpr size_t length(const char *text) {
         size_t n = 0;
         while (text[n]) ++n;
         return n;
@@ -132,13 +142,13 @@ private:
 };
 
 // Free functions, not friends, so that comparing a Text finds them too.
-constexpr bool operator==(TextView a, TextView b) {
+ZD_INLINE constexpr bool operator==(TextView a, TextView b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i]) return false;
     return true;
 }
-constexpr bool operator!=(TextView a, TextView b) { return !(a == b); }
+ZD_INLINE constexpr bool operator!=(TextView a, TextView b) { return !(a == b); }
 
 // Growable text that owns its characters, as std::string: always followed
 // by a NUL, and data() is never null.
@@ -159,14 +169,14 @@ public:
         return S(data(), size_);
     }
 
-    const char *data() const { return data_ ? data_ : ""; }
-    size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    char operator[](size_t i) const { return data_[i]; }
-    char &operator[](size_t i) { return data_[i]; }
-    char back() const { return data_[size_ - 1]; }
-    const char *begin() const { return data(); }
-    const char *end() const { return data() + size_; }
+    ZD_INLINE const char *data() const { return data_ ? data_ : ""; }
+    ZD_INLINE size_t size() const { return size_; }
+    ZD_INLINE bool empty() const { return size_ == 0; }
+    ZD_INLINE char operator[](size_t i) const { return data_[i]; }
+    ZD_INLINE char &operator[](size_t i) { return data_[i]; }
+    ZD_INLINE char back() const { return data_[size_ - 1]; }
+    ZD_INLINE const char *begin() const { return data(); }
+    ZD_INLINE const char *end() const { return data() + size_; }
 
     void append(TextView text);
     void push_back(char c);
@@ -234,21 +244,21 @@ public:
         ::operator delete(data_);
     }
 
-    size_t size() const { return size_; }
-    size_t capacity() const { return capacity_; }
-    bool empty() const { return size_ == 0; }
-    T *data() { return data_; }
-    const T *data() const { return data_; }
-    T *begin() { return data_; }
-    T *end() { return data_ + size_; }
-    const T *begin() const { return data_; }
-    const T *end() const { return data_ + size_; }
-    T &operator[](size_t i) { return data_[i]; }
-    const T &operator[](size_t i) const { return data_[i]; }
-    T &front() { return data_[0]; }
-    const T &front() const { return data_[0]; }
-    T &back() { return data_[size_ - 1]; }
-    const T &back() const { return data_[size_ - 1]; }
+    ZD_INLINE size_t size() const { return size_; }
+    ZD_INLINE size_t capacity() const { return capacity_; }
+    ZD_INLINE bool empty() const { return size_ == 0; }
+    ZD_INLINE T *data() { return data_; }
+    ZD_INLINE const T *data() const { return data_; }
+    ZD_INLINE T *begin() { return data_; }
+    ZD_INLINE T *end() { return data_ + size_; }
+    ZD_INLINE const T *begin() const { return data_; }
+    ZD_INLINE const T *end() const { return data_ + size_; }
+    ZD_INLINE T &operator[](size_t i) { return data_[i]; }
+    ZD_INLINE const T &operator[](size_t i) const { return data_[i]; }
+    ZD_INLINE T &front() { return data_[0]; }
+    ZD_INLINE const T &front() const { return data_[0]; }
+    ZD_INLINE T &back() { return data_[size_ - 1]; }
+    ZD_INLINE const T &back() const { return data_[size_ - 1]; }
 
     // The value may be an element of this array: it is copied or moved
     // before the elements move to a larger buffer.
@@ -280,7 +290,21 @@ public:
     }
     void pop_back() { data_[--size_].~T(); }
     void clear() {
-        while (size_ > 0) pop_back();
+        if constexpr (trivial) {
+            size_ = 0;
+        } else {
+            while (size_ > 0) pop_back();
+        }
+    }
+    // Copies of `count` elements from `first`, which is not in this array.
+    void append(const T *first, size_t count) {
+        reserve(size_ + count);
+        if constexpr (trivial) {
+            if (count > 0) memcpy(static_cast<void *>(data_ + size_), first, count * sizeof(T));
+            size_ += count;
+        } else {
+            for (size_t i = 0; i < count; ++i) push_back(first[i]);
+        }
     }
     // `size` elements: the first ones kept, new ones value-initialised.
     void resize(size_t size) {
@@ -303,14 +327,23 @@ public:
     }
 
 private:
+    // Elements that are copied as bytes and need no destructor, such as the
+    // output records: a loop of element moves and destructor calls would be
+    // most of the time spent growing and freeing them.
+    static constexpr bool trivial = __is_trivially_copyable(T);
+
     void grow() { relocate(capacity_ ? 2 * capacity_ : 4); }
     void relocate(size_t capacity) {
         static_assert(noexcept(T(declared<T &&>())), "elements move without throwing");
         if (capacity > static_cast<size_t>(-1) / sizeof(T)) throw std::bad_alloc();
         T *fresh = static_cast<T *>(::operator new(capacity * sizeof(T)));
-        for (size_t i = 0; i < size_; ++i) {
-            new (fresh + i) T(move(data_[i]));
-            data_[i].~T();
+        if constexpr (trivial) {
+            if (size_ > 0) memcpy(static_cast<void *>(fresh), data_, size_ * sizeof(T));
+        } else {
+            for (size_t i = 0; i < size_; ++i) {
+                new (fresh + i) T(move(data_[i]));
+                data_[i].~T();
+            }
         }
         ::operator delete(data_);
         data_ = fresh;

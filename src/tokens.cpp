@@ -56,7 +56,7 @@ void TokenStream::push(uint8_t kind, uint8_t aux, bool joint, Span span, TextVie
     t.span = span;
     t.text_off = static_cast<uint32_t>(text_.size());
     t.text_len = static_cast<uint32_t>(text.size());
-    text_.append(text);
+    if (!text.empty()) text_.append(text);
     records_.push_back(t);
 }
 
@@ -81,13 +81,12 @@ void TokenStream::append(const TokenStream &other) {
     text_.append(other.text_);
     // Grown geometrically: a reserve of the exact size would reallocate on
     // every append to a full array.
-    const size_t needed = records_.size() + other.records_.size();
+    const size_t first = records_.size();
+    const size_t needed = first + other.records_.size();
     const size_t doubled = 2 * records_.capacity();
     if (needed > records_.capacity()) records_.reserve(needed > doubled ? needed : doubled);
-    for (zd_out_token t : other.records_) {
-        t.text_off += shift;
-        records_.push_back(t);
-    }
+    records_.append(other.records_.data(), other.records_.size());
+    for (size_t i = first; i < needed; ++i) records_[i].text_off += shift;
 }
 
 void TokenStream::append(TokenStream &&other) {
@@ -116,8 +115,6 @@ Delim delim_of(char c) {
     }
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
 // The template checker, case by case: words it takes, and the words and
@@ -144,14 +141,18 @@ static_assert(!template_valid("{"));
 static_assert(!template_valid("}"));
 
 void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes) {
-    const TextView s = tpl.text;
-    size_t pos = 0;
-    while (pos < s.size()) {
-        size_t end = s.find(' ', pos);
-        if (end == TextView::npos) end = s.size();
-        const TextView word = s.substr(pos, end - pos);
-        pos = end + 1;
-        if (word.empty()) continue;
+    // Word by word, with pointers rather than find and substr: this loop is
+    // most of an expansion's time, and the core may be compiled unoptimised.
+    const char *pos = tpl.text.begin();
+    const char *const end = tpl.text.end();
+    while (pos < end) {
+        if (*pos == ' ') {
+            ++pos;
+            continue;
+        }
+        const char *const start = pos;
+        while (pos < end && *pos != ' ') ++pos;
+        const TextView word(start, static_cast<size_t>(pos - start));
         const char c = word[0];
         if (c == '$') {
             const TextView name = word.substr(1);
@@ -161,10 +162,10 @@ void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes) {
             out.open(delim_of(c));
         } else if (word.size() == 1 && (c == ')' || c == ']' || c == '}')) {
             out.close();
-        } else if (is_digit(c)) {
+        } else if (c >= '0' && c <= '9') {
             out.literal(word);
-        } else if (word == "::" || word == "->" || word == "=>" || word == "==") {
-            out.punct(word[0], true);
+        } else if (word.size() == 2 && is_joint_pair(c, word[1])) {
+            out.punct(c, true);
             out.punct(word[1], false);
         } else if (word.size() == 1 &&
                    !(c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {

@@ -153,6 +153,12 @@ constexpr unsigned char template_chars[128] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 4, 4, 0,  // p-z { | } ~ DEL
 };
 
+// The two-character operators a template may hold, emitted as a joint
+// punctuation and the one after it: `::`, `->`, `=>`, `==`.
+constexpr bool is_joint_pair(char a, char b) {
+    return (a == ':' && b == ':') || (b == '>' && (a == '-' || a == '=')) || (a == '=' && b == '=');
+}
+
 // Whether a template is well formed: every word is a hole (`$` and a
 // name), an identifier (a letter or `_`, then letters, digits and `_`), a
 // literal (a digit, then letters, digits, `_` and `.`), one of the four
@@ -186,9 +192,7 @@ constexpr bool template_valid(const char *s) {
         } else if (s[end] && s[end] != ' ') {
             const char d = s[end++];
             if (s[end] && s[end] != ' ') return false;
-            if (!((c == ':' && d == ':') || (c == '-' && d == '>') || (c == '=' && d == '>') ||
-                  (c == '=' && d == '=')))
-                return false;
+            if (!is_joint_pair(c, d)) return false;
         } else if (first != 4) {
             return false;
         } else if (c == '(' || c == '[' || c == '{') {

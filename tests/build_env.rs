@@ -143,7 +143,7 @@ const CASES: &[Case] = &[
         env: &[("CXX", "clang++")],
         no_compiler_on_path: false,
         expect: Expect::Works,
-        in_commands: &["clang++", "-O1", "-std=c++17"],
+        in_commands: &["clang++", "-O0", "-std=c++17"],
         needs: Some("clang++"),
     },
 ];
