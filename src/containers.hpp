@@ -296,15 +296,27 @@ public:
             while (size_ > 0) pop_back();
         }
     }
-    // Copies of `count` elements from `first`, which is not in this array.
+    // Copies of `count` elements from `first`, which may be in this array,
+    // for elements that copy as bytes (such as the output records). Grown
+    // geometrically, as push_back grows.
     void append(const T *first, size_t count) {
-        reserve(size_ + count);
-        if constexpr (trivial) {
-            if (count > 0) memcpy(static_cast<void *>(data_ + size_), first, count * sizeof(T));
-            size_ += count;
+        static_assert(trivial, "elements that copy as bytes");
+        if (count == 0) return;
+        if (count > capacity_ - size_) {
+            if (count > static_cast<size_t>(-1) / sizeof(T) - size_) throw std::bad_alloc();
+            const size_t needed = size_ + count;
+            const size_t doubled = capacity_ ? 2 * capacity_ : 4;
+            T *fresh = allocate(needed > doubled ? needed : doubled);
+            if (size_ > 0) memcpy(static_cast<void *>(fresh), data_, size_ * sizeof(T));
+            // Before the old buffer goes: `first` may point into it.
+            memcpy(static_cast<void *>(fresh + size_), first, count * sizeof(T));
+            ::operator delete(data_);
+            data_ = fresh;
+            capacity_ = needed > doubled ? needed : doubled;
         } else {
-            for (size_t i = 0; i < count; ++i) push_back(first[i]);
+            memcpy(static_cast<void *>(data_ + size_), first, count * sizeof(T));
         }
+        size_ += count;
     }
     // `size` elements: the first ones kept, new ones value-initialised.
     void resize(size_t size) {
@@ -333,10 +345,13 @@ private:
     static constexpr bool trivial = __is_trivially_copyable(T);
 
     void grow() { relocate(capacity_ ? 2 * capacity_ : 4); }
+    static T *allocate(size_t capacity) {
+        if (capacity > static_cast<size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+        return static_cast<T *>(::operator new(capacity * sizeof(T)));
+    }
     void relocate(size_t capacity) {
         static_assert(noexcept(T(declared<T &&>())), "elements move without throwing");
-        if (capacity > static_cast<size_t>(-1) / sizeof(T)) throw std::bad_alloc();
-        T *fresh = static_cast<T *>(::operator new(capacity * sizeof(T)));
+        T *fresh = allocate(capacity);
         if constexpr (trivial) {
             if (size_ > 0) memcpy(static_cast<void *>(fresh), data_, size_ * sizeof(T));
         } else {

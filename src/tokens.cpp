@@ -79,14 +79,9 @@ void TokenStream::host(uint32_t handle) { push(ZD_OUT_HOST, 0, false, handle, {}
 void TokenStream::append(const TokenStream &other) {
     const uint32_t shift = static_cast<uint32_t>(text_.size());
     text_.append(other.text_);
-    // Grown geometrically: a reserve of the exact size would reallocate on
-    // every append to a full array.
     const size_t first = records_.size();
-    const size_t needed = first + other.records_.size();
-    const size_t doubled = 2 * records_.capacity();
-    if (needed > records_.capacity()) records_.reserve(needed > doubled ? needed : doubled);
     records_.append(other.records_.data(), other.records_.size());
-    for (size_t i = first; i < needed; ++i) records_[i].text_off += shift;
+    for (size_t i = first; i < records_.size(); ++i) records_[i].text_off += shift;
 }
 
 void TokenStream::append(TokenStream &&other) {

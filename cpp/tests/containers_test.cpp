@@ -1,5 +1,6 @@
 // The core's own containers where they differ from a naive buffer: an
-// argument that lives in the container being grown, a copy that throws
+// argument that lives in the container being grown (element by element or
+// as bytes), a copy that throws
 // half-way, and the bounds of substr and find.
 #include <gtest/gtest.h>
 
@@ -28,6 +29,19 @@ TEST(Containers, GrowingFromTheirOwnElements) {
     for (int i = 0; i < 40; ++i) words.push_back(words.front());
     ASSERT_EQ(words.size(), 41u);
     for (const Text &word : words) EXPECT_EQ(TextView(word), TextView("first"));
+
+    // Plain records are appended as bytes, from the array itself too.
+    Array<int> numbers;
+    numbers.append(nullptr, 0);
+    const int first[] = {1, 2, 3};
+    numbers.append(first, 3);
+    for (int i = 0; i < 5; ++i) numbers.append(numbers.data(), numbers.size());
+    ASSERT_EQ(numbers.size(), 3u << 5);
+    for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], first[i % 3]) << i;
+    numbers.append(numbers.data() + 1, 1);  // with room to spare: no reallocation
+    EXPECT_EQ(numbers.back(), 2);
+    numbers.clear();
+    EXPECT_TRUE(numbers.empty());
 }
 
 // A copy that throws part-way leaves nothing behind and the source whole.
