@@ -884,11 +884,11 @@ def profile_expansion(d, cmd, derive_so, out_data):
 # The core built by other compilers and levels than the shipped default,
 # through the variables a user sets: name, environment for the build script.
 CORE_LEVELS = [
-    ("g++ -O0", {"CXX": "g++", "CXXFLAGS": "-O0"}),
-    ("g++ -Og", {"CXX": "g++"}),
+    ("g++ -O0", {"CXX": "g++"}),
+    ("g++ -Og", {"CXX": "g++", "CXXFLAGS": "-Og"}),
     ("g++ -O1", {"CXX": "g++", "CXXFLAGS": "-O1"}),
-    ("clang++ -O0", {"CXX": "clang++", "CXXFLAGS": "-O0"}),
-    ("clang++ -O1", {"CXX": "clang++"}),
+    ("clang++ -O0", {"CXX": "clang++"}),
+    ("clang++ -O1", {"CXX": "clang++", "CXXFLAGS": "-O1"}),
 ]
 
 
@@ -914,7 +914,7 @@ def section_core_levels(rep, quick, scale, commands, out_dir):
                     [f"{median(times[name]):.3f} s ({median(times[name]) / text:.2f}x)"
                      for name, _ in levels] + [f"{text:.3f} s"])
     rep.add("The core built with other compilers and levels, as a user gets them through CXX "
-            "and CXXFLAGS (the crate's default: -Og with GCC, -O1 with Clang): "
+            "and CXXFLAGS (the crate's default: -O0 with GCC and with Clang): "
             "`macro_expand_crate`, median, and the ratio to the text floor (goal <= 1.5), "
             "interleaved with the text floor:")
     rep.add()
@@ -1199,7 +1199,7 @@ def section_micro(rep, quick):
                      f"{r.get('out_records', 0):.0f}", f"{r['alloc_bytes']:.0f}",
                      f"{r['allocs']:.0f}", f"{r['bytes_per_in_token']:.0f}",
                      f"{r.get('bytes_per_out_record', 0):.0f}"])
-    rep.add(table(["benchmark", "-O2 (jemalloc)", "-O2 (glibc)", "-O1", "-Og (as shipped, GCC)", "-O0",
+    rep.add(table(["benchmark", "-O2 (jemalloc)", "-O2 (glibc)", "-O1", "-Og", "-O0 (as shipped)",
                    "out records", "bytes allocated", "allocations", "bytes / input token",
                    "bytes / output record"], rows))
     rep.add()
