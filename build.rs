@@ -547,7 +547,7 @@ mod unix {
 
     fn log_of(args: &[String]) -> String {
         let object = &args[args.len() - 1];
-        format!("{}.log", object.trim_end_matches(".o"))
+        format!("{}.log", object.strip_suffix(".o").unwrap_or(object))
     }
 
     /// Archives the objects with AR (looked up like CXX), else `ar`, else
@@ -642,10 +642,12 @@ mod windows {
             .include(&src)
             .debug(false)
             .warnings(false);
+        // Unoptimised, as on Unix, where the compiler inlines the core's
+        // small accessors regardless; MSVC inlines nothing at /Od.
         if build.get_compiler().is_like_msvc() {
             build.opt_level(1);
         } else {
-            build.opt_level_str("g");
+            build.opt_level(0);
         }
         build.compile("zarn_core");
         println!("cargo:rerun-if-changed=src");
