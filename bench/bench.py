@@ -593,7 +593,10 @@ def section_core_compile(rep, quick):
     rep.add(f"The build script's commands at -j{NPROC} (OUT_DIR/commands.txt):")
     rep.add()
     for c in shipped:
-        rep.add("    " + " ".join(shlex.quote(a) for a in c))
+        # Paths relative to the repository, so that the report names no
+        # machine's directories.
+        line = " ".join(shlex.quote(a) for a in c)
+        rep.add("    " + line.replace(ROOT + os.sep, ""))
     rep.add()
     rounds = 3 if quick else 7
 
