@@ -3,8 +3,9 @@
 // std::vector. The standard headers cost every translation unit of the core
 // about 0.2 s to parse (<string> alone most of it), as much as some units'
 // own code, and every build of the crate pays for them; these need only
-// <new> and <string.h>. They allocate through ::operator new, so a failed allocation is the
-// std::bad_alloc that the C entry turns into its "out of memory" failure.
+// <new> and <string.h>. They allocate through ::operator new, so a failed
+// allocation is the std::bad_alloc that the C entry turns into its "out of
+// memory" failure.
 //
 // TextView and Text convert to and from any string type that has data()
 // and size() or is made from a pointer and a length, so the tests and tools
@@ -19,7 +20,8 @@
 
 // Small accessors that are inlined even when the core is compiled without
 // optimisation, as it is by default for the build's speed: unoptimised, each
-// would be a call, and these calls were most of the core's run time.
+// would be a call, and these calls were a third or more of the core's run
+// time.
 #if defined(__GNUC__)
 #define ZD_INLINE __attribute__((always_inline)) inline
 #else
@@ -306,13 +308,14 @@ public:
             if (count > static_cast<size_t>(-1) / sizeof(T) - size_) throw std::bad_alloc();
             const size_t needed = size_ + count;
             const size_t doubled = capacity_ ? 2 * capacity_ : 4;
-            T *fresh = allocate(needed > doubled ? needed : doubled);
+            const size_t capacity = needed > doubled ? needed : doubled;
+            T *fresh = allocate(capacity);
             if (size_ > 0) memcpy(static_cast<void *>(fresh), data_, size_ * sizeof(T));
             // Before the old buffer goes: `first` may point into it.
             memcpy(static_cast<void *>(fresh + size_), first, count * sizeof(T));
             ::operator delete(data_);
             data_ = fresh;
-            capacity_ = needed > doubled ? needed : doubled;
+            capacity_ = capacity;
         } else {
             memcpy(static_cast<void *>(data_ + size_), first, count * sizeof(T));
         }
