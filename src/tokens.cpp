@@ -56,7 +56,7 @@ void TokenStream::push(uint8_t kind, uint8_t aux, bool joint, Span span, TextVie
     t.span = span;
     t.text_off = static_cast<uint32_t>(text_.size());
     t.text_len = static_cast<uint32_t>(text.size());
-    if (!text.empty()) text_.append(text);
+    text_.append(text);
     records_.push_back(t);
 }
 
