@@ -28,6 +28,8 @@ struct Attribute {
     bool is_zarn_traits = false;      // the path is exactly the identifier `zarn_traits`
                                       // (also written raw: `r#zarn_traits` is the same one)
     bool is_deprecated = false;       // the path is exactly the identifier `deprecated`
+    bool is_repr = false;             // ... `repr`
+    bool is_allow = false;            // ... `allow`
     Range value;                      // name-value form: the expression
     bool value_is_str = false;        // the expression is a string literal
     Text str_value;                   // its value after escape processing
@@ -85,6 +87,11 @@ struct Item {
     bool where_ends_in_comma = false;    // the last predicate is followed by `,`
     Fields fields;                       // struct and union
     Array<Variant> variants;             // enum
+    // What the item's `#[repr(...)]` and `#[allow(...)]` lists say, read
+    // from every such attribute.
+    uint32_t repr_int = no_record;   // the integer type named, such as `u8`
+    bool repr_packed = false;        // `packed` or `packed(N)`
+    bool allows_deprecated = false;  // `deprecated` among the allowed lints
 };
 
 // One parser message, pointing from `start` to `end` (both input records,

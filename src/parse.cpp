@@ -68,6 +68,8 @@ void Parser::read_attribute(uint32_t pound, Attribute &attr) const {
     if (single != no_record) {
         attr.is_zarn_traits = in_.text(single) == "zarn_traits";
         attr.is_deprecated = in_.text(single) == "deprecated";
+        attr.is_repr = in_.text(single) == "repr";
+        attr.is_allow = in_.text(single) == "allow";
     }
     if (pos == s.end) {
         attr.form = AttrForm::Path;
@@ -295,6 +297,52 @@ bool Parser::parse_variants(uint32_t group, Array<Variant> &out) {
     return true;
 }
 
+namespace {
+
+bool is_integer_type(TextView name) {
+    static const char *const types[] = {"i8", "i16", "i32", "i64", "i128", "isize",
+                                        "u8", "u16", "u32", "u64", "u128", "usize"};
+    for (const char *t : types)
+        if (name == t) return true;
+    return false;
+}
+
+}  // namespace
+
+// The words of `#[repr(...)]` and `#[allow(...)]` that the derives act on:
+// the integer type that an enum's discriminants have, `packed`, and the
+// `deprecated` lint. Only plain words of the list count (`deprecated`, not
+// `clippy::deprecated`); a word may come from a macro as a `None` group.
+void Parser::read_repr_and_allow(Item &item) const {
+    for (const Attribute &attr : item.attrs) {
+        if (attr.form != AttrForm::List || !(attr.is_repr || attr.is_allow)) continue;
+        const uint32_t open = attr.path.end;
+        const uint32_t close = in_.close_of(open);
+        bool word_start = true;  // after `(` or `,`
+        for (uint32_t pos = open + 1; pos < close; pos = in_.next(pos)) {
+            if (in_.is_punct(pos, ',')) {
+                word_start = true;
+                continue;
+            }
+            if (!word_start) continue;
+            word_start = false;
+            const Range word = without_none_groups(Range{pos, in_.next(pos)});
+            if (word.end != word.begin + 1 || in_.kind(word.begin) != Kind::Ident) continue;
+            // `a::b` is a path, not the word `a`.
+            const uint32_t after = in_.next(pos);
+            if (after < close && in_.is_punct(after, ':')) continue;
+            const TextView text = in_.text(word.begin);
+            if (attr.is_allow) {
+                item.allows_deprecated = item.allows_deprecated || text == "deprecated";
+            } else if (text == "packed") {
+                item.repr_packed = true;
+            } else if (is_integer_type(text)) {
+                item.repr_int = word.begin;
+            }
+        }
+    }
+}
+
 Parsed Parser::run() {
     Parsed result;
     Item &item = result.item;
@@ -355,6 +403,7 @@ Parsed Parser::run() {
         }
     }
     if (ok && pos < s.end) fail("unexpected token after the item", pos, last);
+    if (ok) read_repr_and_allow(item);
     result.errors = move(errors_);
     return result;
 }
