@@ -29,14 +29,17 @@ TokenStream enum_path(const Item &item, const ImplGenerics &generics) {
     return path;
 }
 
-// `if n == Name :: Variant as i64 { ... }` per variant, or an arm of the
-// match, with `name` the enum's path; the list is complete before any output
-// is built, so a variant with fields leaves nothing behind.
+// One piece of code per variant from `clause_tpl`, with the holes $name
+// (the enum's path), $variant, $primary (the comparison type P) and $const
+// (`V0`, `V1`, ...: the name of the variant's constant in a `match`). The
+// list is complete before any output is built, so a variant with fields
+// leaves nothing behind.
 Result<Array<TokenStream>> unit_variant_clauses(const Context &cx, const Item &item,
                                                 const char *trait, const TokenStream &name,
-                                                Template clause_tpl) {
+                                                const TokenStream &primary, Template clause_tpl) {
     Array<TokenStream> clauses;
     clauses.reserve(item.variants.size());
+    size_t index = 0;
     for (const Variant &v : item.variants) {
         if (v.fields.kind != FieldsKind::Unit) {
             return Failure{Text("`") + trait +
@@ -45,8 +48,10 @@ Result<Array<TokenStream>> unit_variant_clauses(const Context &cx, const Item &i
                            "::" + cx.input.display_ident(v.name) + " is either struct or tuple"};
         }
         const TokenStream variant = copy_of(v.name);
+        const TokenStream constant = ident_stream("V" + decimal(index++));
         clauses.emplace_back();
-        emit(clauses.back(), clause_tpl, {{"name", &name}, {"variant", &variant}});
+        emit(clauses.back(), clause_tpl,
+             {{"name", &name}, {"variant", &variant}, {"primary", &primary}, {"const", &constant}});
     }
     return clauses;
 }
@@ -121,36 +126,123 @@ Result<TokenStream> conversion(const Context &cx, const Item &item, const Conver
     return ZarnTraits::wrap(*traits, move(out));
 }
 
+// The integer type in which an enum form compares discriminants: one that
+// holds every value of the enum's repr, so that `Name :: Variant as P` is
+// the discriminant itself. A signed repr (or none, which is `isize`) up to
+// 64 bits compares in `i64`, an unsigned one in `u64`, a 128-bit repr in
+// itself.
+struct Discriminants {
+    const char *primary;  // the type P, whose method holds the variants
+    bool wide;            // P is 128 bits wide
+};
+
+Discriminants discriminants_of(const Context &cx, const Item &item) {
+    if (item.repr_int == no_record) return {"i64", false};
+    const TextView repr = cx.input.text(item.repr_int);
+    if (repr == "i128") return {"i128", true};
+    if (repr == "u128") return {"u128", true};
+    return {repr[0] == 'u' ? "u64" : "i64", false};
+}
+
+// The methods an enum form implements, in table order: `i64` and `u64`,
+// which the trait requires, and for a 128-bit repr also the 128-bit and
+// float methods, whose defaults see only values that fit 64 bits. The
+// method of the primary type holds the variants; every other converts
+// through the primary type's own implementation.
+Array<const char *> enum_form_types(const Discriminants &d) {
+    Array<const char *> types;
+    types.push_back("i64");
+    types.push_back("u64");
+    if (d.wide) {
+        types.push_back("i128");
+        types.push_back("u128");
+        types.push_back("f32");
+        types.push_back("f64");
+    }
+    return types;
+}
+
+// The body of the method that holds the variants of FromPrimitive's enum
+// form. A `match` on one constant per variant, which the compiler turns into
+// a jump table; an enum with const parameters cannot name itself in a
+// constant of the method, so it compares in an `else if` chain instead.
+Result<TokenStream> from_primitive_body(const Context &cx, const Item &item,
+                                        const ImplGenerics &generics, const TokenStream &primary) {
+    const TokenStream path = enum_path(item, generics);
+    TokenStream body;
+    if (generics.generic) {
+        const Result<Array<TokenStream>> clause_list = unit_variant_clauses(
+            cx, item, "FromPrimitive", path, primary,
+            ZD_TEMPLATE("if n == $name :: $variant as $primary { "
+                        ":: core :: option :: Option :: Some ( $name :: $variant ) }"));
+        if (!clause_list.ok()) return clause_list.failure();
+        for (const TokenStream &c : *clause_list) {
+            body.append(c);
+            body.ident("else");
+        }
+        emit(body, ZD_TEMPLATE("{ :: core :: option :: Option :: None }"));
+        return body;
+    }
+    const Result<Array<TokenStream>> consts =
+        unit_variant_clauses(cx, item, "FromPrimitive", path, primary,
+                             ZD_TEMPLATE("const $const : $primary = $name :: $variant as $primary ;"));
+    if (!consts.ok()) return consts.failure();
+    if (consts->empty()) {
+        emit(body, ZD_TEMPLATE("{ :: core :: option :: Option :: None }"));
+        return body;
+    }
+    const Result<Array<TokenStream>> arms = unit_variant_clauses(
+        cx, item, "FromPrimitive", path, primary,
+        ZD_TEMPLATE("$const => :: core :: option :: Option :: Some ( $name :: $variant ) ,"));
+    TokenStream arm_list;
+    for (const TokenStream &c : *consts) body.append(c);
+    for (const TokenStream &a : *arms) arm_list.append(a);
+    emit(body, ZD_TEMPLATE("match n { $arms _ => :: core :: option :: Option :: None , }"),
+         {{"arms", &arm_list}});
+    return body;
+}
+
 Result<TokenStream> from_primitive_enum(const Context &cx, const Item &item,
                                         const TokenStream &traits, const ImplGenerics &generics) {
-    const Result<Array<TokenStream>> clause_list = unit_variant_clauses(
-        cx, item, "FromPrimitive", enum_path(item, generics),
-        ZD_TEMPLATE("if n == $name :: $variant as i64 { "
-                    ":: core :: option :: Option :: Some ( $name :: $variant ) }"));
-    if (!clause_list.ok()) return clause_list.failure();
-    TokenStream clauses;
-    for (const TokenStream &c : *clause_list) {
-        clauses.append(c);
-        clauses.ident("else");
-    }
+    const Discriminants d = discriminants_of(cx, item);
+    const TokenStream primary = ident_stream(d.primary);
+    const Result<TokenStream> body = from_primitive_body(cx, item, generics, primary);
+    if (!body.ok()) return body.failure();
     // An enum without variants never reads its argument.
-    const TokenStream param = ident_stream(clause_list->empty() ? "_" : "n");
+    const TokenStream param = ident_stream(item.variants.empty() ? "_" : "n");
+    const TokenStream from_primary = ident_stream(Text("from_") + d.primary);
+    TokenStream methods;
+    for (const char *type : enum_form_types(d)) {
+        const TokenStream prim = ident_stream(type);
+        const TokenStream method = ident_stream(Text("from_") + type);
+        if (TextView(type) == d.primary) {
+            emit(methods,
+                 ZD_TEMPLATE("# [ allow ( trivial_numeric_casts ) ] # [ inline ] "
+                             "fn $method ( $param : $prim ) -> "
+                             ":: core :: option :: Option < Self > { $body }"),
+                 {{"method", &method}, {"param", &param}, {"prim", &prim}, {"body", &*body}});
+        } else {
+            emit(methods,
+                 ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
+                             ":: core :: option :: Option < Self > { "
+                             "< $primary as $traits :: FromPrimitive > :: $method ( n ) "
+                             ". and_then ( < Self as $traits :: FromPrimitive > :: $from_primary ) }"),
+                 {{"method", &method},
+                  {"prim", &prim},
+                  {"primary", &primary},
+                  {"traits", &traits},
+                  {"from_primary", &from_primary}});
+        }
+    }
     const TokenStream name = copy_of(item.name);
     const TokenStream where = generics.where_clause(TokenStream());
     TokenStream out;
     emit(out,
          ZD_TEMPLATE("impl $impl_generics $traits :: FromPrimitive for $name $ty_generics "
-                     "$where_clause { "
-                     "# [ allow ( trivial_numeric_casts ) ] # [ inline ] "
-                     "fn from_i64 ( $param : i64 ) -> :: core :: option :: Option < Self > { "
-                     "$clauses { :: core :: option :: Option :: None } } "
-                     "# [ inline ] "
-                     "fn from_u64 ( n : u64 ) -> :: core :: option :: Option < Self > { "
-                     "< Self as $traits :: FromPrimitive > :: from_i64 ( n as i64 ) } }"),
+                     "$where_clause { $methods }"),
          {{"traits", &traits},
           {"name", &name},
-          {"param", &param},
-          {"clauses", &clauses},
+          {"methods", &methods},
           {"impl_generics", &generics.params},
           {"ty_generics", &generics.args},
           {"where_clause", &where}});
@@ -159,9 +251,11 @@ Result<TokenStream> from_primitive_enum(const Context &cx, const Item &item,
 
 Result<TokenStream> to_primitive_enum(const Context &cx, const Item &item,
                                       const TokenStream &traits, const ImplGenerics &generics) {
+    const Discriminants d = discriminants_of(cx, item);
+    const TokenStream primary = ident_stream(d.primary);
     const Result<Array<TokenStream>> arm_list =
-        unit_variant_clauses(cx, item, "ToPrimitive", enum_path(item, generics),
-                             ZD_TEMPLATE("$name :: $variant => $name :: $variant as i64"));
+        unit_variant_clauses(cx, item, "ToPrimitive", enum_path(item, generics), primary,
+                             ZD_TEMPLATE("$name :: $variant => $name :: $variant as $primary"));
     if (!arm_list.ok()) return arm_list.failure();
     TokenStream match;
     if (arm_list->empty()) {
@@ -176,21 +270,40 @@ Result<TokenStream> to_primitive_enum(const Context &cx, const Item &item,
         emit(match, ZD_TEMPLATE(":: core :: option :: Option :: Some ( match * self { $arms } )"),
              {{"arms", &arms}});
     }
+    const TokenStream to_primary = ident_stream(Text("to_") + d.primary);
+    TokenStream methods;
+    for (const char *type : enum_form_types(d)) {
+        const TokenStream prim = ident_stream(type);
+        const TokenStream method = ident_stream(Text("to_") + type);
+        if (TextView(type) == d.primary) {
+            emit(methods,
+                 ZD_TEMPLATE("# [ inline ] # [ allow ( trivial_numeric_casts ) ] "
+                             "fn $method ( & self ) -> :: core :: option :: Option < $prim > { "
+                             "$match }"),
+                 {{"method", &method}, {"prim", &prim}, {"match", &match}});
+        } else {
+            emit(methods,
+                 ZD_TEMPLATE("# [ inline ] "
+                             "fn $method ( & self ) -> :: core :: option :: Option < $prim > { "
+                             "< Self as $traits :: ToPrimitive > :: $to_primary ( self ) "
+                             ". and_then ( | x | < $primary as $traits :: ToPrimitive > :: "
+                             "$method ( & x ) ) }"),
+                 {{"method", &method},
+                  {"prim", &prim},
+                  {"primary", &primary},
+                  {"traits", &traits},
+                  {"to_primary", &to_primary}});
+        }
+    }
     const TokenStream name = copy_of(item.name);
     const TokenStream where = generics.where_clause(TokenStream());
     TokenStream out;
     emit(out,
-         ZD_TEMPLATE(
-             "impl $impl_generics $traits :: ToPrimitive for $name $ty_generics "
-             "$where_clause { "
-             "# [ inline ] # [ allow ( trivial_numeric_casts ) ] "
-             "fn to_i64 ( & self ) -> :: core :: option :: Option < i64 > { $match } "
-             "# [ inline ] "
-             "fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { "
-             "< Self as $traits :: ToPrimitive > :: to_i64 ( self ) . map ( | x | x as u64 ) } }"),
+         ZD_TEMPLATE("impl $impl_generics $traits :: ToPrimitive for $name $ty_generics "
+                     "$where_clause { $methods }"),
          {{"traits", &traits},
           {"name", &name},
-          {"match", &match},
+          {"methods", &methods},
           {"impl_generics", &generics.params},
           {"ty_generics", &generics.args},
           {"where_clause", &where}});

@@ -166,29 +166,41 @@ use wire::Derive;
 
 /// Derives `zarn_traits::FromPrimitive` for a field-less enum or a newtype.
 ///
-/// On an enum, `from_i64` compares its argument with each variant's
-/// discriminant, in declaration order, and `from_u64` casts its argument to
-/// `i64` and delegates:
+/// On an enum, a value converts to the variant whose discriminant it equals
+/// as an integer, and to `None` when there is none: never through a wrapping
+/// or truncating cast. The discriminants are compared in a type that holds
+/// every value of the enum's `#[repr]`: `i64` for a signed repr up to 64
+/// bits or none (`isize`), `u64` for an unsigned one, and `i128` or `u128`
+/// for a 128-bit repr. The method of that type matches its argument against
+/// one constant per variant; the other one (and, for a 128-bit repr, also
+/// `from_i128`, `from_u128`, `from_f32` and `from_f64`) converts its argument
+/// with that type's own `FromPrimitive` first:
 ///
 /// ```rust,ignore
 /// impl _zarn_traits::FromPrimitive for Shade {
 ///     #[allow(trivial_numeric_casts)]
 ///     #[inline]
 ///     fn from_i64(n: i64) -> ::core::option::Option<Self> {
-///         if n == Shade::Red as i64 {
-///             ::core::option::Option::Some(Shade::Red)
-///         } else if n == Shade::Green as i64 {
-///             ::core::option::Option::Some(Shade::Green)
-///         } else {
-///             ::core::option::Option::None
+///         const V0: i64 = Shade::Red as i64;
+///         const V1: i64 = Shade::Green as i64;
+///         match n {
+///             V0 => ::core::option::Option::Some(Shade::Red),
+///             V1 => ::core::option::Option::Some(Shade::Green),
+///             _ => ::core::option::Option::None,
 ///         }
 ///     }
 ///     #[inline]
 ///     fn from_u64(n: u64) -> ::core::option::Option<Self> {
-///         <Self as _zarn_traits::FromPrimitive>::from_i64(n as i64)
+///         <i64 as _zarn_traits::FromPrimitive>::from_u64(n)
+///             .and_then(<Self as _zarn_traits::FromPrimitive>::from_i64)
 ///     }
 /// }
 /// ```
+///
+/// An enum with const parameters compares in an `if n == Shade::Red as i64`
+/// chain instead, since a constant inside the method cannot name it. The
+/// trait's other methods (`from_i8`, `from_f64`, ...) keep their defaults,
+/// which go through these.
 ///
 /// On a newtype all fourteen methods forward to the field's type, such as
 /// `<f64 as _zarn_traits::FromPrimitive>::from_i8(n).map(Meters)`.
@@ -207,8 +219,16 @@ use wire::Derive;
 /// enum Shade { Red = -1, Green = 5, Blue }
 ///
 /// assert_eq!(Shade::from_i64(6), Some(Shade::Blue));
-/// assert_eq!(Shade::from_u64(u64::MAX), Some(Shade::Red)); // `as i64` is -1
+/// assert_eq!(Shade::from_i64(-1), Some(Shade::Red));
+/// assert_eq!(Shade::from_u64(u64::MAX), None);
 /// assert_eq!(Shade::from_i64(0), None);
+///
+/// #[derive(Debug, PartialEq, zarn_derive::FromPrimitive)]
+/// #[repr(u64)]
+/// enum Big { Max = u64::MAX }
+///
+/// assert_eq!(Big::from_u64(u64::MAX), Some(Big::Max));
+/// assert_eq!(Big::from_i64(-1), None);
 /// ```
 #[proc_macro_derive(FromPrimitive, attributes(zarn_traits))]
 pub fn from_primitive(input: TokenStream) -> TokenStream {
@@ -217,8 +237,13 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
 
 /// Derives `zarn_traits::ToPrimitive` for a field-less enum or a newtype.
 ///
-/// On an enum, `to_i64` yields the discriminant and `to_u64` casts that to
-/// `u64`:
+/// On an enum, a value converts to its discriminant where that fits the
+/// target type, and to `None` where it does not. The method of the type
+/// that holds every value of the enum's `#[repr]` (as for
+/// [`FromPrimitive`](derive@FromPrimitive): `i64`, `u64`, `i128` or `u128`)
+/// matches on the variant; the other one (and, for a 128-bit repr, also
+/// `to_i128`, `to_u128`, `to_f32` and `to_f64`) converts that value with the
+/// type's own `ToPrimitive`:
 ///
 /// ```rust,ignore
 /// impl _zarn_traits::ToPrimitive for Shade {
@@ -232,10 +257,13 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
 ///     }
 ///     #[inline]
 ///     fn to_u64(&self) -> ::core::option::Option<u64> {
-///         <Self as _zarn_traits::ToPrimitive>::to_i64(self).map(|x| x as u64)
+///         <Self as _zarn_traits::ToPrimitive>::to_i64(self)
+///             .and_then(|x| <i64 as _zarn_traits::ToPrimitive>::to_u64(&x))
 ///     }
 /// }
 /// ```
+///
+/// The trait's other methods keep their defaults, which go through these.
 ///
 /// On a newtype all fourteen methods forward to the field's type, such as
 /// `<f64 as _zarn_traits::ToPrimitive>::to_u8(&self.0)`.
@@ -250,7 +278,16 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
 /// enum Shade { Red = -1, Green = 5, Blue }
 ///
 /// assert_eq!(Shade::Blue.to_i64(), Some(6));
-/// assert_eq!(Shade::Red.to_u64(), Some(u64::MAX)); // `as u64` of -1
+/// assert_eq!(Shade::Red.to_i64(), Some(-1));
+/// assert_eq!(Shade::Red.to_u64(), None);
+/// assert_eq!(Shade::Red.to_f64(), Some(-1.0));
+///
+/// #[derive(zarn_derive::ToPrimitive)]
+/// #[repr(i128)]
+/// enum Huge { TwoTo64 = 1 << 64 }
+///
+/// assert_eq!(Huge::TwoTo64.to_u64(), None);
+/// assert_eq!(Huge::TwoTo64.to_u128(), Some(1 << 64));
 /// ```
 #[proc_macro_derive(ToPrimitive, attributes(zarn_traits))]
 pub fn to_primitive(input: TokenStream) -> TokenStream {

@@ -1,6 +1,6 @@
-//! FromPrimitive, ToPrimitive and ZarnCast as a user crate sees them: enums
-//! convert exactly like `as i64` casts of their variants, and newtypes
-//! answer every conversion exactly as their field's type does.
+//! FromPrimitive, ToPrimitive and ZarnCast as a user crate sees them: an
+//! enum converts exactly as its discriminant's value does, for every repr,
+//! and a newtype answers every conversion exactly as its field's type does.
 
 use std::fmt::Debug;
 
@@ -8,6 +8,287 @@ use zarn_derive::{FromPrimitive, ToPrimitive, ZarnCast};
 use zarn_traits::{FromPrimitive, ToPrimitive, ZarnCast};
 
 const OFFSET: isize = 40;
+
+/// An enum whose every conversion is checked against the primitive type
+/// of its repr: `ALL` lists its variants, `repr` casts one to that type.
+trait ReprEnum: Copy + PartialEq + Debug + FromPrimitive + ToPrimitive + 'static {
+    type Repr: Copy + PartialEq + Debug + FromPrimitive + ToPrimitive;
+    const ALL: &'static [Self];
+    fn repr(self) -> Self::Repr;
+}
+
+/// Declares an enum with the given repr (none when left out) and variants,
+/// each discriminant passed through the macro as an expression.
+macro_rules! repr_enum {
+    ($name:ident: $repr:ident { $($v:ident = $d:expr),* $(,)? }) => {
+        #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+        #[repr($repr)]
+        enum $name { $($v = $d),* }
+        repr_enum!(@impl $name: $repr { $($v),* });
+    };
+    ($name:ident { $($v:ident = $d:expr),* $(,)? }) => {
+        #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+        enum $name { $($v = $d),* }
+        repr_enum!(@impl $name: isize { $($v),* });
+    };
+    (@impl $name:ident: $repr:ident { $($v:ident),* }) => {
+        impl ReprEnum for $name {
+            type Repr = $repr;
+            const ALL: &'static [Self] = &[$($name::$v),*];
+            fn repr(self) -> $repr {
+                self as $repr
+            }
+        }
+    };
+}
+
+repr_enum!(NoRepr { Min = isize::MIN, MinusOne = -1, Zero = 0, Max = isize::MAX });
+repr_enum!(ReprI8: i8 { Min = i8::MIN, MinusOne = -1, Zero = 0, Max = i8::MAX });
+repr_enum!(ReprI16: i16 { Min = i16::MIN, MinusOne = -1, Max = i16::MAX });
+repr_enum!(ReprI32: i32 { Min = i32::MIN, Zero = 0, Max = i32::MAX });
+repr_enum!(ReprI64: i64 { Min = i64::MIN, MinusOne = -1, Zero = 0, Max = i64::MAX });
+repr_enum!(ReprI128: i128 {
+    Min = i128::MIN,
+    MinusTwoTo70 = -(1 << 70),
+    BelowI64 = i64::MIN as i128 - 1,
+    MinusOne = -1,
+    Zero = 0,
+    AboveU64 = 1 << 64,
+    Max = i128::MAX,
+});
+repr_enum!(ReprIsize: isize { Min = isize::MIN, MinusOne = -1, Max = isize::MAX });
+repr_enum!(ReprU8: u8 { Zero = 0, One = 1, Max = u8::MAX });
+repr_enum!(ReprU16: u16 { Zero = 0, Max = u16::MAX });
+repr_enum!(ReprU32: u32 { One = 1, Max = u32::MAX });
+repr_enum!(ReprU64: u64 {
+    Zero = 0,
+    I64Max = i64::MAX as u64,
+    TwoTo63 = 1 << 63,
+    Max = u64::MAX,
+});
+repr_enum!(ReprU128: u128 {
+    Zero = 0,
+    AboveU64 = u64::MAX as u128 + 1,
+    TwoTo100 = 1 << 100,
+    Max = u128::MAX,
+});
+repr_enum!(ReprUsize: usize { Zero = 0, TwoTo63 = 1 << 63, Max = usize::MAX });
+
+const fn twice(n: i16) -> i16 {
+    n * 2
+}
+const BASE: i16 = -7;
+
+/// Discriminants written as a `const` item, a `const fn` call, constant
+/// expressions and implicit successors, in a `repr(i16)` enum.
+#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+#[repr(i16)]
+enum Written {
+    Base = BASE,
+    AfterBase,
+    Twice = twice(BASE - 100),
+    Shifted = 1 << 14,
+    AfterShifted,
+    Sum = OFFSET as i16 + 1,
+}
+
+impl ReprEnum for Written {
+    type Repr = i16;
+    const ALL: &'static [Self] = &[
+        Written::Base,
+        Written::AfterBase,
+        Written::Twice,
+        Written::Shifted,
+        Written::AfterShifted,
+        Written::Sum,
+    ];
+    fn repr(self) -> i16 {
+        self as i16
+    }
+}
+
+/// A discriminant as an integer of either sign, so that every probe of
+/// every repr has one type.
+#[derive(Debug, Clone, Copy, PartialEq)]
+enum Probe {
+    Signed(i128),
+    Unsigned(u128),
+}
+
+fn probe_of<R: ToPrimitive>(r: R) -> Probe {
+    match r.to_i128() {
+        Some(n) => Probe::Signed(n),
+        None => Probe::Unsigned(r.to_u128().expect("an integer fits i128 or u128")),
+    }
+}
+
+/// Every discriminant and its neighbours, and the edges of `i64` and
+/// `u64`, each as it fits.
+fn probes<E: ReprEnum>() -> Vec<Probe> {
+    let mut out = vec![
+        Probe::Signed(i64::MIN.into()),
+        Probe::Signed(i64::MIN as i128 - 1),
+        Probe::Signed(-1),
+        Probe::Signed(0),
+        Probe::Signed(1),
+        Probe::Signed(i64::MAX.into()),
+        Probe::Signed(i64::MAX as i128 + 1),
+        Probe::Signed(u64::MAX.into()),
+        Probe::Signed(u64::MAX as i128 + 1),
+    ];
+    for v in E::ALL {
+        match probe_of(v.repr()) {
+            Probe::Signed(n) => out.extend(
+                [n.checked_sub(1), Some(n), n.checked_add(1)]
+                    .iter()
+                    .flatten()
+                    .map(|&n| Probe::Signed(n)),
+            ),
+            Probe::Unsigned(n) => out.extend(
+                [n.checked_sub(1), Some(n), n.checked_add(1)]
+                    .iter()
+                    .flatten()
+                    .map(|&n| Probe::Unsigned(n)),
+            ),
+        }
+    }
+    out
+}
+
+/// The probe as a value of `T`, if it fits.
+fn probe_as<T: TryFrom<i128> + TryFrom<u128>>(p: Probe) -> Option<T> {
+    match p {
+        Probe::Signed(n) => T::try_from(n).ok(),
+        Probe::Unsigned(n) => T::try_from(n).ok(),
+    }
+}
+
+/// What `from_*` must answer: the variant whose discriminant the repr's own
+/// `from_*` gives for the same input.
+fn variant_of<E: ReprEnum>(r: Option<E::Repr>) -> Option<E> {
+    r.and_then(|r| E::ALL.iter().copied().find(|v| v.repr() == r))
+}
+
+/// All fourteen `to_*` methods and `ZarnCast` into every primitive type
+/// agree with the discriminant's value, and all fourteen `from_*` methods
+/// with the repr type's own `from_*` on every probe.
+fn check_exact<E: ReprEnum>() {
+    for &v in E::ALL {
+        let r = v.repr();
+        macro_rules! same_to {
+            ($($m:ident),*) => {$(
+                assert_eq!(v.$m(), r.$m(), "{:?}.{}() with discriminant {:?}", v, stringify!($m), r);
+            )*};
+        }
+        same_to!(
+            to_i64, to_u64, to_isize, to_i8, to_i16, to_i32, to_i128, to_usize, to_u8, to_u16,
+            to_u32, to_u128, to_f32, to_f64
+        );
+        macro_rules! same_cast {
+            ($($t:ty),*) => {$(
+                assert_eq!(
+                    <$t as ZarnCast>::from(v),
+                    <$t as ZarnCast>::from(r),
+                    "{}::from({:?})", stringify!($t), v
+                );
+            )*};
+        }
+        same_cast!(i8, i16, i32, i64, i128, isize, u8, u16, u32, u64, u128, usize, f32, f64);
+    }
+    for p in probes::<E>() {
+        macro_rules! same_from {
+            ($($m:ident: $t:ty),*) => {$(
+                if let Some(n) = probe_as::<$t>(p) {
+                    assert_eq!(
+                        E::$m(n),
+                        variant_of::<E>(<E::Repr as FromPrimitive>::$m(n)),
+                        "{}({:?})", stringify!($m), n
+                    );
+                }
+            )*};
+        }
+        same_from!(
+            from_i64: i64, from_u64: u64, from_isize: isize, from_i8: i8, from_i16: i16,
+            from_i32: i32, from_i128: i128, from_usize: usize, from_u8: u8, from_u16: u16,
+            from_u32: u32, from_u128: u128
+        );
+        let (wide, half) = match p {
+            Probe::Signed(n) => (n as f64, n as f32),
+            Probe::Unsigned(n) => (n as f64, n as f32),
+        };
+        for x in [wide, wide + 0.5, wide - 0.5] {
+            assert_eq!(
+                E::from_f64(x),
+                variant_of::<E>(<E::Repr as FromPrimitive>::from_f64(x)),
+                "from_f64({x:?})"
+            );
+        }
+        assert_eq!(
+            E::from_f32(half),
+            variant_of::<E>(<E::Repr as FromPrimitive>::from_f32(half)),
+            "from_f32({half:?})"
+        );
+    }
+}
+
+#[test]
+fn every_repr_converts_as_its_discriminant() {
+    check_exact::<NoRepr>();
+    check_exact::<ReprI8>();
+    check_exact::<ReprI16>();
+    check_exact::<ReprI32>();
+    check_exact::<ReprI64>();
+    check_exact::<ReprI128>();
+    check_exact::<ReprIsize>();
+    check_exact::<ReprU8>();
+    check_exact::<ReprU16>();
+    check_exact::<ReprU32>();
+    check_exact::<ReprU64>();
+    check_exact::<ReprU128>();
+    check_exact::<ReprUsize>();
+    check_exact::<Written>();
+}
+
+#[test]
+fn values_that_do_not_fit_are_none() {
+    // The cases that used to come back wrapped or truncated.
+    assert_eq!(NoRepr::MinusOne.to_u64(), None);
+    assert_eq!(NoRepr::from_u64(u64::MAX), None);
+    assert_eq!(<u64 as ZarnCast>::from(NoRepr::MinusOne), None);
+    assert_eq!(ReprU64::Max.to_i64(), None);
+    assert_eq!(ReprU64::Max.to_f64(), Some(18446744073709551615.0));
+    assert_eq!(ReprU64::from_i64(-1), None);
+    assert_eq!(ReprU64::from_u64(u64::MAX), Some(ReprU64::Max));
+    assert_eq!(ReprI128::AboveU64.to_i64(), None);
+    assert_eq!(ReprI128::AboveU64.to_u64(), None);
+    assert_eq!(ReprI128::AboveU64.to_u128(), Some(1 << 64));
+    assert_eq!(ReprI128::from_i64(0), Some(ReprI128::Zero));
+    assert_eq!(ReprI128::from_u128(1 << 64), Some(ReprI128::AboveU64));
+    assert_eq!(ReprI128::from_f64(-1180591620717411303424.0), Some(ReprI128::MinusTwoTo70));
+    assert_eq!(ReprU128::TwoTo100.to_f32(), Some(1.2676506e30));
+    assert_eq!(ReprU128::Max.to_f32(), None);
+    assert_eq!(ReprU128::from_i128(-1), None);
+    assert_eq!(ReprU8::Max.to_i8(), None);
+    assert_eq!(ReprU8::from_i16(-1), None);
+    assert_eq!(ReprI8::Min.to_u8(), None);
+    assert_eq!(ReprI8::from_u64(u64::MAX), None);
+}
+
+/// Every variant converts to its discriminant and back, through the signed
+/// and, where the value is not negative, the unsigned entry points.
+fn assert_round_trips<T>(variants: &[T])
+where
+    T: FromPrimitive + ToPrimitive + Copy + PartialEq + Debug,
+{
+    for &v in variants {
+        let n = v.to_i64().unwrap();
+        assert_eq!(T::from_i64(n), Some(v), "from_i64({n})");
+        assert_eq!(v.to_u64(), u64::try_from(n).ok(), "{v:?}.to_u64()");
+        if let Ok(u) = u64::try_from(n) {
+            assert_eq!(T::from_u64(u), Some(v), "from_u64({u})");
+        }
+    }
+}
 
 #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
 enum Mixed {
@@ -21,107 +302,30 @@ enum Mixed {
     AfterConst,
 }
 
-const MIXED: [Mixed; 7] = [
-    Mixed::A,
-    Mixed::B,
-    Mixed::C,
-    Mixed::AfterNegative,
-    Mixed::D,
-    Mixed::E,
-    Mixed::AfterConst,
-];
-
-/// Every variant converts to its discriminant and back, both through the
-/// signed and the unsigned entry points.
-fn assert_round_trips<T>(variants: &[T])
-where
-    T: FromPrimitive + ToPrimitive + Copy + PartialEq + Debug,
-{
-    for (&v, n) in variants
-        .iter()
-        .zip(variants.iter().map(|v| v.to_i64().unwrap()))
-    {
-        assert_eq!(T::from_i64(n), Some(v), "from_i64({n})");
-        assert_eq!(v.to_u64(), Some(n as u64), "{v:?}.to_u64()");
-        assert_eq!(T::from_u64(n as u64), Some(v), "from_u64({})", n as u64);
-    }
-}
-
 #[test]
-fn enum_discriminants_match_as_casts() {
-    let expected = [0, 5, -3, -2, 16, 41, 42];
-    for (v, n) in MIXED.iter().zip(expected) {
-        assert_eq!(
-            *v as i64, n,
-            "the fixture's discriminants are what this test assumes"
-        );
+fn implicit_discriminants_follow_explicit_ones() {
+    let all = [
+        Mixed::A,
+        Mixed::B,
+        Mixed::C,
+        Mixed::AfterNegative,
+        Mixed::D,
+        Mixed::E,
+        Mixed::AfterConst,
+    ];
+    for (v, n) in all.iter().zip([0, 5, -3, -2, 16, 41, 42]) {
         assert_eq!(v.to_i64(), Some(n), "{v:?}.to_i64()");
     }
-    assert_round_trips(&MIXED);
-}
-
-#[test]
-fn enum_unknown_values_are_none() {
+    assert_round_trips(&all);
     for n in [1, 4, 6, -1, -4, 15, 17, 40, 43, i64::MIN, i64::MAX] {
         assert_eq!(Mixed::from_i64(n), None, "from_i64({n})");
-        assert_eq!(Mixed::from_u64(n as u64), None, "from_u64({})", n as u64);
     }
-}
-
-#[test]
-fn enum_negative_discriminant_through_u64() {
-    // to_u64 reinterprets the i64 discriminant, and from_u64 reinterprets
-    // its input as i64, so the two stay inverse even for negative values.
-    assert_eq!(Mixed::C.to_u64(), Some(u64::MAX - 2));
-    assert_eq!(Mixed::from_u64(u64::MAX - 2), Some(Mixed::C));
-    assert_eq!(Mixed::AfterNegative.to_u64(), Some(u64::MAX - 1));
-    // The trait's other methods build on the two derived ones.
+    // The trait's other methods build on the derived ones.
     assert_eq!(Mixed::from_i8(-3), Some(Mixed::C));
     assert_eq!(Mixed::from_f64(41.9), Some(Mixed::E));
     assert_eq!(Mixed::C.to_i8(), Some(-3));
     assert_eq!(Mixed::C.to_u8(), None);
     assert_eq!(Mixed::D.to_f32(), Some(16.0));
-}
-
-#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
-#[repr(u64)]
-enum Wide {
-    Low = 1,
-    Max = u64::MAX,
-    High = 0x8000_0000_0000_0000,
-}
-
-#[test]
-fn repr_u64_variants_round_trip_through_u64() {
-    assert_eq!(Wide::Max.to_u64(), Some(u64::MAX));
-    assert_eq!(Wide::from_u64(u64::MAX), Some(Wide::Max));
-    assert_eq!(Wide::High.to_u64(), Some(1 << 63));
-    assert_eq!(Wide::from_u64(1 << 63), Some(Wide::High));
-    // The i64 view is the `as i64` cast.
-    assert_eq!(Wide::Max.to_i64(), Some(-1));
-    assert_eq!(Wide::from_i64(-1), Some(Wide::Max));
-    assert_eq!(Wide::High.to_i64(), Some(i64::MIN));
-    assert_eq!(Wide::from_u64(2), None);
-    assert_round_trips(&[Wide::Low, Wide::Max, Wide::High]);
-}
-
-/// Two discriminants that are distinct as i128 but equal after `as i64`.
-#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
-#[repr(i128)]
-enum Aliased {
-    Big = 0x1_0000_0000_0000_0000,
-    Zero = 0,
-    Neg = -0x1_0000_0000_0000_0001,
-}
-
-#[test]
-fn first_variant_in_declaration_order_wins() {
-    assert_eq!(Aliased::Big.to_i64(), Some(0));
-    assert_eq!(Aliased::Zero.to_i64(), Some(0));
-    assert_eq!(Aliased::from_i64(0), Some(Aliased::Big));
-    assert_eq!(Aliased::from_u64(0), Some(Aliased::Big));
-    assert_eq!(Aliased::Neg.to_i64(), Some(-1));
-    assert_eq!(Aliased::from_i64(-1), Some(Aliased::Neg));
 }
 
 #[derive(FromPrimitive, ToPrimitive)]
@@ -131,13 +335,10 @@ enum Never {}
 fn empty_enum_has_no_values() {
     for n in [0, 1, -1, i64::MAX] {
         assert!(Never::from_i64(n).is_none());
-        assert!(Never::from_u64(n as u64).is_none());
     }
+    assert!(Never::from_u64(u64::MAX).is_none());
     // ToPrimitive is implemented even though no value can reach it.
-    fn takes(n: &Never) -> Option<i64> {
-        n.to_i64()
-    }
-    let _: fn(&Never) -> Option<i64> = takes;
+    let _: fn(&Never) -> Option<i64> = <Never as ToPrimitive>::to_i64;
 }
 
 #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
@@ -450,7 +651,7 @@ macro_rules! check_cast_all {
             0u8, -1i8, i16::MIN, 70000i32, u32::MAX, i64::MIN, i64::MAX, u64::MAX,
             i128::MIN, u128::MAX, -1isize, usize::MAX,
             1.5f32, -0.0f32, -2.25f64, 4294967296.0f64, f64::MAX, f64::NAN, f64::INFINITY,
-            WrapU32(9), WrapI64(-9), WrapF64(0.75), Mixed::C, Wide::Max, Wrap(-2.5f32),
+            WrapU32(9), WrapI64(-9), WrapF64(0.75), Mixed::C, ReprU64::Max, ReprI128::Min, Wrap(-2.5f32),
         );
     )*};
 }

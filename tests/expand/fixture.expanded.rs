@@ -323,15 +323,19 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             #[inline]
             fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                if n == Shade::Red as i64 {
-                    ::core::option::Option::Some(Shade::Red)
-                } else if n == Shade::Green as i64 {
-                    ::core::option::Option::Some(Shade::Green)
-                } else { ::core::option::Option::None }
+                const V0: i64 = Shade::Red as i64;
+                const V1: i64 = Shade::Green as i64;
+                match n {
+                    V0 => ::core::option::Option::Some(Shade::Red),
+                    V1 => ::core::option::Option::Some(Shade::Green),
+                    _ => ::core::option::Option::None,
+                }
             }
             #[inline]
             fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                <Self as _zarn_traits::FromPrimitive>::from_i64(n as i64)
+                <i64 as
+                            _zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
+                        _zarn_traits::FromPrimitive>::from_i64)
             }
         }
     };
@@ -353,7 +357,8 @@ const _: () =
             #[inline]
             fn to_u64(&self) -> ::core::option::Option<u64> {
                 <Self as
-                            _zarn_traits::ToPrimitive>::to_i64(self).map(|x| x as u64)
+                            _zarn_traits::ToPrimitive>::to_i64(self).and_then(|x|
+                        <i64 as _zarn_traits::ToPrimitive>::to_u64(&x))
             }
         }
     };
@@ -373,7 +378,9 @@ const _: () =
             }
             #[inline]
             fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                <Self as _zarn_traits::FromPrimitive>::from_i64(n as i64)
+                <i64 as
+                            _zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
+                        _zarn_traits::FromPrimitive>::from_i64)
             }
         }
     };
@@ -390,7 +397,8 @@ const _: () =
             #[inline]
             fn to_u64(&self) -> ::core::option::Option<u64> {
                 <Self as
-                            _zarn_traits::ToPrimitive>::to_i64(self).map(|x| x as u64)
+                            _zarn_traits::ToPrimitive>::to_i64(self).and_then(|x|
+                        <i64 as _zarn_traits::ToPrimitive>::to_u64(&x))
             }
         }
     };
@@ -408,15 +416,19 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             #[inline]
             fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                if n == Captured::Left as i64 {
-                    ::core::option::Option::Some(Captured::Left)
-                } else if n == Captured::Right as i64 {
-                    ::core::option::Option::Some(Captured::Right)
-                } else { ::core::option::Option::None }
+                const V0: i64 = Captured::Left as i64;
+                const V1: i64 = Captured::Right as i64;
+                match n {
+                    V0 => ::core::option::Option::Some(Captured::Left),
+                    V1 => ::core::option::Option::Some(Captured::Right),
+                    _ => ::core::option::Option::None,
+                }
             }
             #[inline]
             fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                <Self as _zarn_traits::FromPrimitive>::from_i64(n as i64)
+                <i64 as
+                            _zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
+                        _zarn_traits::FromPrimitive>::from_i64)
             }
         }
     };
@@ -438,7 +450,8 @@ const _: () =
             #[inline]
             fn to_u64(&self) -> ::core::option::Option<u64> {
                 <Self as
-                            _zarn_traits::ToPrimitive>::to_i64(self).map(|x| x as u64)
+                            _zarn_traits::ToPrimitive>::to_i64(self).and_then(|x|
+                        <i64 as _zarn_traits::ToPrimitive>::to_u64(&x))
             }
         }
     };
@@ -578,15 +591,19 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             #[inline]
             fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                if n == Phase::Solid as i64 {
-                    ::core::option::Option::Some(Phase::Solid)
-                } else if n == Phase::Plasma as i64 {
-                    ::core::option::Option::Some(Phase::Plasma)
-                } else { ::core::option::Option::None }
+                const V0: i64 = Phase::Solid as i64;
+                const V1: i64 = Phase::Plasma as i64;
+                match n {
+                    V0 => ::core::option::Option::Some(Phase::Solid),
+                    V1 => ::core::option::Option::Some(Phase::Plasma),
+                    _ => ::core::option::Option::None,
+                }
             }
             #[inline]
             fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                <Self as _zarn_traits::FromPrimitive>::from_i64(n as i64)
+                <i64 as
+                            _zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
+                        _zarn_traits::FromPrimitive>::from_i64)
             }
         }
     };
@@ -609,7 +626,8 @@ const _: () =
             #[inline]
             fn to_u64(&self) -> ::core::option::Option<u64> {
                 <Self as
-                            _zarn_traits::ToPrimitive>::to_i64(self).map(|x| x as u64)
+                            _zarn_traits::ToPrimitive>::to_i64(self).and_then(|x|
+                        <i64 as _zarn_traits::ToPrimitive>::to_u64(&x))
             }
         }
     };
@@ -1012,7 +1030,9 @@ const _: () =
             }
             #[inline]
             fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                <Self as _zarn_traits::FromPrimitive>::from_i64(n as i64)
+                <i64 as
+                            _zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
+                        _zarn_traits::FromPrimitive>::from_i64)
             }
         }
     };
@@ -1034,7 +1054,8 @@ const _: () =
             #[inline]
             fn to_u64(&self) -> ::core::option::Option<u64> {
                 <Self as
-                            _zarn_traits::ToPrimitive>::to_i64(self).map(|x| x as u64)
+                            _zarn_traits::ToPrimitive>::to_i64(self).and_then(|x|
+                        <i64 as _zarn_traits::ToPrimitive>::to_u64(&x))
             }
         }
     };

@@ -1,6 +1,8 @@
 //! Methods of the user's own named like the trait's cannot capture the calls
-//! that the enum forms make: `to_u64` and `from_u64` reach `to_i64` and
-//! `from_i64` through the trait, whatever else is in scope.
+//! that the enum forms make: the methods that convert through the one
+//! holding the variants (`to_i64` and `from_i64`, or `to_u64` and `from_u64`
+//! for an unsigned repr) reach it through the trait, whatever else is in
+//! scope.
 
 // The names, not the style, are the point of these methods.
 #![allow(clippy::wrong_self_convention)]
@@ -91,6 +93,24 @@ impl Legacy for Shade {
     }
 }
 
+/// An unsigned repr: the derived `to_i64` and `from_i64` convert through
+/// `to_u64` and `from_u64`, which the user's own methods must not capture.
+#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+#[repr(u8)]
+enum Byte {
+    Low = 1,
+    High = 200,
+}
+
+impl Byte {
+    fn to_u64(&self) -> Option<u64> {
+        None
+    }
+    fn from_u64(_: u64) -> Option<Self> {
+        Some(Byte::High)
+    }
+}
+
 fn main() {
     // Every trait call: each value must be the enum's discriminant.
     assert_eq!(ToPrimitive::to_u64(&Scaled::Green), Some(1));
@@ -99,14 +119,16 @@ fn main() {
     assert_eq!(ToPrimitive::to_u64(&Plain::Green), Some(4));
     assert_eq!(<Plain as FromPrimitive>::from_u64(3), Some(Plain::Red));
     assert_eq!(<Plain as FromPrimitive>::from_u64(0), None);
-    assert_eq!(ToPrimitive::to_u64(&Params::Red), Some(-2_i64 as u64));
-    assert_eq!(
-        <Params as FromPrimitive>::from_u64(-1_i64 as u64),
-        Some(Params::Green)
-    );
+    assert_eq!(ToPrimitive::to_i64(&Params::Red), Some(-2));
+    assert_eq!(ToPrimitive::to_u64(&Params::Red), None);
+    assert_eq!(<Params as FromPrimitive>::from_i64(-1), Some(Params::Green));
+    assert_eq!(<Params as FromPrimitive>::from_u64(-1_i64 as u64), None);
     assert_eq!(<Params as FromPrimitive>::from_u64(0), None);
     assert_eq!(ToPrimitive::to_u64(&Shade::Green), Some(11));
     assert_eq!(<Shade as FromPrimitive>::from_u64(10), Some(Shade::Red));
+    assert_eq!(ToPrimitive::to_i64(&Byte::High), Some(200));
+    assert_eq!(<Byte as FromPrimitive>::from_i64(1), Some(Byte::Low));
+    assert_eq!(<Byte as FromPrimitive>::from_i64(2), None);
     // The methods that build on the derived pair agree.
     assert_eq!(ToPrimitive::to_u8(&Shade::Red), Some(10));
     assert_eq!(<Shade as FromPrimitive>::from_i8(11), Some(Shade::Green));
@@ -119,5 +141,7 @@ fn main() {
     assert_eq!(Plain::from_i64(-1), Plain::Red);
     assert_eq!(Params::from_i64(0), Some(Params::Red));
     assert_eq!(<Shade as Legacy>::from_i64(10), None);
+    assert_eq!(Byte::Low.to_u64(), None);
+    assert_eq!(Byte::from_u64(1), Some(Byte::High));
     println!("user methods: ok");
 }
