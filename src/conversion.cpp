@@ -30,8 +30,8 @@ TokenStream enum_path(const Item &item, const ImplGenerics &generics) {
 }
 
 // One piece of code per variant from `clause_tpl`, with the holes $name
-// (the enum's path), $variant, $primary (the comparison type P) and $const
-// (`V0`, `V1`, ...: the name of the variant's constant in a `match`). The
+// (the enum's path), $variant, $primary (the comparison type P) and $index
+// (the variant's position, an unsuffixed literal). The
 // list is complete before any output is built, so a variant with fields
 // leaves nothing behind.
 Result<Array<TokenStream>> unit_variant_clauses(const Context &cx, const Item &item,
@@ -48,10 +48,11 @@ Result<Array<TokenStream>> unit_variant_clauses(const Context &cx, const Item &i
                            "::" + cx.input.display_ident(v.name) + " is either struct or tuple"};
         }
         const TokenStream variant = copy_of(v.name);
-        const TokenStream constant = ident_stream("V" + decimal(index++));
+        TokenStream position;
+        position.literal(decimal(index++));
         clauses.emplace_back();
         emit(clauses.back(), clause_tpl,
-             {{"name", &name}, {"variant", &variant}, {"primary", &primary}, {"const", &constant}});
+             {{"name", &name}, {"variant", &variant}, {"primary", &primary}, {"index", &position}});
     }
     return clauses;
 }
@@ -163,9 +164,12 @@ Array<const char *> enum_form_types(const Discriminants &d) {
 }
 
 // The body of the method that holds the variants of FromPrimitive's enum
-// form. A `match` on one constant per variant, which the compiler turns into
-// a jump table; an enum with const parameters cannot name itself in a
-// constant of the method, so it compares in an `else if` chain instead.
+// form: the discriminants in one constant array, searched in declaration
+// order, and the index of the first equal one matched to its variant, which
+// compiles faster and in less memory than a comparison per variant, and
+// without the compiler's stack limit on long `else if` chains. An enum with
+// const parameters cannot name itself in a constant of the method, so it
+// compares in an `else if` chain instead.
 Result<TokenStream> from_primitive_body(const Context &cx, const Item &item,
                                         const ImplGenerics &generics, const TokenStream &primary) {
     const TokenStream path = enum_path(item, generics);
@@ -183,22 +187,26 @@ Result<TokenStream> from_primitive_body(const Context &cx, const Item &item,
         emit(body, ZD_TEMPLATE("{ :: core :: option :: Option :: None }"));
         return body;
     }
-    const Result<Array<TokenStream>> consts =
-        unit_variant_clauses(cx, item, "FromPrimitive", path, primary,
-                             ZD_TEMPLATE("const $const : $primary = $name :: $variant as $primary ;"));
-    if (!consts.ok()) return consts.failure();
-    if (consts->empty()) {
+    const Result<Array<TokenStream>> discriminants = unit_variant_clauses(
+        cx, item, "FromPrimitive", path, primary, ZD_TEMPLATE("$name :: $variant as $primary ,"));
+    if (!discriminants.ok()) return discriminants.failure();
+    if (discriminants->empty()) {
         emit(body, ZD_TEMPLATE("{ :: core :: option :: Option :: None }"));
         return body;
     }
     const Result<Array<TokenStream>> arms = unit_variant_clauses(
         cx, item, "FromPrimitive", path, primary,
-        ZD_TEMPLATE("$const => :: core :: option :: Option :: Some ( $name :: $variant ) ,"));
-    TokenStream arm_list;
-    for (const TokenStream &c : *consts) body.append(c);
+        ZD_TEMPLATE("$index => :: core :: option :: Option :: Some ( $name :: $variant ) ,"));
+    TokenStream elements, arm_list, count;
+    for (const TokenStream &d : *discriminants) elements.append(d);
     for (const TokenStream &a : *arms) arm_list.append(a);
-    emit(body, ZD_TEMPLATE("match n { $arms _ => :: core :: option :: Option :: None , }"),
-         {{"arms", &arm_list}});
+    count.literal(decimal(discriminants->size()));
+    emit(body,
+         ZD_TEMPLATE("const D : [ $primary ; $count ] = [ $elements ] ; "
+                     "let mut i = 0 ; "
+                     "while i < $count { if D [ i ] == n { break ; } i += 1 ; } "
+                     "match i { $arms _ => :: core :: option :: Option :: None , }"),
+         {{"primary", &primary}, {"count", &count}, {"elements", &elements}, {"arms", &arm_list}});
     return body;
 }
 

@@ -131,7 +131,7 @@ struct Hole {
 };
 
 // Template text: tokens separated by single spaces. `( ) [ ] { }` make
-// groups, `:: -> => ==` are a joint and an alone character, any other
+// groups, `:: -> => == +=` are a joint and an alone character, any other
 // punctuation is one alone character, a word starting with a digit is a
 // literal, `$name` is a hole, and every other word is an identifier. All
 // new tokens carry the call-site span.
@@ -154,9 +154,10 @@ constexpr unsigned char template_chars[128] = {
 };
 
 // The two-character operators a template may hold, emitted as a joint
-// punctuation and the one after it: `::`, `->`, `=>`, `==`.
+// punctuation and the one after it: `::`, `->`, `=>`, `==`, `+=`.
 constexpr bool is_joint_pair(char a, char b) {
-    return (a == ':' && b == ':') || (b == '>' && (a == '-' || a == '=')) || (a == '=' && b == '=');
+    return (a == ':' && b == ':') || (b == '>' && (a == '-' || a == '=')) ||
+           (b == '=' && (a == '=' || a == '+'));
 }
 
 // Whether a template is well formed: every word is a hole (`$` and a

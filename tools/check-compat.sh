@@ -37,13 +37,13 @@ TOML
 #![forbid(unsafe_code)]
 #![deny(warnings, missing_docs, rust_2018_idioms, unused_qualifications)]
 #![deny(trivial_numeric_casts, trivial_casts, unused_extern_crates, unused_results)]
-#![deny(clippy::all, clippy::pedantic)]
+#![deny(clippy::all, clippy::pedantic, clippy::nursery)]
 
 #[macro_use]
 extern crate zarn_derive;
 
 /// Shades.
-#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+#[derive(Debug, Clone, Copy, PartialEq, Eq, FromPrimitive, ToPrimitive)]
 pub enum Shade {
     /// Red.
     Red = -1,
@@ -63,30 +63,31 @@ pub enum Never {}
 pub struct Meters(pub f64);
 
 impl core::ops::Neg for Meters {
-    type Output = Meters;
-    fn neg(self) -> Meters {
-        Meters(-self.0)
+    type Output = Self;
+    fn neg(self) -> Self {
+        Self(-self.0)
     }
 }
 
 /// A count.
-#[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned, ToPrimitive)]
+#[derive(Debug, Clone, Copy, PartialEq, Eq, Zero, One, Zarn, ZarnOps, Unsigned, ToPrimitive)]
 pub struct Count(pub u32);
 
 /// A length in any float type.
-#[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
+#[derive(Debug, Clone, Copy, PartialEq, Eq, PartialOrd)]
 #[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
 pub struct Length<T = f64>(pub T);
 
 impl<T: core::ops::Neg<Output = T>> core::ops::Neg for Length<T> {
-    type Output = Length<T>;
-    fn neg(self) -> Length<T> {
-        Length(-self.0)
+    type Output = Self;
+    fn neg(self) -> Self {
+        Self(-self.0)
     }
 }
 
-/// A tally with bounds of its own.
-#[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned, ToPrimitive)]
+/// A tally with bounds of its own, in both places.
+#[allow(clippy::type_repetition_in_bounds)]
+#[derive(Debug, Clone, Copy, PartialEq, Eq, Zero, One, Zarn, ZarnOps, Unsigned, ToPrimitive)]
 pub struct Tally<T: Copy, const N: usize>(pub T, )
 where
     T: Default + PartialOrd<T>;
@@ -96,12 +97,75 @@ where
 pub struct Borrowed<'a, T: ?Sized>(pub &'a T);
 
 /// A mode for each width.
-#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+#[derive(Debug, Clone, Copy, PartialEq, Eq, FromPrimitive, ToPrimitive)]
 pub enum Mode<const N: usize> {
     /// Off.
     Off,
     /// On.
     On,
+}
+
+/// Every kind of repr, in a module without the prelude: the derives are
+/// named by path, and the generated code must name nothing the prelude
+/// would have given it.
+pub mod bare {
+    #![no_implicit_prelude]
+
+    /// Each repr width at its edges.
+    #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive)]
+    #[repr(u8)]
+    pub enum Byte {
+        /// Zero.
+        Zero,
+        /// The largest.
+        Max = 255,
+    }
+
+    /// Above `i64`.
+    #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive)]
+    #[repr(u64)]
+    pub enum Big {
+        /// The largest.
+        Max = 18_446_744_073_709_551_615,
+    }
+
+    /// Beyond 64 bits.
+    #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive)]
+    #[repr(i128)]
+    pub enum Huge {
+        /// Far below.
+        Low = -(1 << 70),
+        /// Above `u64`.
+        High = 1 << 64,
+    }
+
+    /// The widest unsigned repr.
+    #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive)]
+    #[repr(u128)]
+    pub enum Top {
+        /// The largest.
+        Max = 340_282_366_920_938_463_463_374_607_431_768_211_455,
+    }
+
+    /// Negative in a C repr.
+    #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive)]
+    #[repr(C)]
+    pub enum Sign {
+        /// Negative.
+        Neg = -1,
+        /// Positive.
+        Pos = 1,
+    }
+
+    /// A const-generic enum compares in a chain.
+    #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive)]
+    #[repr(i16)]
+    pub enum Level<const N: usize> {
+        /// Low.
+        Low = -300,
+        /// High.
+        High = 300,
+    }
 }
 RUST
     echo "edition $edition: cargo build${clippy:+, cargo clippy}"

@@ -323,11 +323,12 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             #[inline]
             fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                const V0: i64 = Shade::Red as i64;
-                const V1: i64 = Shade::Green as i64;
-                match n {
-                    V0 => ::core::option::Option::Some(Shade::Red),
-                    V1 => ::core::option::Option::Some(Shade::Green),
+                const D: [i64; 2] = [Shade::Red as i64, Shade::Green as i64];
+                let mut i = 0;
+                while i < 2 { if D[i] == n { break; } i += 1; }
+                match i {
+                    0 => ::core::option::Option::Some(Shade::Red),
+                    1 => ::core::option::Option::Some(Shade::Green),
                     _ => ::core::option::Option::None,
                 }
             }
@@ -416,11 +417,13 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             #[inline]
             fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                const V0: i64 = Captured::Left as i64;
-                const V1: i64 = Captured::Right as i64;
-                match n {
-                    V0 => ::core::option::Option::Some(Captured::Left),
-                    V1 => ::core::option::Option::Some(Captured::Right),
+                const D: [i64; 2] =
+                    [Captured::Left as i64, Captured::Right as i64];
+                let mut i = 0;
+                while i < 2 { if D[i] == n { break; } i += 1; }
+                match i {
+                    0 => ::core::option::Option::Some(Captured::Left),
+                    1 => ::core::option::Option::Some(Captured::Right),
                     _ => ::core::option::Option::None,
                 }
             }
@@ -591,11 +594,13 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             #[inline]
             fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                const V0: i64 = Phase::Solid as i64;
-                const V1: i64 = Phase::Plasma as i64;
-                match n {
-                    V0 => ::core::option::Option::Some(Phase::Solid),
-                    V1 => ::core::option::Option::Some(Phase::Plasma),
+                const D: [i64; 2] =
+                    [Phase::Solid as i64, Phase::Plasma as i64];
+                let mut i = 0;
+                while i < 2 { if D[i] == n { break; } i += 1; }
+                match i {
+                    0 => ::core::option::Option::Some(Phase::Solid),
+                    1 => ::core::option::Option::Some(Phase::Plasma),
                     _ => ::core::option::Option::None,
                 }
             }
