@@ -481,8 +481,9 @@ TEST(Conversion, LargeEnumsExpand) {
     source += " }";
     Expansion from = expand("FromPrimitive", source);
     ASSERT_TRUE(from.ok());
-    EXPECT_EQ(from.count("else"), static_cast<size_t>(n));
-    EXPECT_EQ(from.count("Big"), 2u * n + 1);  // two per clause and the impl head
+    EXPECT_EQ(from.count("else"), 0u);
+    EXPECT_EQ(from.count("Some"), static_cast<size_t>(n));  // an arm per variant
+    EXPECT_EQ(from.count("Big"), 2u * n + 1);  // in the array, in the arm, and the impl head
     Expansion to = expand("ToPrimitive", source);
     ASSERT_TRUE(to.ok());
     EXPECT_EQ(to.count("Big"), 2u * n + 1);                // two per arm and the impl head
