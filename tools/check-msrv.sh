@@ -34,3 +34,79 @@ mkdir -p .cargo
 printf '[source.crates-io]\nreplace-with = "vendored"\n[source.vendored]\ndirectory = "vendor"\n' > .cargo/config
 RUSTC=/usr/bin/rustc RUSTFLAGS="-D warnings" /usr/bin/cargo build --offline --quiet
 echo "builds with rustc $have"
+
+# What the derives generate must compile there too: a user crate with every
+# derive and the enum reprs that compiler accepts (128-bit reprs came later),
+# warnings denied.
+cp -r "$OLDPWD/tests/zarn_traits" "$work/zarn_traits"
+rm -f "$work/zarn_traits/Cargo.lock"
+mkdir -p "$work/user/src"
+cat > "$work/user/Cargo.toml" <<TOML
+[package]
+name = "msrv-user"
+version = "0.0.0"
+edition = "2021"
+publish = false
+
+[dependencies]
+zarn-derive = { path = ".." }
+zarn_traits = { path = "../zarn_traits" }
+
+[workspace]
+TOML
+cat > "$work/user/src/main.rs" <<'RUST'
+use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Unsigned, Zarn, ZarnCast, ZarnOps, Zero};
+use zarn_traits::{FromPrimitive as _, ToPrimitive as _};
+
+#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+enum Shade { Red = -1, Green = 5, Blue }
+
+#[derive(Debug, PartialEq, FromPrimitive, ToPrimitive)]
+#[repr(u64)]
+enum Big { Max = u64::MAX }
+
+#[derive(Debug, PartialEq, FromPrimitive, ToPrimitive)]
+#[repr(i8)]
+enum Small { Min = -128, Max = 127 }
+
+#[derive(Debug, PartialEq, FromPrimitive, ToPrimitive)]
+#[repr(usize)]
+enum Size { Max = usize::MAX }
+
+#[derive(FromPrimitive, ToPrimitive)]
+enum Never {}
+
+#[derive(Debug, PartialEq, FromPrimitive, ToPrimitive)]
+enum Mode<const N: usize> { Off, On }
+
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+struct Meters(f64);
+
+impl core::ops::Neg for Meters {
+    type Output = Meters;
+    fn neg(self) -> Meters { Meters(-self.0) }
+}
+
+#[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned)]
+struct Count(u32);
+
+fn main() {
+    assert_eq!(Shade::Red.to_u64(), None);
+    assert_eq!(Shade::from_i64(6), Some(Shade::Blue));
+    assert_eq!(Big::Max.to_i64(), None);
+    assert_eq!(Big::from_u64(u64::MAX), Some(Big::Max));
+    assert_eq!(Small::Min.to_u8(), None);
+    assert_eq!(Small::from_i64(127), Some(Small::Max));
+    assert_eq!(Size::from_u64(u64::MAX), Some(Size::Max));
+    assert_eq!(Mode::<3>::from_u64(1), Some(Mode::On));
+    assert!(Never::from_i64(0).is_none());
+    assert_eq!(Meters(1.5) + Meters(2.0), Meters(3.5));
+    assert_eq!(Count(3) * Count(2), Count(6));
+}
+RUST
+cd "$work/user"
+mkdir -p .cargo
+printf '[source.crates-io]\nreplace-with = "vendored"\n[source.vendored]\ndirectory = "../vendor"\n' > .cargo/config
+RUSTC=/usr/bin/rustc RUSTFLAGS="-D warnings" /usr/bin/cargo run --offline --quiet
+echo "its generated code builds and runs with rustc $have"

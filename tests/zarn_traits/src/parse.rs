@@ -29,7 +29,8 @@ impl fmt::Display for ParseFloatRadixError {
     }
 }
 
-impl core::error::Error for ParseFloatRadixError {}
+#[cfg(feature = "std")]
+impl std::error::Error for ParseFloatRadixError {}
 
 /// Parses `[+-]digits[.digits]` in base `radix` (at least one digit in
 /// total). Radix 10 is not special-cased here; callers hand it to the
