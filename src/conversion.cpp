@@ -231,10 +231,11 @@ Result<TokenStream> from_primitive_enum(const Context &cx, const Item &item,
                  {{"method", &method}, {"param", &param}, {"prim", &prim}, {"body", &*body}});
         } else {
             emit(methods,
-                 ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
-                             ":: core :: option :: Option < Self > { "
-                             "< $primary as $traits :: FromPrimitive > :: $method ( n ) "
-                             ". and_then ( < Self as $traits :: FromPrimitive > :: $from_primary ) }"),
+                 ZD_TEMPLATE(
+                     "# [ inline ] fn $method ( n : $prim ) -> "
+                     ":: core :: option :: Option < Self > { "
+                     "< $primary as $traits :: FromPrimitive > :: $method ( n ) "
+                     ". and_then ( < Self as $traits :: FromPrimitive > :: $from_primary ) }"),
                  {{"method", &method},
                   {"prim", &prim},
                   {"primary", &primary},

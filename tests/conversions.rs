@@ -2,6 +2,9 @@
 //! enum converts exactly as its discriminant's value does, for every repr,
 //! and a newtype answers every conversion exactly as its field's type does.
 
+// The `isize` and `usize` enums probe the edges of 64-bit targets.
+#![allow(clippy::enum_clike_unportable_variant)]
+
 use std::fmt::Debug;
 
 use zarn_derive::{FromPrimitive, ToPrimitive, ZarnCast};
@@ -264,7 +267,10 @@ fn values_that_do_not_fit_are_none() {
     assert_eq!(ReprI128::AboveU64.to_u128(), Some(1 << 64));
     assert_eq!(ReprI128::from_i64(0), Some(ReprI128::Zero));
     assert_eq!(ReprI128::from_u128(1 << 64), Some(ReprI128::AboveU64));
-    assert_eq!(ReprI128::from_f64(-1180591620717411303424.0), Some(ReprI128::MinusTwoTo70));
+    assert_eq!(
+        ReprI128::from_f64(-1180591620717411303424.0),
+        Some(ReprI128::MinusTwoTo70)
+    );
     assert_eq!(ReprU128::TwoTo100.to_f32(), Some(1.2676506e30));
     assert_eq!(ReprU128::Max.to_f32(), None);
     assert_eq!(ReprU128::from_i128(-1), None);
