@@ -239,16 +239,17 @@ bool is_path_separator(const Input &in, uint32_t pos, uint32_t end) {
     return pos + 1 < end && in.is_punct(pos, ':') && in.joint(pos) && in.is_punct(pos + 1, ':');
 }
 
-// Whether the item's std derives may ask of its type parameters more than
-// the bound on the value field's type gives: they bound every type
-// parameter, so they do whenever the item has one that is not the field's
-// type itself (a marker's unit, a parameter whose associated type the
-// field is).
+// Whether the item's std derives, or our own impls beside this one, may ask
+// of its type parameters more than the bound on the value field's type
+// gives. The std derives bound every type parameter, so they do whenever
+// the item has one that is not the field's type itself (a marker's unit, a
+// parameter whose associated type the field is); in a packed item both they
+// and our impls that read the field by copy ask `Copy` of it too.
 bool type_params_beyond_field(const Input &in, const Item &item, Range ty) {
     const GenericParam *only = nullptr;
     for (const GenericParam &p : item.generic_params) {
         if (p.kind != ParamKind::Type) continue;
-        if (only) return true;
+        if (only || item.repr_packed) return true;
         only = &p;
     }
     if (!only) return false;
