@@ -191,8 +191,7 @@ constexpr const char *operators[][2] = {
 
 // The own holes of the derives whose methods rebuild the newtype: the
 // inner type's answer, rebuilt.
-TokenStream zero_value(const Context &, const Item &, const NewtypeParts &p,
-                       const ZarnTraits &t) {
+TokenStream zero_value(const Context &, const Item &, const NewtypeParts &p, const ZarnTraits &t) {
     return p.rebuilt(p.expr(ZD_TEMPLATE("< $inner as $traits :: Zero > :: zero ( )"), t.path));
 }
 TokenStream one_value(const Context &, const Item &, const NewtypeParts &p, const ZarnTraits &t) {
@@ -204,9 +203,9 @@ TokenStream abs_value(const Context &, const Item &, const NewtypeParts &p, cons
 }
 TokenStream abs_sub_value(const Context &, const Item &, const NewtypeParts &p,
                           const ZarnTraits &t) {
-    return p.rebuilt(p.expr(
-        ZD_TEMPLATE("< $inner as $traits :: Signed > :: abs_sub ( $self_ref , $other_ref )"),
-        t.path));
+    return p.rebuilt(
+        p.expr(ZD_TEMPLATE("< $inner as $traits :: Signed > :: abs_sub ( $self_ref , $other_ref )"),
+               t.path));
 }
 TokenStream signum_value(const Context &, const Item &, const NewtypeParts &p,
                          const ZarnTraits &t) {
@@ -247,15 +246,14 @@ Result<TokenStream> derive_signed(const Context &cx, const Item &item) {
     return forward(
         cx, item,
         {"Signed",
-         ZD_TEMPLATE(
-             "impl $impl_generics $traits :: Signed for $name $ty_generics $where_clause { "
-             "# [ inline ] fn abs ( & self ) -> Self { $abs } "
-             "# [ inline ] fn abs_sub ( & self , other : & Self ) -> Self { $abs_sub } "
-             "# [ inline ] fn signum ( & self ) -> Self { $signum } "
-             "# [ inline ] fn is_positive ( & self ) -> bool { "
-             "< $inner as $traits :: Signed > :: is_positive ( $self_ref ) } "
-             "# [ inline ] fn is_negative ( & self ) -> bool { "
-             "< $inner as $traits :: Signed > :: is_negative ( $self_ref ) } }"),
+         ZD_TEMPLATE("impl $impl_generics $traits :: Signed for $name $ty_generics $where_clause { "
+                     "# [ inline ] fn abs ( & self ) -> Self { $abs } "
+                     "# [ inline ] fn abs_sub ( & self , other : & Self ) -> Self { $abs_sub } "
+                     "# [ inline ] fn signum ( & self ) -> Self { $signum } "
+                     "# [ inline ] fn is_positive ( & self ) -> bool { "
+                     "< $inner as $traits :: Signed > :: is_positive ( $self_ref ) } "
+                     "# [ inline ] fn is_negative ( & self ) -> bool { "
+                     "< $inner as $traits :: Signed > :: is_negative ( $self_ref ) } }"),
          "other",
          true,
          {{"abs", abs_value}, {"abs_sub", abs_sub_value}, {"signum", signum_value}}});

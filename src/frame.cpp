@@ -270,12 +270,14 @@ Template supertraits_of(TextView trait) {
             ":: core :: ops :: Add < Output = Self > + :: core :: ops :: Sub < Output = Self > + "
             ":: core :: ops :: Mul < Output = Self > + :: core :: ops :: Div < Output = Self > + "
             ":: core :: ops :: Rem < Output = Self >");
-    if (trait == "Signed") return ZD_TEMPLATE("$traits :: Zarn + :: core :: ops :: Neg < Output = Self >");
+    if (trait == "Signed")
+        return ZD_TEMPLATE("$traits :: Zarn + :: core :: ops :: Neg < Output = Self >");
     if (trait == "Unsigned") return ZD_TEMPLATE("$traits :: Zarn");
     if (trait == "ZarnCast") return ZD_TEMPLATE("$traits :: ToPrimitive");
     if (trait == "Float")
-        return ZD_TEMPLATE("$traits :: Zarn + :: core :: marker :: Copy + $traits :: ZarnCast + "
-                           ":: core :: cmp :: PartialOrd + :: core :: ops :: Neg < Output = Self >");
+        return ZD_TEMPLATE(
+            "$traits :: Zarn + :: core :: marker :: Copy + $traits :: ZarnCast + "
+            ":: core :: cmp :: PartialOrd + :: core :: ops :: Neg < Output = Self >");
     return Template{};
 }
 

@@ -8,10 +8,10 @@ mod support;
 use std::num::ParseIntError;
 use std::ops::Neg;
 
+use support::{converts_like, f32s, Newtype, F64S};
 use zarn_derive::{
     Float, FromPrimitive, One, Signed, ToPrimitive, Unsigned, Zarn, ZarnCast, ZarnOps, Zero,
 };
-use support::{converts_like, f32s, Newtype, F64S};
 use zarn_traits::{One, Signed, Unsigned, Zarn, Zero};
 
 #[derive(

@@ -113,7 +113,12 @@ fn named_field_and_marker_newtypes_match_their_floats() {
     }
     .whole_stack(&values);
     for x in F64S {
-        converts_like(|value| Meters { value }, |m| m.value, |v: Length<f32, Second>| v.0, x);
+        converts_like(
+            |value| Meters { value },
+            |m| m.value,
+            |v: Length<f32, Second>| v.0,
+            x,
+        );
         converts_like(metres, |m| m.0, |v: Length<f32, Second>| v.0, x);
     }
     for x in values {
@@ -228,7 +233,12 @@ const I32S: [i32; 11] = [i32::MIN, -65536, -7, -2, -1, 0, 1, 2, 7, 65535, i32::M
 #[test]
 fn tagged_with_the_marker_first_matches_i32() {
     is_signed::<Tagged<Metre>>();
-    check_int_newtype!(Tagged<Metre>, |v| Tagged::<Metre>(PhantomData, v), i32, I32S);
+    check_int_newtype!(
+        Tagged<Metre>,
+        |v| Tagged::<Metre>(PhantomData, v),
+        i32,
+        I32S
+    );
     for a in I32S {
         let t = Tagged::<Second>(PhantomData, a);
         if a.checked_abs().is_some() {
@@ -245,8 +255,18 @@ fn tagged_with_the_marker_first_matches_i32() {
 fn generic_named_field_matches_its_type() {
     is_unsigned::<Wrap<u8>>();
     is_unsigned::<Wrap<u64>>();
-    check_int_newtype!(Wrap<u8>, |inner| Wrap::<u8> { inner }, u8, [0, 1, 2, 100, 254, 255]);
-    check_int_newtype!(Wrap<u64>, |inner| Wrap::<u64> { inner }, u64, [0, 3, 1 << 40, u64::MAX]);
+    check_int_newtype!(
+        Wrap<u8>,
+        |inner| Wrap::<u8> { inner },
+        u8,
+        [0, 1, 2, 100, 254, 255]
+    );
+    check_int_newtype!(
+        Wrap<u64>,
+        |inner| Wrap::<u64> { inner },
+        u64,
+        [0, 3, 1 << 40, u64::MAX]
+    );
     assert_eq!(Wrap::<u8>::from_i64(255), Some(Wrap { inner: 255 }));
     assert_eq!(Wrap::<u8>::from_i64(256), None);
     assert_eq!(Wrap::<u8>::from_f64(-1.0), None);
@@ -255,7 +275,48 @@ fn generic_named_field_matches_its_type() {
 #[test]
 fn associated_type_field_matches_the_units_repr() {
     check_int_newtype!(Qty<Items>, Qty::<Items>, u32, [0, 1, 2, 7, 65536, u32::MAX]);
-    check_int_newtype!(Qty<Cents>, Qty::<Cents>, i64, [i64::MIN, -1, 0, 1, 1 << 40, i64::MAX]);
+    check_int_newtype!(
+        Qty<Cents>,
+        Qty::<Cents>,
+        i64,
+        [i64::MIN, -1, 0, 1, 1 << 40, i64::MAX]
+    );
+}
+
+// ---------------------------------------------------------------------------
+// Made by a declarative macro: the field types arrive as `$t:ty` fragments,
+// which the marker test looks into.
+
+macro_rules! newtype_in {
+    ($name:ident, $value:ty, $marker:ty) => {
+        #[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, ToPrimitive)]
+        struct $name($marker, $value);
+    };
+}
+
+newtype_in!(Made, u16, PhantomData<Metre>);
+newtype_in!(
+    MadeQualified,
+    i8,
+    ::core::marker::PhantomData<fn() -> Second>
+);
+
+#[test]
+fn macro_made_newtypes_find_their_marker() {
+    check_int_newtype!(
+        Made,
+        |v| Made(PhantomData, v),
+        u16,
+        [0, 1, 255, 256, u16::MAX]
+    );
+    check_int_newtype!(
+        MadeQualified,
+        |v| MadeQualified(PhantomData, v),
+        i8,
+        [-128, -1, 0, 1, 127]
+    );
+    assert_eq!(Made(PhantomData, 300).to_u8(), None);
+    assert_eq!(MadeQualified(PhantomData, -1).to_i32(), Some(-1));
 }
 
 // ---------------------------------------------------------------------------
@@ -269,7 +330,12 @@ struct Renamed {
 
 #[test]
 fn renamed_trait_crate_on_a_named_field() {
-    check_int_newtype!(Renamed, |value| Renamed { value }, u16, [0, 1, 9, 256, u16::MAX]);
+    check_int_newtype!(
+        Renamed,
+        |value| Renamed { value },
+        u16,
+        [0, 1, 9, 256, u16::MAX]
+    );
 }
 
 // ---------------------------------------------------------------------------
@@ -380,13 +446,21 @@ fn packed_newtypes_match_their_fields() {
         converts_to_like(&Packed(x), x);
     }
     is_unsigned::<PackedCount<u32>>();
-    check_int_newtype!(PackedCount<u32>, PackedCount::<u32>, u32, [0, 1, 7, 1 << 31, u32::MAX]);
+    check_int_newtype!(
+        PackedCount<u32>,
+        PackedCount::<u32>,
+        u32,
+        [0, 1, 7, 1 << 31, u32::MAX]
+    );
     for n in [0u32, 255, 256, u32::MAX] {
         let p = PackedCount(n);
         assert_eq!(p.to_u8(), n.to_u8(), "to_u8({n})");
         assert_eq!(p.to_i32(), n.to_i32(), "to_i32({n})");
         assert_eq!(PackedCount::<u8>::from_u32(n).map(|p| p.0), u8::from_u32(n));
-        assert_eq!(<PackedCount<u16> as ZarnCast>::from(p).map(|p| p.0), n.to_u16());
+        assert_eq!(
+            <PackedCount<u16> as ZarnCast>::from(p).map(|p| p.0),
+            n.to_u16()
+        );
     }
 }
 

@@ -358,6 +358,100 @@ TEST(Deprecated, AFieldOrAnotherItemsAttributeAddsNothing) {
 }
 
 // ---------------------------------------------------------------------------
+// What a marker is: a field of type `PhantomData < ... >` in one of four
+// spellings, with or without a leading `::`. Beside a marker the other field
+// is the value; beside anything else the struct is no newtype.
+
+TEST(Newtype, MarkerSpellings) {
+    struct Case {
+        const char *ty;
+        bool marker;
+    };
+    const Case cases[] = {
+        {"PhantomData<u8>", true},
+        {"PhantomData", true},
+        {"PhantomData::<u8>", true},
+        {"marker::PhantomData<u8>", true},
+        {"core::marker::PhantomData<u8>", true},
+        {"std::marker::PhantomData<u8>", true},
+        {"::core::marker::PhantomData<u8>", true},
+        {"::std::marker::PhantomData<(U, V)>", true},
+        {"::marker::PhantomData<u8>", true},
+        {"::PhantomData<u8>", true},
+        {"PhantomData<fn() -> U>", true},
+        {"PhantomData<fn(U) -> Vec<Vec<U>>>", true},
+        {"PhantomData<*const [U; 2]>", true},
+        {"PhantomData<<U as Tr>::X>", true},
+        {"PhantomMarker<u8>", false},
+        {"PhantomDataOf<u8>", false},
+        {"Unit<u8>", false},  // an alias of PhantomData, say: only the tokens count
+        {"alloc::marker::PhantomData<u8>", false},
+        {"core::PhantomData<u8>", false},
+        {"marker::core::PhantomData<u8>", false},
+        {"self::PhantomData<u8>", false},
+        {"PhantomData<u8>::Assoc", false},
+        {"PhantomData<u8> :: Assoc<u8>", false},
+        {"&'static PhantomData<u8>", false},
+        {"[PhantomData<u8>; 2]", false},
+        {"(PhantomData<u8>)", false},
+        {"Option<PhantomData<u8>>", false},
+    };
+    for (const Case &c : cases) {
+        const std::string source = std::string("struct S(") + c.ty + ", f64);";
+        Expansion e = expand("Zero", source);
+        if (!c.marker) {
+            ASSERT_FALSE(e.ok()) << source;
+            EXPECT_EQ(e.message, newtype_only) << source;
+            continue;
+        }
+        ASSERT_TRUE(e.ok()) << source << ": " << e.message;
+        const std::string text = e.text();
+        EXPECT_NE(text.find("is_zero ( & self . 1 )"), std::string::npos) << source << ": " << text;
+        EXPECT_NE(text.find("Self { 0 : :: core :: marker :: PhantomData , 1 : < f64 as"),
+                  std::string::npos)
+            << source << ": " << text;
+    }
+}
+
+// The value field is the one that is not a marker, wherever it stands; the
+// only field is the value even when it is a marker.
+TEST(Newtype, ValueFieldAndRebuild) {
+    struct Case {
+        const char *source;
+        const char *read;     // how `is_zero` reads the value
+        const char *rebuilt;  // how `zero` rebuilds the newtype
+    };
+    const Case cases[] = {
+        {"struct S(f64);", "& self . 0", "S ( < f64 as _zarn_traits :: Zero > :: zero ( ) )"},
+        {"struct S(PhantomData<u8>);", "& self . 0",
+         "S ( < PhantomData < u8 > as _zarn_traits :: Zero > :: zero ( ) )"},
+        {"struct S { m: PhantomData<u8> }", "& self . m",
+         "Self { m : < PhantomData < u8 > as _zarn_traits :: Zero > :: zero ( ) }"},
+        {"struct S { pub value: f64 }", "& self . value",
+         "Self { value : < f64 as _zarn_traits :: Zero > :: zero ( ) }"},
+        {"struct S(PhantomData<A>, PhantomData<B>, f64, PhantomData<C>);", "& self . 2",
+         "Self { 0 : :: core :: marker :: PhantomData , 1 : :: core :: marker :: PhantomData , "
+         "2 : < f64 as _zarn_traits :: Zero > :: zero ( ) , 3 : :: core :: marker :: PhantomData "
+         "}"},
+        {"struct S { a: PhantomData<A>, v: f64, }", "& self . v",
+         "Self { a : :: core :: marker :: PhantomData , v : < f64 as _zarn_traits :: Zero > :: "
+         "zero ( ) }"},
+        {"#[repr(packed)] struct S { v: f64, m: PhantomData<u8> }", "& { self . v }",
+         "Self { v : < f64 as _zarn_traits :: Zero > :: zero ( ) , m : :: core :: marker :: "
+         "PhantomData }"},
+    };
+    for (const Case &c : cases) {
+        Expansion e = expand("Zero", c.source);
+        ASSERT_TRUE(e.ok()) << c.source << ": " << e.message;
+        const std::string text = e.text();
+        EXPECT_NE(text.find(std::string("is_zero ( ") + c.read + " )"), std::string::npos)
+            << c.source << ": " << text;
+        EXPECT_NE(text.find(std::string("-> Self { ") + c.rebuilt + " }"), std::string::npos)
+            << c.source << ": " << text;
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Which failure an item with two faults reports, derive by derive.
 
 TEST(Frame, FailureOrder) {
@@ -567,9 +661,9 @@ std::string supertraits(const std::string &trait) {
     if (name == "Zero") return ops + "Add" + out;
     if (name == "One") return ops + "Mul" + out;
     if (name == "Zarn")
-        return ":: core :: cmp :: PartialEq + " + path + " :: Zero + " + path + " :: One + " +
-               ops + "Add" + out + " + " + ops + "Sub" + out + " + " + ops + "Mul" + out + " + " +
-               ops + "Div" + out + " + " + ops + "Rem" + out;
+        return ":: core :: cmp :: PartialEq + " + path + " :: Zero + " + path + " :: One + " + ops +
+               "Add" + out + " + " + ops + "Sub" + out + " + " + ops + "Mul" + out + " + " + ops +
+               "Div" + out + " + " + ops + "Rem" + out;
     if (name == "Signed") return path + " :: Zarn + " + ops + "Neg" + out;
     if (name == "Unsigned") return path + " :: Zarn";
     if (name == "ZarnCast") return path + " :: ToPrimitive";
@@ -647,8 +741,8 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
          "", "U :: Repr", true},
         {"struct Two<T, U>(T, PhantomData<U>);", "struct Two(T, PhantomData<U>);", "Two",
          "< T , U >", "< T , U >", "", "T", true},
-        {"struct Named<T> { value: T }", "struct Named { value: T }", "Named", "< T >", "< T >",
-         "", "T"},
+        {"struct Named<T> { value: T }", "struct Named { value: T }", "Named", "< T >", "< T >", "",
+         "T"},
     };
     for (const Case &c : cases)
         for (const char *derive : all_derives) {

@@ -391,4 +391,3 @@ macro_rules! check_int_newtype {
         }
     }};
 }
-
