@@ -74,8 +74,6 @@ struct Conversion {
 // generic newtype converts where its value field's type does.
 void newtype_form(const Conversion &c, const NewtypeParts &p, const TokenStream &traits,
                   TokenStream &out) {
-    const TokenStream self_ref = p.field_ref("self");
-    const TokenStream constructor = p.constructor();
     TokenStream methods;
     for (const char *prim : primitives) {
         const TokenStream m = ident_stream(Text(c.method_prefix) + prim);
@@ -85,8 +83,8 @@ void newtype_form(const Conversion &c, const NewtypeParts &p, const TokenStream 
               {"prim", &t},
               {"inner", &p.inner},
               {"traits", &traits},
-              {"self_ref", &self_ref},
-              {"constructor", &constructor}});
+              {"self_ref", &p.self_ref},
+              {"constructor", &p.constructor()}});
     }
     // Only ToPrimitive reads the field, by reference.
     const bool copies = TextView(c.method_prefix) == "to_";

@@ -126,7 +126,7 @@ void float_args(TextView params, const NewtypeParts &parts, TokenStream &args) {
         if (!first) args.punct(',');
         first = false;
         if (field)
-            args.append(parts.field_of(param.substr(0, colon)));
+            parts.field_of(args, param.substr(0, colon));
         else
             args.ident(param.substr(0, colon));
     }
@@ -135,48 +135,42 @@ void float_args(TextView params, const NewtypeParts &parts, TokenStream &args) {
 // Float's own hole: every method, each from its row and its shape's template.
 TokenStream float_method_tokens(const Context &, const Item &, const NewtypeParts &parts,
                                 const ZarnTraits &traits) {
-    TokenStream methods, method, params, args, type, call, value, second;
-    TokenStream x, y;
-    x.ident("x");
-    y.ident("y");
+    TokenStream methods, method, params, args, type, value;
     for (const FloatMethod &m : float_methods) {
         method.clear();
         params.clear();
         args.clear();
         type.clear();
-        call.clear();
+        value.clear();
         method.ident(m.name);
         emit(params, Template{m.params});
         float_args(m.params, parts, args);
         emit(type, Template{m.plain_type});
-        emit(call, ZD_TEMPLATE("< $inner as $traits :: Float > :: $method ( $args )"),
-             {{"inner", &parts.inner},
-              {"traits", &traits.path},
-              {"method", &method},
-              {"args", &args}});
-        switch (m.returns) {
-        case Returns::Self: value = parts.rebuilt(call); break;
-        case Returns::PairOfSelf:
-            value = parts.rebuilt(x);
-            second = parts.rebuilt(y);
-            break;
-        case Returns::Plain: break;
-        }
-        const Holes holes{{"method", &method}, {"params", &params}, {"type", &type},
-                          {"call", &call},     {"value", &value},   {"second", &second}};
+        const Holes holes{{"method", &method},     {"params", &params}, {"args", &args},
+                          {"type", &type},         {"value", &value},   {"inner", &parts.inner},
+                          {"traits", &traits.path}};
         switch (m.returns) {
         case Returns::Self:
+            parts.rebuild(value, ZD_TEMPLATE("< $inner as $traits :: Float > :: $method ( $args )"),
+                          holes);
             emit(methods, ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> Self { $value }"),
                  holes);
             break;
         case Returns::PairOfSelf:
+            parts.rebuild(value, ZD_TEMPLATE("x"));
+            value.punct(',');
+            parts.rebuild(value, ZD_TEMPLATE("y"));
             emit(methods,
                  ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> ( Self , Self ) { "
-                             "let ( x , y ) = $call ; ( $value , $second ) }"),
+                             "let ( x , y ) = "
+                             "< $inner as $traits :: Float > :: $method ( $args ) ; "
+                             "( $value ) }"),
                  holes);
             break;
         case Returns::Plain:
-            emit(methods, ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> $type { $call }"),
+            emit(methods,
+                 ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> $type { "
+                             "< $inner as $traits :: Float > :: $method ( $args ) }"),
                  holes);
             break;
         }
@@ -190,27 +184,37 @@ constexpr const char *operators[][2] = {
 };
 
 // The own holes of the derives whose methods rebuild the newtype: the
-// inner type's answer, rebuilt.
+// inner type's answer to `call`, rebuilt; the stream is sized for it at once.
+TokenStream rebuilt_call(const NewtypeParts &p, const ZarnTraits &t, Template call) {
+    TokenStream out;
+    out.reserve(p.inner.records().size() + p.before.records().size() + p.after.records().size() +
+                    32,
+                p.inner.text().size() + 128);
+    p.rebuild(out, call,
+              {{"inner", &p.inner},
+               {"traits", &t.path},
+               {"self_ref", &p.self_ref},
+               {"other_ref", &p.other_ref}});
+    return out;
+}
 TokenStream zero_value(const Context &, const Item &, const NewtypeParts &p, const ZarnTraits &t) {
-    return p.rebuilt(p.expr(ZD_TEMPLATE("< $inner as $traits :: Zero > :: zero ( )"), t.path));
+    return rebuilt_call(p, t, ZD_TEMPLATE("< $inner as $traits :: Zero > :: zero ( )"));
 }
 TokenStream one_value(const Context &, const Item &, const NewtypeParts &p, const ZarnTraits &t) {
-    return p.rebuilt(p.expr(ZD_TEMPLATE("< $inner as $traits :: One > :: one ( )"), t.path));
+    return rebuilt_call(p, t, ZD_TEMPLATE("< $inner as $traits :: One > :: one ( )"));
 }
 TokenStream abs_value(const Context &, const Item &, const NewtypeParts &p, const ZarnTraits &t) {
-    return p.rebuilt(
-        p.expr(ZD_TEMPLATE("< $inner as $traits :: Signed > :: abs ( $self_ref )"), t.path));
+    return rebuilt_call(p, t, ZD_TEMPLATE("< $inner as $traits :: Signed > :: abs ( $self_ref )"));
 }
 TokenStream abs_sub_value(const Context &, const Item &, const NewtypeParts &p,
                           const ZarnTraits &t) {
-    return p.rebuilt(
-        p.expr(ZD_TEMPLATE("< $inner as $traits :: Signed > :: abs_sub ( $self_ref , $other_ref )"),
-               t.path));
+    return rebuilt_call(
+        p, t, ZD_TEMPLATE("< $inner as $traits :: Signed > :: abs_sub ( $self_ref , $other_ref )"));
 }
 TokenStream signum_value(const Context &, const Item &, const NewtypeParts &p,
                          const ZarnTraits &t) {
-    return p.rebuilt(
-        p.expr(ZD_TEMPLATE("< $inner as $traits :: Signed > :: signum ( $self_ref )"), t.path));
+    return rebuilt_call(p, t,
+                        ZD_TEMPLATE("< $inner as $traits :: Signed > :: signum ( $self_ref )"));
 }
 
 }  // namespace
@@ -306,10 +310,15 @@ Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item) {
     const Result<void> names = check_const_params(cx, item, "ZarnOps", "other");
     if (!names.ok()) return names.failure();
     const NewtypeParts &p = *parts;
-    const TokenStream self_value = p.field_of("self"), other_value = p.field_of("other");
-    TokenStream out;
+    TokenStream self_value, other_value;
+    p.field_of(self_value, "self");
+    p.field_of(other_value, "other");
+    TokenStream out, trait, method, bound, value;
     for (const auto &op : operators) {
-        TokenStream trait, method, bound, call;
+        trait.clear();
+        method.clear();
+        bound.clear();
+        value.clear();
         trait.ident(op[0]);
         method.ident(op[1]);
         // A generic newtype's operator needs the same operator of the field's type.
@@ -317,14 +326,14 @@ Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item) {
             emit(bound, ZD_TEMPLATE("$inner : :: core :: ops :: $trait < Output = $inner >"),
                  {{"inner", &p.inner}, {"trait", &trait}});
         const TokenStream where = p.generics.where_clause(bound);
-        emit(call,
-             ZD_TEMPLATE("< $inner as :: core :: ops :: $trait > :: $method ( $self , $other )"),
-             {{"inner", &p.inner},
-              {"trait", &trait},
-              {"method", &method},
-              {"self", &self_value},
-              {"other", &other_value}});
-        const TokenStream value = p.rebuilt(call);
+        p.rebuild(
+            value,
+            ZD_TEMPLATE("< $inner as :: core :: ops :: $trait > :: $method ( $self , $other )"),
+            {{"inner", &p.inner},
+             {"trait", &trait},
+             {"method", &method},
+             {"self", &self_value},
+             {"other", &other_value}});
         allow_deprecated(item, out);
         emit(out,
              ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "

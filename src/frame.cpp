@@ -368,6 +368,14 @@ NewtypeParts newtype_parts_of(const Context &cx, const Item &item, InnerType &&i
             out.literal(decimal(i));
     };
     member(inner.field, p.field);
+    const auto reference = [&p](TokenStream &ref, TextView var) {
+        ref.punct('&');
+        if (p.packed) ref.open(Delim::Brace);
+        p.field_of(ref, var);
+        if (p.packed) ref.close();
+    };
+    reference(p.self_ref, "self");
+    reference(p.other_ref, "other");
     if (p.plain) return p;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i == inner.field) continue;
@@ -380,55 +388,38 @@ NewtypeParts newtype_parts_of(const Context &cx, const Item &item, InnerType &&i
     // A variable named like the value field would make `f : f`, which
     // lints call redundant; one named like a const parameter would match it.
     const TextView field_name = named ? cx.input.text(fields[inner.field].name) : TextView();
-    p.closure_param.ident(fresh_type_param(cx, item, Range{}, field_name, "v"));
+    TokenStream v;
+    v.ident(fresh_type_param(cx, item, Range{}, field_name, "v"));
+    emit(p.closure, ZD_TEMPLATE("| $v | Self { $before $field : $v $after }"),
+         {{"v", &v}, {"before", &p.before}, {"field", &p.field}, {"after", &p.after}});
     return p;
 }
 
-TokenStream NewtypeParts::rebuilt(const TokenStream &value) const {
-    TokenStream out;
-    if (plain)
-        emit(out, ZD_TEMPLATE("$name ( $value )"), {{"name", &name}, {"value", &value}});
-    else
-        emit(out, ZD_TEMPLATE("Self { $before $field : $value $after }"),
-             {{"before", &before}, {"field", &field}, {"value", &value}, {"after", &after}});
-    return out;
+void NewtypeParts::rebuild(TokenStream &out, Template value, const Hole *holes,
+                           size_t count) const {
+    // Written around the value in place, without a stream of its own: the
+    // forwarding derives rebuild in most of their methods.
+    if (plain) {
+        out.append(name);
+        out.open(Delim::Paren);
+        emit(out, value, holes, count);
+        out.close();
+        return;
+    }
+    out.ident("Self");
+    out.open(Delim::Brace);
+    out.append(before);
+    out.append(field);
+    out.punct(':');
+    emit(out, value, holes, count);
+    out.append(after);
+    out.close();
 }
 
-TokenStream NewtypeParts::constructor() const {
-    if (plain) return name;
-    TokenStream out;
-    emit(out, ZD_TEMPLATE("| $v | Self { $before $field : $v $after }"),
-         {{"v", &closure_param}, {"before", &before}, {"field", &field}, {"after", &after}});
-    return out;
-}
-
-TokenStream NewtypeParts::field_of(TextView var) const {
-    TokenStream out;
+void NewtypeParts::field_of(TokenStream &out, TextView var) const {
     out.ident(var);
     out.punct('.');
     out.append(field);
-    return out;
-}
-
-TokenStream NewtypeParts::field_ref(TextView var) const {
-    const TokenStream value = field_of(var);
-    TokenStream out;
-    if (packed)
-        emit(out, ZD_TEMPLATE("& { $value }"), {{"value", &value}});
-    else
-        emit(out, ZD_TEMPLATE("& $value"), {{"value", &value}});
-    return out;
-}
-
-TokenStream NewtypeParts::expr(Template tpl, const TokenStream &traits) const {
-    const TokenStream self_ref = field_ref("self"), other_ref = field_ref("other");
-    TokenStream out;
-    emit(out, tpl,
-         {{"inner", &inner},
-          {"traits", &traits},
-          {"self_ref", &self_ref},
-          {"other_ref", &other_ref}});
-    return out;
 }
 
 TokenStream NewtypeParts::where_forwarding(const TokenStream &traits, TextView trait,
@@ -463,8 +454,6 @@ Result<TokenStream> forward(const Context &cx, const Item &item, const Forwardin
     if (!names.ok()) return names.failure();
     const NewtypeParts &p = *parts;
     const TokenStream where = p.where_forwarding(traits->path, f.trait, f.copies);
-    const TokenStream self_ref = p.field_ref("self"), other_ref = p.field_ref("other");
-    const TokenStream constructor = p.constructor();
     TokenStream own[3];
     Hole holes[12] = {
         {"traits", &traits->path},
@@ -473,9 +462,9 @@ Result<TokenStream> forward(const Context &cx, const Item &item, const Forwardin
         {"impl_generics", &p.generics.params},
         {"ty_generics", &p.generics.args},
         {"where_clause", &where},
-        {"self_ref", &self_ref},
-        {"other_ref", &other_ref},
-        {"constructor", &constructor},
+        {"self_ref", &p.self_ref},
+        {"other_ref", &p.other_ref},
+        {"constructor", &p.constructor()},
     };
     size_t count = 9;
     for (size_t i = 0; i < 3 && f.own[i].make; ++i) {

@@ -170,24 +170,28 @@ struct NewtypeParts {
     ImplGenerics generics;
     bool plain = true;
     bool packed = false;        // the item's repr holds `packed`: read the field by copy
-    bool bound_self = false;    // impls ask `Self` for their trait's supertraits (see below)
+    bool bound_self = false;    // impls bound `Self` by their trait's supertraits, see below
     TokenStream field;          // the value field's member: `0`, `1` or its name
     TokenStream before, after;  // the struct expression's marker fields around the value's
-    TokenStream closure_param;  // the variable of `constructor`'s closure
-
-    // `Name ( value )` when plain, else `Self { ... f : value ... }`.
-    TokenStream rebuilt(const TokenStream &value) const;
+    // `& self . f` and `& other . f`, the value field by reference, or
+    // `& { self . f }` in a packed item, where a reference to the field
+    // itself may be unaligned.
+    TokenStream self_ref, other_ref;
     // What `. map` takes to rebuild: `Name` when plain, else the closure
-    // `| v | Self { ... f : v ... }`.
-    TokenStream constructor() const;
-    // `var . f`, the value field of `var` (`self` or a parameter of type `Self`).
-    TokenStream field_of(TextView var) const;
-    // A reference to it: `& var . f`, or `& { var . f }` for a packed item,
-    // where a reference to the field itself may be unaligned.
-    TokenStream field_ref(TextView var) const;
-    // The template's tokens with $inner, $traits, $self_ref and $other_ref
-    // filled: an expression of a method's body.
-    TokenStream expr(Template tpl, const TokenStream &traits) const;
+    // `| v | Self { ... f : v ... }`, its variable named apart from the
+    // item's parameters and the field.
+    const TokenStream &constructor() const { return plain ? name : closure; }
+    TokenStream closure;  // the closure, for every shape but the plain one
+
+    // Appends `Name ( value )` when plain, else `Self { ... f : value ... }`,
+    // where `value` is the template's tokens with `holes` filled.
+    void rebuild(TokenStream &out, Template value, const Hole *holes, size_t count) const;
+    void rebuild(TokenStream &out, Template value, std::initializer_list<Hole> holes = {}) const {
+        rebuild(out, value, holes.begin(), holes.size());
+    }
+    // Appends `var . f`, the value field of `var` (`self` or a parameter of
+    // type `Self`).
+    void field_of(TokenStream &out, TextView var) const;
     // The where clause of an impl of `trait`, one of the trait crate's,
     // that forwards to the value field: the item's predicates, then
     // "⟨INNER⟩ : ⟨TRAITS⟩ :: ⟨trait⟩", then for a packed item whose impl
@@ -228,8 +232,8 @@ struct Forwarding {
 // parameters against the variables the code binds, then the impl from
 // `f.impl`, with the holes $traits, $name, $inner, $impl_generics,
 // $ty_generics, $where_clause (see `NewtypeParts::where_forwarding`),
-// $self_ref and $other_ref (`NewtypeParts::field_ref`), $constructor and
-// the derive's own, then the wrapper.
+// $self_ref, $other_ref, $constructor and the derive's own, then the
+// wrapper.
 Result<TokenStream> forward(const Context &cx, const Item &item, const Forwarding &f);
 
 }  // namespace zd
