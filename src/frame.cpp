@@ -254,13 +254,14 @@ bool type_params_beyond_field(const Input &in, const Item &item, Range ty) {
     }
     if (!only) return false;
     ty = unwrapped(in, ty);
+    if (ty.end != ty.begin + 1) return true;
     const bool name = in.kind(ty.begin) == Kind::Ident || in.kind(ty.begin) == Kind::RawIdent;
-    return !(ty.end == ty.begin + 1 && name && in.text(ty.begin) == in.text(only->name.begin));
+    return !(name && in.text(ty.begin) == in.text(only->name.begin));
 }
 
 // The supertraits of a trait of the trait crate, as a bound on `Self`
-// names them (`Sized` aside, which every struct that has the trait's
-// methods is); empty for a trait without others.
+// names them (`Sized` aside, which the bound on the field implies); empty
+// for a trait without others.
 Template supertraits_of(TextView trait) {
     if (trait == "Zero") return ZD_TEMPLATE(":: core :: ops :: Add < Output = Self >");
     if (trait == "One") return ZD_TEMPLATE(":: core :: ops :: Mul < Output = Self >");
@@ -335,15 +336,18 @@ InnerType newtype_inner(const Context &cx, const Item &item) {
     if (item.body != BodyKind::Struct || item.fields.kind == FieldsKind::Unit) return inner;
     const Array<Field> &fields = item.fields.list;
     if (fields.empty()) return inner;
-    // The one field that is not a marker; the only field, marker or not.
-    size_t value = fields.size();
-    if (fields.size() == 1) value = 0;
-    for (size_t i = 0; fields.size() > 1 && i < fields.size(); ++i) {
-        if (is_marker(cx.input, fields[i].ty)) continue;
-        if (value != fields.size()) return inner;
-        value = i;
+    // The only field, marker or not; else the one field that is not a
+    // marker, if there is exactly one.
+    size_t value = 0;
+    if (fields.size() > 1) {
+        value = fields.size();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (is_marker(cx.input, fields[i].ty)) continue;
+            if (value != fields.size()) return inner;
+            value = i;
+        }
+        if (value == fields.size()) return inner;
     }
-    if (value == fields.size()) return inner;
     inner.found = true;
     inner.field = value;
     inner.tokens.copy(cx.input, fields[value].ty);
