@@ -66,7 +66,7 @@ Failure neither_failure(const Context &cx, const Item &item, const char *trait) 
 struct Conversion {
     const char *trait;
     const char *method_prefix;  // "from_" or "to_"
-    Template method;            // one newtype method, holes $method and $prim
+    Template method;            // one newtype method, holes $method, $prim, $self_ref, $constructor
     Template impl;              // the newtype impl around $methods
     // The variable each form's code binds, "" for none.
     const char *newtype_binding;
@@ -77,9 +77,9 @@ struct Conversion {
 };
 
 // The newtype form: one forwarding method per primitive, in table order. A
-// generic newtype converts where its field's type does.
-void newtype_form(const Conversion &c, const TokenStream &name, const TokenStream &inner,
-                  const TokenStream &traits, const ImplGenerics &generics, TokenStream &out) {
+// generic newtype converts where its value field's type does.
+void newtype_form(const Conversion &c, const NewtypeParts &p, const TokenStream &traits,
+                  TokenStream &out) {
     TokenStream methods;
     for (const char *prim : primitives) {
         const TokenStream m = ident_stream(Text(c.method_prefix) + prim);
@@ -87,17 +87,20 @@ void newtype_form(const Conversion &c, const TokenStream &name, const TokenStrea
         emit(methods, c.method,
              {{"method", &m},
               {"prim", &t},
-              {"inner", &inner},
+              {"inner", &p.inner},
               {"traits", &traits},
-              {"name", &name}});
+              {"self_ref", &p.self_ref},
+              {"constructor", &p.constructor()}});
     }
-    const TokenStream where = generics.where_inner_implements(inner, traits, c.trait);
+    // Only ToPrimitive reads the field, by reference.
+    const bool copies = TextView(c.method_prefix) == "to_";
+    const TokenStream where = p.where_forwarding(traits, c.trait, copies);
     emit(out, c.impl,
          {{"traits", &traits},
-          {"name", &name},
+          {"name", &p.name},
           {"methods", &methods},
-          {"impl_generics", &generics.params},
-          {"ty_generics", &generics.args},
+          {"impl_generics", &p.generics.params},
+          {"ty_generics", &p.generics.args},
           {"where_clause", &where}});
 }
 
@@ -108,14 +111,13 @@ Result<TokenStream> conversion(const Context &cx, const Item &item, const Conver
     const Result<ZarnTraits> traits = ZarnTraits::resolve(cx, item);
     if (!traits.ok()) return traits.failure();
     const ImplGenerics generics = ImplGenerics::of(item, cx.input);
-    const Result<InnerType> inner = newtype_inner(cx, item);
-    if (!inner.ok()) return inner.failure();
+    InnerType inner = newtype_inner(cx, item);
     TokenStream out;
     allow_deprecated(item, out);
-    if (inner->found) {
+    if (inner.found) {
         const Result<void> names = check_const_params(cx, item, c.trait, c.newtype_binding);
         if (!names.ok()) return names.failure();
-        newtype_form(c, copy_of(item.name), inner->tokens, traits->path, generics, out);
+        newtype_form(c, newtype_parts_of(cx, item, move(inner)), traits->path, out);
     } else {
         if (item.body != BodyKind::Enum) return neither_failure(cx, item, c.trait);
         Result<TokenStream> impl = c.enum_form(cx, item, traits->path, generics);
@@ -335,7 +337,8 @@ Result<TokenStream> derive_from_primitive(const Context &cx, const Item &item) {
         "from_",
         ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
                     ":: core :: option :: Option < Self > { "
-                    "< $inner as $traits :: FromPrimitive > :: $method ( n ) . map ( $name ) }"),
+                    "< $inner as $traits :: FromPrimitive > :: $method ( n ) "
+                    ". map ( $constructor ) }"),
         ZD_TEMPLATE("impl $impl_generics $traits :: FromPrimitive for $name $ty_generics "
                     "$where_clause { $methods }"),
         "n",
@@ -351,7 +354,7 @@ Result<TokenStream> derive_to_primitive(const Context &cx, const Item &item) {
         "to_",
         ZD_TEMPLATE("# [ inline ] fn $method ( & self ) -> "
                     ":: core :: option :: Option < $prim > { "
-                    "< $inner as $traits :: ToPrimitive > :: $method ( & self . 0 ) }"),
+                    "< $inner as $traits :: ToPrimitive > :: $method ( $self_ref ) }"),
         ZD_TEMPLATE("impl $impl_generics $traits :: ToPrimitive for $name $ty_generics "
                     "$where_clause { $methods }"),
         "",
@@ -363,13 +366,16 @@ Result<TokenStream> derive_to_primitive(const Context &cx, const Item &item) {
 
 Result<TokenStream> derive_zarn_cast(const Context &cx, const Item &item) {
     return forward(
-        cx, item, "ZarnCast",
-        ZD_TEMPLATE("impl $impl_generics $traits :: ZarnCast for $name $ty_generics "
-                    "$where_clause { "
-                    "# [ inline ] fn from < $cast_param : $traits :: ToPrimitive > "
-                    "( n : $cast_param ) -> :: core :: option :: Option < Self > { "
-                    "< $inner as $traits :: ZarnCast > :: from ( n ) . map ( $name ) } }"),
-        "n", {"cast_param", cast_param});
+        cx, item,
+        {"ZarnCast",
+         ZD_TEMPLATE("impl $impl_generics $traits :: ZarnCast for $name $ty_generics "
+                     "$where_clause { "
+                     "# [ inline ] fn from < $cast_param : $traits :: ToPrimitive > "
+                     "( n : $cast_param ) -> :: core :: option :: Option < Self > { "
+                     "< $inner as $traits :: ZarnCast > :: from ( n ) . map ( $constructor ) } }"),
+         "n",
+         false,
+         {{"cast_param", cast_param}}});
 }
 
 }  // namespace zd

@@ -16,7 +16,8 @@ enum class Returns : uint8_t { Self, PairOfSelf, Plain };
 // One method of `Float`: its name, its parameters as written between the
 // parentheses of `fn name ( ... )`, and how it returns. The inner call
 // passes each parameter on by name: `self` and a parameter of type `Self` as
-// their field `. 0`, any other as it is.
+// their value field (`. 0` on a tuple newtype of one field), any other as it
+// is.
 struct FloatMethod {
     const char *name;
     const char *params;
@@ -114,7 +115,7 @@ constexpr bool float_rows_valid() {
 static_assert(float_rows_valid(), "a Float row is malformed or binds an unlisted name");
 
 // The arguments of the inner call for a row's parameters.
-void float_args(TextView params, TokenStream &args) {
+void float_args(TextView params, const NewtypeParts &parts, TokenStream &args) {
     bool first = true;
     while (!params.empty()) {
         const size_t comma = params.find(" , ");
@@ -124,43 +125,46 @@ void float_args(TextView params, TokenStream &args) {
         const bool field = colon == TextView::npos || param.substr(colon + 3) == "Self";
         if (!first) args.punct(',');
         first = false;
-        args.ident(param.substr(0, colon));
-        if (field) {
-            args.punct('.');
-            args.literal("0");
-        }
+        if (field)
+            parts.field_of(args, param.substr(0, colon));
+        else
+            args.ident(param.substr(0, colon));
     }
 }
 
 // Float's own hole: every method, each from its row and its shape's template.
 TokenStream float_method_tokens(const Context &, const Item &, const NewtypeParts &parts,
                                 const ZarnTraits &traits) {
-    TokenStream methods, method, params, args, type;
+    TokenStream methods, method, params, args, type, value;
     for (const FloatMethod &m : float_methods) {
         method.clear();
         params.clear();
         args.clear();
         type.clear();
+        value.clear();
         method.ident(m.name);
         emit(params, Template{m.params});
-        float_args(m.params, args);
+        float_args(m.params, parts, args);
         emit(type, Template{m.plain_type});
-        const Holes holes{{"method", &method},     {"params", &params},   {"args", &args},
-                          {"type", &type},         {"name", &parts.name}, {"inner", &parts.inner},
+        const Holes holes{{"method", &method},     {"params", &params}, {"args", &args},
+                          {"type", &type},         {"value", &value},   {"inner", &parts.inner},
                           {"traits", &traits.path}};
         switch (m.returns) {
         case Returns::Self:
-            emit(methods,
-                 ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> Self { "
-                             "$name ( < $inner as $traits :: Float > :: $method ( $args ) ) }"),
+            parts.rebuild(value, ZD_TEMPLATE("< $inner as $traits :: Float > :: $method ( $args )"),
+                          holes);
+            emit(methods, ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> Self { $value }"),
                  holes);
             break;
         case Returns::PairOfSelf:
+            parts.rebuild(value, ZD_TEMPLATE("x"));
+            value.punct(',');
+            parts.rebuild(value, ZD_TEMPLATE("y"));
             emit(methods,
                  ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> ( Self , Self ) { "
                              "let ( x , y ) = "
                              "< $inner as $traits :: Float > :: $method ( $args ) ; "
-                             "( $name ( x ) , $name ( y ) ) }"),
+                             "( $value ) }"),
                  holes);
             break;
         case Returns::Plain:
@@ -179,6 +183,40 @@ constexpr const char *operators[][2] = {
     {"Add", "add"}, {"Sub", "sub"}, {"Mul", "mul"}, {"Div", "div"}, {"Rem", "rem"},
 };
 
+// The own holes of the derives whose methods rebuild the newtype: the
+// inner type's answer to `call`, rebuilt; the stream is sized for it at once.
+TokenStream rebuilt_call(const NewtypeParts &p, const ZarnTraits &t, Template call) {
+    TokenStream out;
+    out.reserve(p.inner.records().size() + p.before.records().size() + p.after.records().size() +
+                    32,
+                p.inner.text().size() + 128);
+    p.rebuild(out, call,
+              {{"inner", &p.inner},
+               {"traits", &t.path},
+               {"self_ref", &p.self_ref},
+               {"other_ref", &p.other_ref}});
+    return out;
+}
+TokenStream zero_value(const Context &, const Item &, const NewtypeParts &p, const ZarnTraits &t) {
+    return rebuilt_call(p, t, ZD_TEMPLATE("< $inner as $traits :: Zero > :: zero ( )"));
+}
+TokenStream one_value(const Context &, const Item &, const NewtypeParts &p, const ZarnTraits &t) {
+    return rebuilt_call(p, t, ZD_TEMPLATE("< $inner as $traits :: One > :: one ( )"));
+}
+TokenStream abs_value(const Context &, const Item &, const NewtypeParts &p, const ZarnTraits &t) {
+    return rebuilt_call(p, t, ZD_TEMPLATE("< $inner as $traits :: Signed > :: abs ( $self_ref )"));
+}
+TokenStream abs_sub_value(const Context &, const Item &, const NewtypeParts &p,
+                          const ZarnTraits &t) {
+    return rebuilt_call(
+        p, t, ZD_TEMPLATE("< $inner as $traits :: Signed > :: abs_sub ( $self_ref , $other_ref )"));
+}
+TokenStream signum_value(const Context &, const Item &, const NewtypeParts &p,
+                         const ZarnTraits &t) {
+    return rebuilt_call(p, t,
+                        ZD_TEMPLATE("< $inner as $traits :: Signed > :: signum ( $self_ref )"));
+}
+
 }  // namespace
 
 Result<TokenStream> derive_unsigned(const Context &cx, const Item &item) {
@@ -186,14 +224,14 @@ Result<TokenStream> derive_unsigned(const Context &cx, const Item &item) {
     if (!traits.ok()) return traits.failure();
     const TokenStream name = copy_of(item.name);
     const ImplGenerics generics = ImplGenerics::of(item, cx.input);
-    // A generic newtype is unsigned where its field's type is; any other
-    // item only carries its own generics.
+    // A generic newtype is unsigned where its value field's type is; any
+    // other item only carries its own generics.
     TokenStream where;
     if (generics.generic) {
-        const Result<InnerType> inner = newtype_inner(cx, item);
-        where = inner.ok() && inner->found
-                    ? generics.where_inner_implements(inner->tokens, traits->path, "Unsigned")
-                    : generics.where_clause(TokenStream());
+        InnerType inner = newtype_inner(cx, item);
+        where = inner.found ? newtype_parts_of(cx, item, move(inner))
+                                  .where_forwarding(traits->path, "Unsigned", false)
+                            : generics.where_clause(TokenStream());
     }
     TokenStream out;
     allow_deprecated(item, out);
@@ -210,52 +248,58 @@ Result<TokenStream> derive_unsigned(const Context &cx, const Item &item) {
 
 Result<TokenStream> derive_signed(const Context &cx, const Item &item) {
     return forward(
-        cx, item, "Signed",
-        ZD_TEMPLATE(
-            "impl $impl_generics $traits :: Signed for $name $ty_generics $where_clause { "
-            "# [ inline ] fn abs ( & self ) -> Self { "
-            "$name ( < $inner as $traits :: Signed > :: abs ( & self . 0 ) ) } "
-            "# [ inline ] fn abs_sub ( & self , other : & Self ) -> Self { "
-            "$name ( < $inner as $traits :: Signed > :: abs_sub ( & self . 0 , & other . 0 ) ) } "
-            "# [ inline ] fn signum ( & self ) -> Self { "
-            "$name ( < $inner as $traits :: Signed > :: signum ( & self . 0 ) ) } "
-            "# [ inline ] fn is_positive ( & self ) -> bool { "
-            "< $inner as $traits :: Signed > :: is_positive ( & self . 0 ) } "
-            "# [ inline ] fn is_negative ( & self ) -> bool { "
-            "< $inner as $traits :: Signed > :: is_negative ( & self . 0 ) } }"),
-        "other");
+        cx, item,
+        {"Signed",
+         ZD_TEMPLATE("impl $impl_generics $traits :: Signed for $name $ty_generics $where_clause { "
+                     "# [ inline ] fn abs ( & self ) -> Self { $abs } "
+                     "# [ inline ] fn abs_sub ( & self , other : & Self ) -> Self { $abs_sub } "
+                     "# [ inline ] fn signum ( & self ) -> Self { $signum } "
+                     "# [ inline ] fn is_positive ( & self ) -> bool { "
+                     "< $inner as $traits :: Signed > :: is_positive ( $self_ref ) } "
+                     "# [ inline ] fn is_negative ( & self ) -> bool { "
+                     "< $inner as $traits :: Signed > :: is_negative ( $self_ref ) } }"),
+         "other",
+         true,
+         {{"abs", abs_value}, {"abs_sub", abs_sub_value}, {"signum", signum_value}}});
 }
 
 Result<TokenStream> derive_zero(const Context &cx, const Item &item) {
-    return forward(cx, item, "Zero",
-                   ZD_TEMPLATE("impl $impl_generics $traits :: Zero for $name $ty_generics "
-                               "$where_clause { "
-                               "# [ inline ] fn zero ( ) -> Self { "
-                               "$name ( < $inner as $traits :: Zero > :: zero ( ) ) } "
-                               "# [ inline ] fn is_zero ( & self ) -> bool { "
-                               "< $inner as $traits :: Zero > :: is_zero ( & self . 0 ) } }"));
+    return forward(cx, item,
+                   {"Zero",
+                    ZD_TEMPLATE("impl $impl_generics $traits :: Zero for $name $ty_generics "
+                                "$where_clause { "
+                                "# [ inline ] fn zero ( ) -> Self { $zero } "
+                                "# [ inline ] fn is_zero ( & self ) -> bool { "
+                                "< $inner as $traits :: Zero > :: is_zero ( $self_ref ) } }"),
+                    {},
+                    true,
+                    {{"zero", zero_value}}});
 }
 
 Result<TokenStream> derive_one(const Context &cx, const Item &item) {
-    return forward(cx, item, "One",
-                   ZD_TEMPLATE("impl $impl_generics $traits :: One for $name $ty_generics "
-                               "$where_clause { "
-                               "# [ inline ] fn one ( ) -> Self { "
-                               "$name ( < $inner as $traits :: One > :: one ( ) ) } "
-                               "# [ inline ] fn is_one ( & self ) -> bool { "
-                               "< $inner as $traits :: One > :: is_one ( & self . 0 ) } }"));
+    return forward(cx, item,
+                   {"One",
+                    ZD_TEMPLATE("impl $impl_generics $traits :: One for $name $ty_generics "
+                                "$where_clause { "
+                                "# [ inline ] fn one ( ) -> Self { $one } "
+                                "# [ inline ] fn is_one ( & self ) -> bool { "
+                                "< $inner as $traits :: One > :: is_one ( $self_ref ) } }"),
+                    {},
+                    true,
+                    {{"one", one_value}}});
 }
 
 Result<TokenStream> derive_zarn(const Context &cx, const Item &item) {
     return forward(
-        cx, item, "Zarn",
-        ZD_TEMPLATE("impl $impl_generics $traits :: Zarn for $name $ty_generics $where_clause { "
-                    "type FromStrRadixErr = < $inner as $traits :: Zarn > :: FromStrRadixErr ; "
-                    "# [ inline ] fn from_str_radix ( s : & str , radix : u32 ) -> "
-                    ":: core :: result :: Result < Self , Self :: FromStrRadixErr > { "
-                    "< $inner as $traits :: Zarn > :: from_str_radix ( s , radix ) "
-                    ". map ( $name ) } }"),
-        "s radix");
+        cx, item,
+        {"Zarn",
+         ZD_TEMPLATE("impl $impl_generics $traits :: Zarn for $name $ty_generics $where_clause { "
+                     "type FromStrRadixErr = < $inner as $traits :: Zarn > :: FromStrRadixErr ; "
+                     "# [ inline ] fn from_str_radix ( s : & str , radix : u32 ) -> "
+                     ":: core :: result :: Result < Self , Self :: FromStrRadixErr > { "
+                     "< $inner as $traits :: Zarn > :: from_str_radix ( s , radix ) "
+                     ". map ( $constructor ) } }"),
+         "s radix"});
 }
 
 // Operators come from the core library, so neither the trait-crate path nor
@@ -266,9 +310,15 @@ Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item) {
     const Result<void> names = check_const_params(cx, item, "ZarnOps", "other");
     if (!names.ok()) return names.failure();
     const NewtypeParts &p = *parts;
-    TokenStream out;
+    TokenStream self_value, other_value;
+    p.field_of(self_value, "self");
+    p.field_of(other_value, "other");
+    TokenStream out, trait, method, bound, value;
     for (const auto &op : operators) {
-        TokenStream trait, method, bound;
+        trait.clear();
+        method.clear();
+        bound.clear();
+        value.clear();
         trait.ident(op[0]);
         method.ident(op[1]);
         // A generic newtype's operator needs the same operator of the field's type.
@@ -276,17 +326,23 @@ Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item) {
             emit(bound, ZD_TEMPLATE("$inner : :: core :: ops :: $trait < Output = $inner >"),
                  {{"inner", &p.inner}, {"trait", &trait}});
         const TokenStream where = p.generics.where_clause(bound);
+        p.rebuild(
+            value,
+            ZD_TEMPLATE("< $inner as :: core :: ops :: $trait > :: $method ( $self , $other )"),
+            {{"inner", &p.inner},
+             {"trait", &trait},
+             {"method", &method},
+             {"self", &self_value},
+             {"other", &other_value}});
         allow_deprecated(item, out);
         emit(out,
              ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
                          "$where_clause { type Output = Self ; "
-                         "# [ inline ] fn $method ( self , other : Self ) -> Self { "
-                         "$name ( < $inner as :: core :: ops :: $trait > :: $method "
-                         "( self . 0 , other . 0 ) ) } }"),
+                         "# [ inline ] fn $method ( self , other : Self ) -> Self { $value } }"),
              {{"trait", &trait},
               {"method", &method},
               {"name", &p.name},
-              {"inner", &p.inner},
+              {"value", &value},
               {"impl_generics", &p.generics.params},
               {"ty_generics", &p.generics.args},
               {"where_clause", &where}});
@@ -295,10 +351,13 @@ Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item) {
 }
 
 Result<TokenStream> derive_float(const Context &cx, const Item &item) {
-    return forward(cx, item, "Float",
-                   ZD_TEMPLATE("impl $impl_generics $traits :: Float for $name $ty_generics "
-                               "$where_clause { $methods }"),
-                   float_bindings, {"methods", float_method_tokens});
+    return forward(cx, item,
+                   {"Float",
+                    ZD_TEMPLATE("impl $impl_generics $traits :: Float for $name $ty_generics "
+                                "$where_clause { $methods }"),
+                    float_bindings,
+                    false,
+                    {{"methods", float_method_tokens}}});
 }
 
 }  // namespace zd

@@ -6,9 +6,6 @@
 
 namespace zd {
 
-const char *const named_field_failure =
-    "zarn-derive doesn't know how to handle newtypes with named fields yet. "
-    "Please use a tuple-style newtype, or submit a PR!";
 const char *const newtype_only_failure = "This trait can only be derived for newtypes";
 
 namespace {
@@ -125,7 +122,7 @@ void allow_deprecated(const Item &item, TokenStream &out) {
     bool deprecated = false;
     for (const Attribute &a : item.attrs) deprecated = deprecated || a.is_deprecated;
     for (const Variant &v : item.variants) deprecated = deprecated || v.deprecated;
-    if (deprecated) emit(out, ZD_TEMPLATE("# [ allow ( deprecated ) ]"));
+    if (deprecated || item.allows_deprecated) emit(out, ZD_TEMPLATE("# [ allow ( deprecated ) ]"));
 }
 
 TokenStream in_anonymous_const(const TokenStream &output) {
@@ -180,16 +177,6 @@ TokenStream ImplGenerics::where_clause(const TokenStream &bounds) const {
     return out;
 }
 
-TokenStream ImplGenerics::where_inner_implements(const TokenStream &inner,
-                                                 const TokenStream &traits, TextView trait) const {
-    if (!generic) return TokenStream();
-    TokenStream name, bound;
-    name.ident(trait);
-    emit(bound, ZD_TEMPLATE("$inner : $traits :: $trait"),
-         {{"inner", &inner}, {"traits", &traits}, {"trait", &name}});
-    return where_clause(bound);
-}
-
 Result<void> check_const_params(const Context &cx, const Item &item, const char *derive,
                                 TextView bindings) {
     for (const GenericParam &p : item.generic_params) {
@@ -238,53 +225,259 @@ Text fresh_type_param(const Context &cx, const Item &item, Range range, TextView
     return k == 0 ? Text(base) : base + decimal(k);
 }
 
-Result<InnerType> newtype_inner(const Context &cx, const Item &item) {
-    InnerType inner;
-    if (item.body != BodyKind::Struct || item.fields.list.size() != 1) return inner;
-    switch (item.fields.kind) {
-    case FieldsKind::Named: return Failure{named_field_failure};
-    case FieldsKind::Unnamed:
-        inner.found = true;
-        inner.tokens.copy(cx.input, item.fields.list.front().ty);
-        break;
-    case FieldsKind::Unit: break;
+namespace {
+
+// The range without the `None` groups that span it all: a type that a
+// declarative macro passed on as `$t:ty`.
+Range unwrapped(const Input &in, Range r) {
+    while (r.begin < r.end && in.is_group(r.begin, Delim::None) && in.next(r.begin) == r.end)
+        r = Range{r.begin + 1, in.close_of(r.begin)};
+    return r;
+}
+
+bool is_path_separator(const Input &in, uint32_t pos, uint32_t end) {
+    return pos + 1 < end && in.is_punct(pos, ':') && in.joint(pos) && in.is_punct(pos + 1, ':');
+}
+
+// Whether the item's std derives, or our own impls beside this one, may ask
+// of its type parameters more than the bound on the value field's type
+// gives. The std derives bound every type parameter, so they do whenever
+// the item has one that is not the field's type itself (a marker's unit, a
+// parameter whose associated type the field is); in a packed item both they
+// and our impls that read the field by copy ask `Copy` of it too.
+bool type_params_beyond_field(const Input &in, const Item &item, Range ty) {
+    const GenericParam *only = nullptr;
+    for (const GenericParam &p : item.generic_params) {
+        if (p.kind != ParamKind::Type) continue;
+        if (only || item.repr_packed) return true;
+        only = &p;
     }
+    if (!only) return false;
+    ty = unwrapped(in, ty);
+    if (ty.end != ty.begin + 1) return true;
+    const bool name = in.kind(ty.begin) == Kind::Ident || in.kind(ty.begin) == Kind::RawIdent;
+    return !(name && in.text(ty.begin) == in.text(only->name.begin));
+}
+
+// The supertraits of a trait of the trait crate, as a bound on `Self`
+// names them (`Sized` aside, which the bound on the field implies); empty
+// for a trait without others.
+Template supertraits_of(TextView trait) {
+    if (trait == "Zero") return ZD_TEMPLATE(":: core :: ops :: Add < Output = Self >");
+    if (trait == "One") return ZD_TEMPLATE(":: core :: ops :: Mul < Output = Self >");
+    if (trait == "Zarn")
+        return ZD_TEMPLATE(
+            ":: core :: cmp :: PartialEq + $traits :: Zero + $traits :: One + "
+            ":: core :: ops :: Add < Output = Self > + :: core :: ops :: Sub < Output = Self > + "
+            ":: core :: ops :: Mul < Output = Self > + :: core :: ops :: Div < Output = Self > + "
+            ":: core :: ops :: Rem < Output = Self >");
+    if (trait == "Signed")
+        return ZD_TEMPLATE("$traits :: Zarn + :: core :: ops :: Neg < Output = Self >");
+    if (trait == "Unsigned") return ZD_TEMPLATE("$traits :: Zarn");
+    if (trait == "ZarnCast") return ZD_TEMPLATE("$traits :: ToPrimitive");
+    if (trait == "Float")
+        return ZD_TEMPLATE(
+            "$traits :: Zarn + :: core :: marker :: Copy + $traits :: ZarnCast + "
+            ":: core :: cmp :: PartialOrd + :: core :: ops :: Neg < Output = Self >");
+    return Template{};
+}
+
+}  // namespace
+
+bool is_marker(const Input &in, Range ty) {
+    ty = unwrapped(in, ty);
+    uint32_t pos = ty.begin;
+    if (is_path_separator(in, pos, ty.end)) pos += 2;
+    // The path's segments up to its generic arguments: one of the four
+    // spellings, each segment one identifier.
+    const char *const spellings[][3] = {
+        {"PhantomData", nullptr, nullptr},
+        {"marker", "PhantomData", nullptr},
+        {"core", "marker", "PhantomData"},
+        {"std", "marker", "PhantomData"},
+    };
+    bool matched = false;
+    for (const auto &segments : spellings) {
+        uint32_t at = pos;
+        bool ok = true;
+        for (size_t i = 0; ok && i < 3 && segments[i]; ++i) {
+            if (i > 0) {
+                ok = is_path_separator(in, at, ty.end);
+                at += 2;
+            }
+            ok = ok && at < ty.end && in.is_ident(at, segments[i]);
+            ++at;
+        }
+        if (ok) {
+            matched = true;
+            pos = at;
+            break;
+        }
+    }
+    if (!matched) return false;
+    if (pos == ty.end) return true;
+    if (is_path_separator(in, pos, ty.end)) pos += 2;  // `PhantomData :: < T >`
+    if (pos >= ty.end || !in.is_punct(pos, '<')) return false;
+    // The arguments end at the `>` that closes this `<`, the type's last
+    // token; the `>` of a `->` closes nothing.
+    size_t depth = 0;
+    for (uint32_t prev = pos; pos < ty.end; prev = pos, pos = in.next(pos)) {
+        if (in.is_punct(pos, '<')) {
+            ++depth;
+        } else if (in.is_punct(pos, '>') && !(in.is_punct(prev, '-') && in.joint(prev))) {
+            if (--depth == 0) return in.next(pos) == ty.end;
+        }
+    }
+    return false;
+}
+
+InnerType newtype_inner(const Context &cx, const Item &item) {
+    InnerType inner;
+    if (item.body != BodyKind::Struct || item.fields.kind == FieldsKind::Unit) return inner;
+    const Array<Field> &fields = item.fields.list;
+    if (fields.empty()) return inner;
+    // The only field, marker or not; else the one field that is not a
+    // marker, if there is exactly one.
+    size_t value = 0;
+    if (fields.size() > 1) {
+        value = fields.size();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (is_marker(cx.input, fields[i].ty)) continue;
+            if (value != fields.size()) return inner;
+            value = i;
+        }
+        if (value == fields.size()) return inner;
+    }
+    inner.found = true;
+    inner.field = value;
+    inner.tokens.copy(cx.input, fields[value].ty);
     return inner;
 }
 
-Result<NewtypeParts> newtype_parts(const Context &cx, const Item &item) {
-    Result<InnerType> inner = newtype_inner(cx, item);
-    if (!inner.ok()) return inner.failure();
-    if (!inner->found) return Failure{newtype_only_failure};
-    NewtypeParts parts;
-    parts.inner = move(inner->tokens);
-    parts.name.copy(item.name);
-    parts.inner_range = item.fields.list.front().ty;
-    parts.generics = ImplGenerics::of(item, cx.input);
-    return parts;
+NewtypeParts newtype_parts_of(const Context &cx, const Item &item, InnerType &&inner) {
+    NewtypeParts p;
+    const Array<Field> &fields = item.fields.list;
+    const bool named = item.fields.kind == FieldsKind::Named;
+    p.name.copy(item.name);
+    p.inner = move(inner.tokens);
+    p.inner_range = fields[inner.field].ty;
+    p.generics = ImplGenerics::of(item, cx.input);
+    p.plain = !named && fields.size() == 1;
+    p.packed = item.repr_packed;
+    p.bound_self = type_params_beyond_field(cx.input, item, p.inner_range);
+    const auto member = [&](size_t i, TokenStream &out) {
+        if (named)
+            out.copy(fields[i].name);
+        else
+            out.literal(decimal(i));
+    };
+    member(inner.field, p.field);
+    const auto reference = [&p](TokenStream &ref, TextView var) {
+        ref.punct('&');
+        if (p.packed) ref.open(Delim::Brace);
+        p.field_of(ref, var);
+        if (p.packed) ref.close();
+    };
+    reference(p.self_ref, "self");
+    reference(p.other_ref, "other");
+    if (p.plain) return p;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i == inner.field) continue;
+        TokenStream &side = i < inner.field ? p.before : p.after;
+        if (i > inner.field) side.punct(',');
+        member(i, side);
+        emit(side, ZD_TEMPLATE(": :: core :: marker :: PhantomData"));
+        if (i < inner.field) side.punct(',');
+    }
+    // A variable named like the value field would make `f : f`, which
+    // lints call redundant; one named like a const parameter would match it.
+    const TextView field_name = named ? cx.input.text(fields[inner.field].name) : TextView();
+    TokenStream v;
+    v.ident(fresh_type_param(cx, item, Range{}, field_name, "v"));
+    emit(p.closure, ZD_TEMPLATE("| $v | Self { $before $field : $v $after }"),
+         {{"v", &v}, {"before", &p.before}, {"field", &p.field}, {"after", &p.after}});
+    return p;
 }
 
-Result<TokenStream> forward(const Context &cx, const Item &item, const char *trait, Template impl,
-                            TextView bindings, OwnHole own) {
+void NewtypeParts::rebuild(TokenStream &out, Template value, const Hole *holes,
+                           size_t count) const {
+    // Written around the value in place, without a stream of its own: the
+    // forwarding derives rebuild in most of their methods.
+    if (plain) {
+        out.append(name);
+        out.open(Delim::Paren);
+        emit(out, value, holes, count);
+        out.close();
+        return;
+    }
+    out.ident("Self");
+    out.open(Delim::Brace);
+    out.append(before);
+    out.append(field);
+    out.punct(':');
+    emit(out, value, holes, count);
+    out.append(after);
+    out.close();
+}
+
+void NewtypeParts::field_of(TokenStream &out, TextView var) const {
+    out.ident(var);
+    out.punct('.');
+    out.append(field);
+}
+
+TokenStream NewtypeParts::where_forwarding(const TokenStream &traits, TextView trait,
+                                           bool copies) const {
+    if (!generics.generic) return TokenStream();
+    TokenStream name, bounds;
+    name.ident(trait);
+    emit(bounds, ZD_TEMPLATE("$inner : $traits :: $trait"),
+         {{"inner", &inner}, {"traits", &traits}, {"trait", &name}});
+    if (packed && copies)
+        emit(bounds, ZD_TEMPLATE(", $inner : :: core :: marker :: Copy"), {{"inner", &inner}});
+    const Template supertraits = supertraits_of(trait);
+    if (bound_self && !supertraits.text.empty()) {
+        emit(bounds, ZD_TEMPLATE(", Self :"));
+        emit(bounds, supertraits, {{"traits", &traits}});
+    }
+    return generics.where_clause(bounds);
+}
+
+Result<NewtypeParts> newtype_parts(const Context &cx, const Item &item) {
+    InnerType inner = newtype_inner(cx, item);
+    if (!inner.found) return Failure{newtype_only_failure};
+    return newtype_parts_of(cx, item, move(inner));
+}
+
+Result<TokenStream> forward(const Context &cx, const Item &item, const Forwarding &f) {
     const Result<NewtypeParts> parts = newtype_parts(cx, item);
     if (!parts.ok()) return parts.failure();
     const Result<ZarnTraits> traits = ZarnTraits::resolve(cx, item);
     if (!traits.ok()) return traits.failure();
-    const Result<void> names = check_const_params(cx, item, trait, bindings);
+    const Result<void> names = check_const_params(cx, item, f.trait, f.bindings);
     if (!names.ok()) return names.failure();
-    const TokenStream where =
-        parts->generics.where_inner_implements(parts->inner, traits->path, trait);
-    const TokenStream own_tokens = own.make ? own.make(cx, item, *parts, *traits) : TokenStream();
+    const NewtypeParts &p = *parts;
+    const TokenStream where = p.where_forwarding(traits->path, f.trait, f.copies);
+    TokenStream own[3];
+    Hole holes[12] = {
+        {"traits", &traits->path},
+        {"name", &p.name},
+        {"inner", &p.inner},
+        {"impl_generics", &p.generics.params},
+        {"ty_generics", &p.generics.args},
+        {"where_clause", &where},
+        {"self_ref", &p.self_ref},
+        {"other_ref", &p.other_ref},
+        {"constructor", &p.constructor()},
+    };
+    size_t count = 9;
+    for (size_t i = 0; i < 3 && f.own[i].make; ++i) {
+        own[i] = f.own[i].make(cx, item, p, *traits);
+        holes[count++] = Hole{f.own[i].name, &own[i]};
+    }
     TokenStream out;
     allow_deprecated(item, out);
-    emit(out, impl,
-         {{"traits", &traits->path},
-          {"name", &parts->name},
-          {"inner", &parts->inner},
-          {"impl_generics", &parts->generics.params},
-          {"ty_generics", &parts->generics.args},
-          {"where_clause", &where},
-          {own.name, &own_tokens}});
+    emit(out, f.impl, holes, count);
     return ZarnTraits::wrap(*traits, move(out));
 }
 

@@ -90,12 +90,12 @@ struct ZarnTraits {
 TokenStream in_anonymous_const(const TokenStream &output);
 
 // Appends `# [ allow ( deprecated ) ]` when the item carries `#[deprecated]`,
-// on itself or on a variant, and nothing otherwise. Called right before each
-// impl is emitted: the impl names the item and its variants, and a
-// deprecated item's own derives must not warn about it.
+// on itself or on a variant, or allows the lint itself (`#[allow(deprecated)]`,
+// also in a list), and nothing otherwise. Called right before each impl is
+// emitted: the impl names the item, its variants and the field's type, and
+// what the item's own derives may name without a warning, ours may too.
 void allow_deprecated(const Item &item, TokenStream &out);
 
-extern const char *const named_field_failure;
 extern const char *const newtype_only_failure;
 
 // The generics of an impl for the item, in the three places an impl carries
@@ -114,10 +114,6 @@ struct ImplGenerics {
     // of the inner type); empty when the item is not generic or there is
     // nothing to put after `where`.
     TokenStream where_clause(const TokenStream &bounds) const;
-    // The same with the bound of an impl that forwards to the field's type,
-    // "⟨INNER⟩ : ⟨TRAITS⟩ :: ⟨trait⟩".
-    TokenStream where_inner_implements(const TokenStream &inner, const TokenStream &traits,
-                                       TextView trait) const;
 };
 
 // Whether `name` is one of the space-separated words of `names`.
@@ -137,34 +133,79 @@ constexpr bool has_word(TextView names, TextView name) {
 Result<void> check_const_params(const Context &cx, const Item &item, const char *derive,
                                 TextView bindings);
 
-// An identifier for a type parameter that the derive's code declares inside
-// the impl: `base` if no generic parameter of the item and no identifier
-// in `range` or in `avoid` is named so, else `base` with the first number
-// from 1 up that makes it free.
+// An identifier that the derive's code declares inside the impl, a type
+// parameter or a closure's variable: `base` if no generic parameter of the
+// item and no identifier in `range` or in `avoid` is named so, else `base`
+// with the first number from 1 up that makes it free.
 Text fresh_type_param(const Context &cx, const Item &item, Range range, TextView avoid,
                       TextView base);
 
-// What newtype detection finds: for a tuple struct with exactly one field,
-// a copy of that field's type tokens; for any other item, nothing.
+// Whether a field's type is a marker: `PhantomData < ... >`, written as
+// `PhantomData`, `marker :: PhantomData`, `core :: marker :: PhantomData` or
+// `std :: marker :: PhantomData`, with or without a leading `::`. A type
+// alias of it is not one: the derive sees only the tokens.
+bool is_marker(const Input &input, Range ty);
+
+// What newtype detection finds. A newtype is a struct, with tuple or named
+// fields, with exactly one field that is not a marker, its value field; a
+// struct whose only field is a marker is a newtype over it. Any other item
+// has none.
 struct InnerType {
     bool found = false;
-    TokenStream tokens;
+    TokenStream tokens;  // a copy of the value field's type
+    size_t field = 0;    // the value field's position in `item.fields.list`
 };
 
-// The inner type, or the named-field failure for a struct with exactly one
-// named field.
-Result<InnerType> newtype_inner(const Context &cx, const Item &item);
+InnerType newtype_inner(const Context &cx, const Item &item);
 
-// The pieces of a newtype that the newtype-only derives work with.
+// The pieces of a newtype that the newtype derives work with. A tuple
+// struct of one field is `plain`: its impls read `self . 0` and rebuild
+// with `Name ( v )`, as they always have. Every other shape reads the value
+// field by its name or index and rebuilds with the struct expression
+// `Self { f : v }`, every marker set to `:: core :: marker :: PhantomData`.
 struct NewtypeParts {
     TokenStream name;   // the item's identifier
-    TokenStream inner;  // the field's type
+    TokenStream inner;  // the value field's type
     Range inner_range;  // ... where it stands in the input
     ImplGenerics generics;
+    bool plain = true;
+    bool packed = false;        // the item's repr holds `packed`: read the field by copy
+    bool bound_self = false;    // impls bound `Self` by their trait's supertraits, see below
+    TokenStream field;          // the value field's member: `0`, `1` or its name
+    TokenStream before, after;  // the struct expression's marker fields around the value's
+    // `& self . f` and `& other . f`, the value field by reference, or
+    // `& { self . f }` in a packed item, where a reference to the field
+    // itself may be unaligned.
+    TokenStream self_ref, other_ref;
+    // What `. map` takes to rebuild: `Name` when plain, else the closure
+    // `| v | Self { ... f : v ... }`, its variable named apart from the
+    // item's parameters and the field.
+    const TokenStream &constructor() const { return plain ? name : closure; }
+    TokenStream closure;  // the closure, for every shape but the plain one
+
+    // Appends `Name ( value )` when plain, else `Self { ... f : value ... }`,
+    // where `value` is the template's tokens with `holes` filled.
+    void rebuild(TokenStream &out, Template value, const Hole *holes, size_t count) const;
+    void rebuild(TokenStream &out, Template value, std::initializer_list<Hole> holes = {}) const {
+        rebuild(out, value, holes.begin(), holes.size());
+    }
+    // Appends `var . f`, the value field of `var` (`self` or a parameter of
+    // type `Self`).
+    void field_of(TokenStream &out, TextView var) const;
+    // The where clause of an impl of `trait`, one of the trait crate's,
+    // that forwards to the value field: the item's predicates, then
+    // "⟨INNER⟩ : ⟨TRAITS⟩ :: ⟨trait⟩", then for a packed item whose impl
+    // reads the field by copy (`copies`) "⟨INNER⟩ : :: core :: marker :: Copy",
+    // then with `bound_self` "Self : ⟨the trait's supertraits⟩". Empty for
+    // an item without generic parameters.
+    TokenStream where_forwarding(const TokenStream &traits, TextView trait, bool copies) const;
 };
 
-// The shape test of the newtype-only derives: the named-field failure, or
-// the newtype-only failure when the item is no newtype.
+// The newtype's parts, when `inner` found one.
+NewtypeParts newtype_parts_of(const Context &cx, const Item &item, InnerType &&inner);
+
+// The shape test of the newtype-only derives: the newtype-only failure when
+// the item is no newtype.
 Result<NewtypeParts> newtype_parts(const Context &cx, const Item &item);
 
 // A hole that one forwarding derive fills beside the common ones, and the
@@ -175,14 +216,25 @@ struct OwnHole {
                         const ZarnTraits &traits) = nullptr;
 };
 
-// The steps of every derive that forwards to the newtype's field through
-// the trait crate: the shape, the trait-crate path, the const parameters
-// against the variables the code binds, then the impl from `impl`, with the
-// holes $traits, $name, $inner, $impl_generics, $ty_generics and
-// $where_clause (the field's type bound by `trait`), and `own` if given,
-// then the wrapper.
-Result<TokenStream> forward(const Context &cx, const Item &item, const char *trait, Template impl,
-                            TextView bindings = {}, OwnHole own = {});
+// What sets one forwarding derive apart: its trait, the impl's template,
+// the variables its code binds, whether it reads the field by reference
+// (by copy in a packed item), and the holes it fills itself.
+struct Forwarding {
+    const char *trait;
+    Template impl;
+    TextView bindings = {};
+    bool copies = false;
+    OwnHole own[3] = {};
+};
+
+// The steps of every derive that forwards to the newtype's value field
+// through the trait crate: the shape, the trait-crate path, the const
+// parameters against the variables the code binds, then the impl from
+// `f.impl`, with the holes $traits, $name, $inner, $impl_generics,
+// $ty_generics, $where_clause (see `NewtypeParts::where_forwarding`),
+// $self_ref, $other_ref, $constructor and the derive's own, then the
+// wrapper.
+Result<TokenStream> forward(const Context &cx, const Item &item, const Forwarding &f);
 
 }  // namespace zd
 

@@ -13,12 +13,30 @@
 //! | [`Signed`](derive@Signed) | newtypes | `zarn_traits::Signed` |
 //! | [`Unsigned`](derive@Unsigned) | any item | `zarn_traits::Unsigned` |
 //!
-//! A *newtype* is a tuple struct with exactly one field, such as
-//! `struct Meters(f64);`. Its impls forward every method to the field's type,
-//! in fully qualified form (`<f64 as zarn_traits::Float>::sqrt(self.0)`), and
-//! wrap results of the newtype's own type back into it. The field's type is
-//! never inspected: whether the forwarded calls type-check is up to the
+//! A *newtype* is a struct, with tuple or named fields, that has exactly one
+//! field which is not a marker: `struct Meters(f64);`,
+//! `struct Meters { value: f64 }`, `struct Length<T, U>(T, PhantomData<U>);`.
+//! A *marker* is a field whose type is `PhantomData<...>`, written as
+//! `PhantomData`, `marker::PhantomData`, `core::marker::PhantomData` or
+//! `std::marker::PhantomData`, with or without a leading `::`; a type alias
+//! of `PhantomData` is not recognised, since the derive sees only the
+//! tokens. A struct whose only field is a marker is a newtype over it. The
+//! impls forward every method to the value field's type, in fully qualified
+//! form (`<f64 as zarn_traits::Float>::sqrt(self.0)`, or `self.value`), and
+//! wrap results of the newtype's own type back into it: `Meters(...)` for a
+//! tuple struct of one field, otherwise a struct expression that sets every
+//! marker to `::core::marker::PhantomData`, such as
+//! `Self { 0: v, 1: ::core::marker::PhantomData }` or
+//! `Self { value: v, unit: ::core::marker::PhantomData }`. The field's type
+//! is never inspected: whether the forwarded calls type-check is up to the
 //! compiler.
+//!
+//! In an item whose `repr` holds `packed` or `packed(N)` the methods that
+//! take the field by reference read it by copy (`&{ self.0 }`), as the
+//! standard derives do, since a reference to the field may be unaligned.
+//! When the item allows the `deprecated` lint (`#[allow(deprecated)]`, also
+//! in a list of lints), every impl allows it too, so a field of a deprecated
+//! type warns in none of them.
 //!
 //! ```
 //! use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
@@ -51,9 +69,6 @@
 //!
 //! - "This trait can only be derived for newtypes": `ZarnOps`, `ZarnCast`,
 //!   `Zero`, `One`, `Zarn`, `Float` and `Signed` on anything but a newtype.
-//! - "zarn-derive doesn't know how to handle newtypes with named fields yet.
-//!   Please use a tuple-style newtype, or submit a PR!": every derive except
-//!   `Unsigned` on a struct with exactly one named field.
 //! - "\`FromPrimitive\` can be applied only to enums and newtypes, *Name* is
 //!   neither" and "\`FromPrimitive\` can be applied only to unitary enums and
 //!   newtypes, *Name*::*Variant* is either struct or tuple" (and the same
@@ -82,14 +97,78 @@
 //! }
 //! ```
 //!
-//! The bound names the field's type as written (`Vec<T>: _zarn_traits::Zero`
-//! for `struct Pair<T>(Vec<T>)`). The enum forms of `FromPrimitive` and
-//! `ToPrimitive`, and `Unsigned` on anything but a newtype, carry the item's
-//! generics and where clause and add nothing. So each impl holds exactly
-//! where the field's type has the trait, and a field's type that lacks it is
-//! reported once, where the impl is needed. The traits' own supertraits stay
-//! yours to provide, as on any newtype: a generic `Float` newtype needs
-//! `Neg`, `Copy` and `PartialOrd` beside the derives.
+//! The bound names the value field's type as written
+//! (`Vec<T>: _zarn_traits::Zero` for `struct Pair<T>(Vec<T>)`). The enum
+//! forms of `FromPrimitive` and `ToPrimitive`, and `Unsigned` on anything but
+//! a newtype, carry the item's generics and where clause and add nothing. So
+//! each impl holds exactly where the field's type has the trait, and a
+//! field's type that lacks it is reported where the impl is needed. The
+//! traits' own supertraits stay yours to provide, as on any newtype: a
+//! generic `Float` newtype needs `Neg`, `Copy` and `PartialOrd` beside the
+//! derives.
+//!
+//! The standard derives bound every type parameter of the item, so when the
+//! item has a type parameter that is not the field's type itself (a unit
+//! marker's, or one whose associated type the field is), their impls ask of
+//! it what the bound on the field does not give. An impl of a trait with
+//! supertraits then also bounds `Self` by them, so that it is checked where
+//! it is used rather than failing at the derive:
+//!
+//! ```rust,ignore
+//! impl<U: Unit> _zarn_traits::Zero for Qty<U>
+//! where
+//!     U::Repr: _zarn_traits::Zero,
+//!     Self: ::core::ops::Add<Output = Self>,
+//! { /* ... */ }
+//! ```
+//!
+//! A packed item with type parameters does the same, and its impls that
+//! read the field by copy also ask `Copy` of the field's type.
+//!
+//! # Units of measure
+//!
+//! A marker carries a unit in the type, and the newtype forwards every
+//! numeric trait to its value:
+//!
+//! ```
+//! use core::marker::PhantomData;
+//! use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+//! use zarn_traits::{Float as _, Signed as _, ToPrimitive as _, Zarn as _, Zero as _};
+//!
+//! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
+//! struct Metre;
+//!
+//! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//! struct Length<T, U>(T, PhantomData<U>);
+//!
+//! impl<T: core::ops::Neg<Output = T>, U> core::ops::Neg for Length<T, U> {
+//!     type Output = Self;
+//!     fn neg(self) -> Self { Length(-self.0, PhantomData) }
+//! }
+//!
+//! let m = |v: f64| Length::<f64, Metre>(v, PhantomData);
+//! assert_eq!(m(3.0).hypot(m(4.0)), m(5.0));
+//! assert_eq!(m(2.5).to_i64(), Some(2));
+//!
+//! /// A quantity with a named value field.
+//! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//! struct Quantity<U> {
+//!     value: f64,
+//!     unit: PhantomData<U>,
+//! }
+//!
+//! impl<U> core::ops::Neg for Quantity<U> {
+//!     type Output = Self;
+//!     fn neg(self) -> Self { Quantity { value: -self.value, unit: PhantomData } }
+//! }
+//!
+//! let q = |value: f64| Quantity::<Metre> { value, unit: PhantomData };
+//! assert_eq!(q(-2.0).abs() + q(1.0), q(3.0));
+//! assert!(Quantity::<Metre>::zero().is_zero());
+//! assert_eq!(Quantity::<Metre>::from_str_radix("-1.5", 10), Ok(q(-1.5)));
+//! ```
 //!
 //! ```
 //! use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
@@ -209,7 +288,7 @@ use wire::Derive;
 /// can be applied only to enums and newtypes, *Name* is neither"), on an enum
 /// with a variant that has fields ("\`FromPrimitive\` can be applied only to
 /// unitary enums and newtypes, *Name*::*Variant* is either struct or
-/// tuple"), and on a struct with one named field. A malformed `zarn_traits`
+/// tuple"). A malformed `zarn_traits`
 /// attribute is reported first.
 ///
 /// ```

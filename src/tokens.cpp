@@ -135,7 +135,7 @@ static_assert(!template_valid("( [ ) ]"));
 static_assert(!template_valid("{"));
 static_assert(!template_valid("}"));
 
-void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes) {
+void emit(TokenStream &out, Template tpl, const Hole *holes, size_t count) {
     // Word by word, with pointers rather than find and substr: this loop is
     // most of an expansion's time, and the core may be compiled unoptimised.
     const char *pos = tpl.text.begin();
@@ -151,8 +151,8 @@ void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes) {
         const char c = word[0];
         if (c == '$') {
             const TextView name = word.substr(1);
-            for (const Hole &h : holes)
-                if (h.name == name && h.stream) out.append(*h.stream);
+            for (const Hole *h = holes; h != holes + count; ++h)
+                if (h->name == name && h->stream) out.append(*h->stream);
         } else if (word.size() == 1 && (c == '(' || c == '[' || c == '{')) {
             out.open(delim_of(c));
         } else if (word.size() == 1 && (c == ')' || c == ']' || c == '}')) {

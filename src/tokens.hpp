@@ -217,7 +217,10 @@ constexpr bool template_valid(const char *s) {
 
 // Appends the template's tokens to `out`, filling each `$name` from `holes`.
 // A hole without a stream is a programming error and appends nothing.
-void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes = {});
+void emit(TokenStream &out, Template tpl, const Hole *holes, size_t count);
+inline void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes = {}) {
+    emit(out, tpl, holes.begin(), holes.size());
+}
 
 // A stream that holds a copy of one input record, such as the item name.
 TokenStream copy_of(uint32_t record);

@@ -97,8 +97,7 @@ fn errors(stderr: &str) -> Vec<(String, String)> {
 fn failures_are_reported_alike_with_and_without_panic_abort() {
     let expected = [
         "This trait can only be derived for newtypes",
-        "zarn-derive doesn't know how to handle newtypes with named fields yet. \
-         Please use a tuple-style newtype, or submit a PR!",
+        "This trait can only be derived for newtypes",
         "`FromPrimitive` can be applied only to enums and newtypes, Unit is neither",
         "`ToPrimitive` can be applied only to enums and newtypes, Bits is neither",
         "`FromPrimitive` can be applied only to unitary enums and newtypes, \

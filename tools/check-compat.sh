@@ -38,6 +38,8 @@ TOML
 #![deny(warnings, missing_docs, rust_2018_idioms, unused_qualifications)]
 #![deny(trivial_numeric_casts, trivial_casts, unused_extern_crates, unused_results)]
 #![deny(clippy::all, clippy::pedantic, clippy::nursery)]
+// A lint about the user's own choice of std derives, not about ours.
+#![allow(clippy::derive_partial_eq_without_eq)]
 
 #[macro_use]
 extern crate zarn_derive;
@@ -108,7 +110,7 @@ pub enum Mode<const N: usize> {
 /// Every kind of repr, in a module without the prelude: the derives are
 /// named by path, and the generated code must name nothing the prelude
 /// would have given it.
-pub mod bare {
+pub mod bare_enums {
     #![no_implicit_prelude]
 
     /// Each repr width at its edges.
@@ -166,6 +168,134 @@ pub mod bare {
         /// High.
         High = 300,
     }
+}
+
+/// A length with a named field.
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+pub struct Named {
+    /// The value.
+    pub value: f64,
+}
+
+impl core::ops::Neg for Named {
+    type Output = Self;
+    fn neg(self) -> Self {
+        Self { value: -self.value }
+    }
+}
+
+/// A unit.
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
+pub struct Metre;
+
+/// A length in a unit.
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+pub struct Dim<T, U>(pub T, core::marker::PhantomData<U>);
+
+impl<T: core::ops::Neg<Output = T>, U> core::ops::Neg for Dim<T, U> {
+    type Output = Self;
+    fn neg(self) -> Self {
+        Self(-self.0, core::marker::PhantomData)
+    }
+}
+
+/// A count with its marker first and a field named like the closure's variable.
+#[derive(Debug, Clone, Copy, PartialEq)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Unsigned)]
+pub struct Tagged<U> {
+    unit: core::marker::PhantomData<U>,
+    /// The count.
+    pub v: u32,
+}
+
+/// What a unit chooses.
+pub trait Unit {
+    /// The number type.
+    type Repr;
+}
+
+/// A quantity in the unit's number type.
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd, Zero, One, Zarn, ZarnOps, Signed)]
+pub struct Qty<U: Unit>(pub U::Repr);
+
+impl<U: Unit> core::ops::Neg for Qty<U>
+where
+    U::Repr: core::ops::Neg<Output = U::Repr>,
+{
+    type Output = Self;
+    fn neg(self) -> Self {
+        Self(-self.0)
+    }
+}
+
+/// A packed length.
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+#[repr(C, packed(2))]
+pub struct Packed(pub f64);
+
+impl core::ops::Neg for Packed {
+    type Output = Self;
+    fn neg(self) -> Self {
+        Self(-{ self.0 })
+    }
+}
+
+/// A packed count of any type.
+#[derive(Debug, Clone, Copy, PartialEq)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Unsigned)]
+#[repr(C, packed)]
+pub struct PackedCount<T>(pub T);
+
+/// A deprecated name of `f64`.
+#[deprecated]
+pub type OldF = f64;
+
+/// A length of the deprecated type.
+#[allow(deprecated)]
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+pub struct Old(pub OldF);
+
+#[allow(deprecated)]
+impl core::ops::Neg for Old {
+    type Output = Self;
+    fn neg(self) -> Self {
+        Self(-self.0)
+    }
+}
+
+/// Newtypes where no prelude is in scope.
+#[no_implicit_prelude]
+pub mod bare {
+    /// A length with a named field.
+    #[derive(::core::fmt::Debug, ::core::clone::Clone, ::core::marker::Copy)]
+    #[derive(::core::cmp::PartialEq, ::core::cmp::PartialOrd)]
+    #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive, ::zarn_derive::ZarnCast)]
+    #[derive(::zarn_derive::Zero, ::zarn_derive::One, ::zarn_derive::Zarn)]
+    #[derive(::zarn_derive::ZarnOps, ::zarn_derive::Signed, ::zarn_derive::Float)]
+    pub struct Named {
+        /// The value.
+        pub value: f64,
+    }
+
+    impl ::core::ops::Neg for Named {
+        type Output = Self;
+        fn neg(self) -> Self {
+            Self { value: -self.value }
+        }
+    }
+
+    /// A packed count in a unit.
+    #[derive(::core::fmt::Debug, ::core::clone::Clone, ::core::marker::Copy)]
+    #[derive(::core::cmp::PartialEq)]
+    #[derive(::zarn_derive::ToPrimitive, ::zarn_derive::FromPrimitive, ::zarn_derive::ZarnCast)]
+    #[derive(::zarn_derive::Zero, ::zarn_derive::One, ::zarn_derive::Zarn)]
+    #[derive(::zarn_derive::ZarnOps, ::zarn_derive::Unsigned)]
+    #[repr(C, packed)]
+    pub struct Count<T, U>(pub T, ::core::marker::PhantomData<U>);
 }
 RUST
     echo "edition $edition: cargo build${clippy:+, cargo clippy}"

@@ -7,6 +7,7 @@
 #include <string>  // messages, snapshots of an output
 #include <vector>  // the records of an output
 
+#include "frame.hpp"  // is_marker
 #include "item.hpp"
 #include "testing/host.hpp"
 
@@ -259,9 +260,13 @@ bool has_traits_attribute(const zd::Item &item) {
     return false;
 }
 
-bool is_tuple_newtype(const zd::Item &item) {
-    return item.body == zd::BodyKind::Struct && item.fields.kind == zd::FieldsKind::Unnamed &&
-           item.fields.list.size() == 1;
+// A struct with tuple or named fields, of one field or of exactly one that
+// is not a marker.
+bool is_newtype(const zd::Input &in, const zd::Item &item) {
+    if (item.body != zd::BodyKind::Struct || item.fields.kind == zd::FieldsKind::Unit) return false;
+    size_t values = 0;
+    for (const zd::Field &f : item.fields.list) values += zd::is_marker(in, f.ty) ? 0 : 1;
+    return item.fields.list.size() == 1 || values == 1;
 }
 
 }  // namespace
@@ -342,8 +347,8 @@ void check_all(const zd_token *tokens, size_t count, const char *text, size_t te
             require(r.status == ZD_OK, "Unsigned fails on an item without zarn_traits");
         if (d == ZD_ZARN_OPS) {
             require(r.host_calls == 0, "ZarnOps asks for the trait crate");
-            require((r.status == ZD_OK) == is_tuple_newtype(parsed.item),
-                    "ZarnOps does not expand exactly the tuple newtypes");
+            require((r.status == ZD_OK) == is_newtype(in, parsed.item),
+                    "ZarnOps does not expand exactly the newtypes");
         }
         if (d == derive_repeat % ZD_DERIVE_COUNT) {
             const Result again = expand(d, tokens, count, text, text_len, mode);

@@ -8,9 +8,6 @@
 
 namespace zd_testing {
 
-inline constexpr const char named_field_message[] =
-    "zarn-derive doesn't know how to handle newtypes with named fields yet. Please use a "
-    "tuple-style newtype, or submit a PR!";
 inline constexpr const char newtype_only_message[] = "This trait can only be derived for newtypes";
 inline constexpr const char not_a_str_message[] = "#[zarn_traits] attribute value must be a str";
 inline constexpr const char out_of_memory_message[] = "zarn-derive: out of memory while expanding";

@@ -40,7 +40,6 @@ uint32_t record_of(const Expansion &e, const std::string &text) {
     return 0;
 }
 
-const char *const named_field = zd_testing::named_field_message;
 const char *const newtype_only = zd_testing::newtype_only_message;
 const char *const not_a_str = zd_testing::not_a_str_message;
 
@@ -289,9 +288,9 @@ TEST(Identifier, TheCoreTellsTheHostItsVerdict) {
 }
 
 // ---------------------------------------------------------------------------
-// `#[deprecated]` on the item or on a variant: `# [ allow ( deprecated ) ]`
-// before every impl, and not one token more; any other attribute changes
-// nothing.
+// `#[deprecated]` on the item or on a variant, or the item's own
+// `#[allow(deprecated)]`: `# [ allow ( deprecated ) ]` before every impl,
+// and not one token more; any other attribute changes nothing.
 
 TEST(Deprecated, AllowStandsBeforeEveryImplAndNowhereElse) {
     struct Case {
@@ -316,7 +315,17 @@ TEST(Deprecated, AllowStandsBeforeEveryImplAndNowhereElse) {
         {"#[::deprecated] struct M(f64);", "struct M(f64);", false, false},
         {"#[deprecated::note] struct M(f64);", "struct M(f64);", false, false},
         {"#[doc = \"deprecated\"] struct M(f64);", "struct M(f64);", false, false},
-        {"#[allow(deprecated)] struct M(f64);", "struct M(f64);", false, false},
+        {"#[allow(deprecated)] struct M(f64);", "struct M(f64);", true, false},
+        {"#[allow(dead_code, deprecated)] struct M(f64);", "#[allow(dead_code)] struct M(f64);",
+         true, false},
+        {"#[allow(deprecated)] #[repr(packed)] struct M(f64);", "#[repr(packed)] struct M(f64);",
+         true, false},
+        {"#[allow(deprecated)] struct M<T> { v: T, u: PhantomData<T> }",
+         "struct M<T> { v: T, u: PhantomData<T> }", true, false},
+        {"#[allow(deprecated)] enum Shade { A, B }", "enum Shade { A, B }", true, true},
+        {"#[warn(deprecated)] struct M(f64);", "struct M(f64);", false, false},
+        {"#[allow(clippy::deprecated)] struct M(f64);", "struct M(f64);", false, false},
+        {"#[allow(deprecated_in_future)] struct M(f64);", "struct M(f64);", false, false},
     };
     const std::string allow = "# [ allow ( deprecated ) ] ";
     for (const Case &c : cases) {
@@ -349,6 +358,100 @@ TEST(Deprecated, AFieldOrAnotherItemsAttributeAddsNothing) {
 }
 
 // ---------------------------------------------------------------------------
+// What a marker is: a field of type `PhantomData < ... >` in one of four
+// spellings, with or without a leading `::`. Beside a marker the other field
+// is the value; beside anything else the struct is no newtype.
+
+TEST(Newtype, MarkerSpellings) {
+    struct Case {
+        const char *ty;
+        bool marker;
+    };
+    const Case cases[] = {
+        {"PhantomData<u8>", true},
+        {"PhantomData", true},
+        {"PhantomData::<u8>", true},
+        {"marker::PhantomData<u8>", true},
+        {"core::marker::PhantomData<u8>", true},
+        {"std::marker::PhantomData<u8>", true},
+        {"::core::marker::PhantomData<u8>", true},
+        {"::std::marker::PhantomData<(U, V)>", true},
+        {"::marker::PhantomData<u8>", true},
+        {"::PhantomData<u8>", true},
+        {"PhantomData<fn() -> U>", true},
+        {"PhantomData<fn(U) -> Vec<Vec<U>>>", true},
+        {"PhantomData<*const [U; 2]>", true},
+        {"PhantomData<<U as Tr>::X>", true},
+        {"PhantomMarker<u8>", false},
+        {"PhantomDataOf<u8>", false},
+        {"Unit<u8>", false},  // an alias of PhantomData, say: only the tokens count
+        {"alloc::marker::PhantomData<u8>", false},
+        {"core::PhantomData<u8>", false},
+        {"marker::core::PhantomData<u8>", false},
+        {"self::PhantomData<u8>", false},
+        {"PhantomData<u8>::Assoc", false},
+        {"PhantomData<u8> :: Assoc<u8>", false},
+        {"&'static PhantomData<u8>", false},
+        {"[PhantomData<u8>; 2]", false},
+        {"(PhantomData<u8>)", false},
+        {"Option<PhantomData<u8>>", false},
+    };
+    for (const Case &c : cases) {
+        const std::string source = std::string("struct S(") + c.ty + ", f64);";
+        Expansion e = expand("Zero", source);
+        if (!c.marker) {
+            ASSERT_FALSE(e.ok()) << source;
+            EXPECT_EQ(e.message, newtype_only) << source;
+            continue;
+        }
+        ASSERT_TRUE(e.ok()) << source << ": " << e.message;
+        const std::string text = e.text();
+        EXPECT_NE(text.find("is_zero ( & self . 1 )"), std::string::npos) << source << ": " << text;
+        EXPECT_NE(text.find("Self { 0 : :: core :: marker :: PhantomData , 1 : < f64 as"),
+                  std::string::npos)
+            << source << ": " << text;
+    }
+}
+
+// The value field is the one that is not a marker, wherever it stands; the
+// only field is the value even when it is a marker.
+TEST(Newtype, ValueFieldAndRebuild) {
+    struct Case {
+        const char *source;
+        const char *read;     // how `is_zero` reads the value
+        const char *rebuilt;  // how `zero` rebuilds the newtype
+    };
+    const Case cases[] = {
+        {"struct S(f64);", "& self . 0", "S ( < f64 as _zarn_traits :: Zero > :: zero ( ) )"},
+        {"struct S(PhantomData<u8>);", "& self . 0",
+         "S ( < PhantomData < u8 > as _zarn_traits :: Zero > :: zero ( ) )"},
+        {"struct S { m: PhantomData<u8> }", "& self . m",
+         "Self { m : < PhantomData < u8 > as _zarn_traits :: Zero > :: zero ( ) }"},
+        {"struct S { pub value: f64 }", "& self . value",
+         "Self { value : < f64 as _zarn_traits :: Zero > :: zero ( ) }"},
+        {"struct S(PhantomData<A>, PhantomData<B>, f64, PhantomData<C>);", "& self . 2",
+         "Self { 0 : :: core :: marker :: PhantomData , 1 : :: core :: marker :: PhantomData , "
+         "2 : < f64 as _zarn_traits :: Zero > :: zero ( ) , 3 : :: core :: marker :: PhantomData "
+         "}"},
+        {"struct S { a: PhantomData<A>, v: f64, }", "& self . v",
+         "Self { a : :: core :: marker :: PhantomData , v : < f64 as _zarn_traits :: Zero > :: "
+         "zero ( ) }"},
+        {"#[repr(packed)] struct S { v: f64, m: PhantomData<u8> }", "& { self . v }",
+         "Self { v : < f64 as _zarn_traits :: Zero > :: zero ( ) , m : :: core :: marker :: "
+         "PhantomData }"},
+    };
+    for (const Case &c : cases) {
+        Expansion e = expand("Zero", c.source);
+        ASSERT_TRUE(e.ok()) << c.source << ": " << e.message;
+        const std::string text = e.text();
+        EXPECT_NE(text.find(std::string("is_zero ( ") + c.read + " )"), std::string::npos)
+            << c.source << ": " << text;
+        EXPECT_NE(text.find(std::string("-> Self { ") + c.rebuilt + " }"), std::string::npos)
+            << c.source << ": " << text;
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Which failure an item with two faults reports, derive by derive.
 
 TEST(Frame, FailureOrder) {
@@ -372,20 +475,26 @@ TEST(Frame, FailureOrder) {
         {"ToPrimitive", "struct U();", to_neither},
         {"FromPrimitive", "struct U { a: u8, b: u8 }", from_neither},
         {"ToPrimitive", "struct U {}", to_neither},
-        {"FromPrimitive", "struct N { x: u8 }", named_field},
-        {"ToPrimitive", "struct N { x: u8 }", named_field},
+        {"FromPrimitive", "struct U(u8, u8, PhantomData<u8>);", from_neither},
+        {"ToPrimitive", "struct U { a: u8, m: ::core::marker::PhantomData<u8>, b: u8 }",
+         to_neither},
+        {"ToPrimitive", "struct U(PhantomData<u8>, PhantomData<u8>);", to_neither},
+        // A named field or markers beside the value make a newtype.
+        {"FromPrimitive", "struct N { x: u8 }", ""},
+        {"ToPrimitive", "struct N(PhantomData<u8>, u8);", ""},
         // The newtype-only derives test the shape first.
         {"ZarnCast", "#[zarn_traits = 5] enum Shade { A }", newtype_only},
         {"Zero", "#[zarn_traits = 5] struct Unit;", newtype_only},
         {"One", "#[zarn_traits] struct Pair(f64, f64);", newtype_only},
         {"Zarn", "#[zarn_traits = 5] union U { a: u8 }", newtype_only},
-        {"Float", "#[zarn_traits = 5] struct N { x: f64 }", named_field},
+        {"Float", "#[zarn_traits = 5] struct N { x: f64 }", not_a_str},
         {"Signed", "#[zarn_traits = 5] struct Celsius(f64);", not_a_str},
         {"Zero", "#[zarn_traits = 5] struct Celsius(f64);", not_a_str},
         {"ZarnCast", "#[zarn_traits(x)] struct Celsius(f64);", not_a_str},
         {"ZarnOps", "#[zarn_traits = 5] struct Celsius(f64);", ""},
         {"ZarnOps", "struct Wide { a: f64, b: f64 }", newtype_only},
-        {"ZarnOps", "struct N { x: f64 }", named_field},
+        {"ZarnOps", "struct N { x: f64 }", ""},
+        {"Zero", "struct Pair(f64, f64, PhantomData<u8>);", newtype_only},
         {"Signed", "struct NoFields();", newtype_only},
         {"Float", "struct NoNamed {}", newtype_only},
         // Unsigned accepts every shape.
@@ -544,12 +653,35 @@ TEST(Forwarding, FloatCopiesAMultiTokenInnerEverywhere) {
 // Every derive of ZD_DERIVES, so that a new one is covered without a list to extend.
 const auto &all_derives = zd::derive_names;
 
+// The supertraits of the trait crate's trait `trait` (`path :: Name`), as
+// the bound on `Self` of a generic item names them; "" for none.
+std::string supertraits(const std::string &trait) {
+    const size_t sep = trait.find(" :: ");
+    const std::string path = trait.substr(0, sep), name = trait.substr(sep + 4);
+    const std::string ops = ":: core :: ops :: ", out = " < Output = Self >";
+    if (name == "Zero") return ops + "Add" + out;
+    if (name == "One") return ops + "Mul" + out;
+    if (name == "Zarn")
+        return ":: core :: cmp :: PartialEq + " + path + " :: Zero + " + path + " :: One + " + ops +
+               "Add" + out + " + " + ops + "Sub" + out + " + " + ops + "Mul" + out + " + " + ops +
+               "Div" + out + " + " + ops + "Rem" + out;
+    if (name == "Signed") return path + " :: Zarn + " + ops + "Neg" + out;
+    if (name == "Unsigned") return path + " :: Zarn";
+    if (name == "ZarnCast") return path + " :: ToPrimitive";
+    if (name == "Float")
+        return path + " :: Zarn + :: core :: marker :: Copy + " + path +
+               " :: ZarnCast + :: core :: cmp :: PartialOrd + " + ops + "Neg" + out;
+    return "";
+}
+
 // Puts generics into every impl head of `text`: "impl X for Name {" becomes
 // "impl <params> X for Name <args> where <own>, <bound of X> {", with the
-// where clause left out when both parts are empty.
+// where clause left out when both parts are empty, and with `self_bound`
+// ", Self : <supertraits of X>" after the bound when X has any.
 std::string with_generics(const std::string &text, const std::string &name,
                           const std::string &params, const std::string &args,
-                          const std::string &own, const std::string &inner) {
+                          const std::string &own, const std::string &inner,
+                          bool self_bound = false) {
     std::string out;
     size_t from = 0;
     for (size_t at = text.find("impl "); at != std::string::npos; at = text.find("impl ", from)) {
@@ -559,6 +691,8 @@ std::string with_generics(const std::string &text, const std::string &name,
         if (!inner.empty()) {
             bound = inner + " : " + trait;
             if (trait.rfind(":: core :: ops :: ", 0) == 0) bound += " < Output = " + inner + " >";
+            if (self_bound && !supertraits(trait).empty())
+                bound += " , Self : " + supertraits(trait);
         }
         std::string where = own;
         if (!own.empty() && !bound.empty() && own.back() != ',') where += " ,";
@@ -571,7 +705,9 @@ std::string with_generics(const std::string &text, const std::string &name,
 }
 
 // Each generic item beside the same item without its generic parameters:
-// the impls differ exactly in their heads.
+// the impls differ exactly in their heads. An item with a type parameter
+// that is not the field's type itself also bounds `Self` by the trait's
+// supertraits, since its std derives bound that parameter.
 TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
     struct Case {
         const char *source;
@@ -581,6 +717,7 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
         const char *args;    // what the impl names
         const char *own;     // the item's where predicates
         const char *inner;   // the field's type, rendered; "" for an enum
+        bool self_bound = false;
     };
     const Case cases[] = {
         {"struct Meters<T>(T);", "struct Meters(T);", "Meters", "< T >", "< T >", "", "T"},
@@ -592,7 +729,7 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
          "< const FRAC : u32 >", "< FRAC >", "", "i32"},
         {"pub struct Q<T = f64>(pub T);", "pub struct Q(pub T);", "Q", "< T >", "< T >", "", "T"},
         {"struct Pair<T>(Vec<T>);", "struct Pair(Vec<T>);", "Pair", "< T >", "< T >", "",
-         "Vec < T >"},
+         "Vec < T >", true},
         {"struct Mixed<const N: usize, T, >(T);", "struct Mixed(T);", "Mixed",
          "< const N : usize , T >", "< N , T >", "", "T"},
         {"struct W<'a, 'b: 'a, #[x] T: ?Sized + Tr<X = u8> + 'a, const N: i8 = -1>(&'a [&'b T; N]) "
@@ -600,7 +737,13 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
          "struct W(&'a [&'b T; N]);", "W",
          "< 'a , 'b : 'a , # [ x ] T : ? Sized + Tr < X = u8 > + 'a , const N : i8 >",
          "< 'a , 'b , T , N >", "T : for < 'c > Fn ( & 'c u8 ) , T :: Assoc : Clone ,",
-         "& 'a [ & 'b T ; N ]"},
+         "& 'a [ & 'b T ; N ]", true},
+        {"struct Qty<U: Unit>(U::Repr);", "struct Qty(U::Repr);", "Qty", "< U : Unit >", "< U >",
+         "", "U :: Repr", true},
+        {"struct Two<T, U>(T, PhantomData<U>);", "struct Two(T, PhantomData<U>);", "Two",
+         "< T , U >", "< T , U >", "", "T", true},
+        {"struct Named<T> { value: T }", "struct Named { value: T }", "Named", "< T >", "< T >", "",
+         "T"},
     };
     for (const Case &c : cases)
         for (const char *derive : all_derives) {
@@ -608,8 +751,8 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
             ASSERT_TRUE(generic.ok()) << derive << " on " << c.source << ": " << generic.message;
             Expansion plain = expand(derive, c.plain);
             ASSERT_TRUE(plain.ok()) << derive << " on " << c.plain << ": " << plain.message;
-            EXPECT_EQ(generic.text(),
-                      with_generics(plain.text(), c.name, c.params, c.args, c.own, c.inner))
+            EXPECT_EQ(generic.text(), with_generics(plain.text(), c.name, c.params, c.args, c.own,
+                                                    c.inner, c.self_bound))
                 << derive << " on " << c.source;
         }
 }
@@ -644,7 +787,8 @@ TEST(Generics, CopiedTokensKeepTheirSpans) {
     Expansion e = expand("Zero", "#[zarn_traits = \"z\"] " + source);
     ASSERT_TRUE(e.ok()) << e.message;
     const std::string head = "impl < 'a , T : Copy > z :: Zero for W < 'a , T > where T : Clone "
-                             ", & 'a T : z :: Zero {";
+                             ", & 'a T : z :: Zero , Self : :: core :: ops :: Add < Output = Self "
+                             "> {";
     ASSERT_EQ(e.text().substr(0, head.size()), head);
     // The input records from `W` on: W < ' a , T : Copy = u8 > ( & ' a T ) where T : Clone ;
     const uint32_t base = 7;  // after `# [ zarn_traits = "z" ] struct`

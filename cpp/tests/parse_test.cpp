@@ -513,6 +513,51 @@ TEST(ParseNoneGroups, NameIsTheInnerIdentifier) {
 }
 
 // ---------------------------------------------------------------------------
+// What the item's `#[repr(...)]` and `#[allow(...)]` lists say: `packed`
+// (with or without an alignment) and `deprecated` as words of their own
+// lists, wherever they stand in the list and in whichever such attribute;
+// a path, another lint or another attribute's list is not them.
+
+TEST(ParseReprAndAllow, PackedAndAllowedDeprecation) {
+    struct Case {
+        const char *source;
+        bool packed;
+        bool allows_deprecated;
+    };
+    const Case cases[] = {
+        {"#[repr(packed)] struct S(u8);", true, false},
+        {"#[repr(packed(2))] struct S(u8);", true, false},
+        {"#[repr(C, packed(4))] struct S(u8);", true, false},
+        {"#[repr(C)] #[repr(packed)] struct S(u8);", true, false},
+        {"#[repr(__none(packed))] struct S(u8);", true, false},
+        {"#[repr(C)] struct S(u8);", false, false},
+        {"#[repr(align(8))] struct S(u8);", false, false},
+        {"#[repr(x::packed)] struct S(u8);", false, false},
+        {"#[other(packed)] struct S(u8);", false, false},
+        {"#[doc = \"packed\"] struct S(u8);", false, false},
+        {"#[allow(deprecated)] struct S(u8);", false, true},
+        {"#[allow(dead_code, deprecated)] struct S(u8);", false, true},
+        {"#[allow(dead_code)] #[allow(deprecated,)] struct S(u8);", false, true},
+        {"#[allow(deprecated_in_future)] struct S(u8);", false, false},
+        {"#[allow(clippy::deprecated)] struct S(u8);", false, false},
+        {"#[warn(deprecated)] struct S(u8);", false, false},
+        {"#[deprecated] struct S(u8);", false, false},
+        {"#[allow(packed)] #[repr(deprecated)] struct S(u8);", false, false},
+        {"#[allow(deprecated)] #[repr(packed)] enum E { A }", true, true},
+    };
+    for (const Case &c : cases) {
+        const Lexed l = lex(c.source);
+        ASSERT_TRUE(l.ok()) << l.error;
+        const Edited e = mark_none_groups(l, false);
+        const Input in = e.input();
+        const Parsed p = parse_item(in);
+        ASSERT_TRUE(p.ok()) << c.source;
+        EXPECT_EQ(p.item.repr_packed, c.packed) << c.source;
+        EXPECT_EQ(p.item.allows_deprecated, c.allows_deprecated) << c.source;
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Generic parameters and where predicates, as an impl copies them: each
 // parameter renders as `kind #attrs name : [bounds or type] = [default]`,
 // parameters separated by ` | `, then `where [predicates]` with `,` when the

@@ -1064,3 +1064,483 @@ const _: () =
             }
         }
     };
+
+// Newtypes as people write them: a named field, a marker beside the value,
+// a packed item, and an item that allows its deprecated field type.
+pub struct Named {
+    value: u32,
+}
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl _zarn_traits::Zero for Named {
+            #[inline]
+            fn zero() -> Self {
+                Self { value: <u32 as _zarn_traits::Zero>::zero() }
+            }
+            #[inline]
+            fn is_zero(&self) -> bool {
+                <u32 as _zarn_traits::Zero>::is_zero(&self.value)
+            }
+        }
+    };
+impl ::core::ops::Add for Named {
+    type Output = Self;
+    #[inline]
+    fn add(self, other: Self) -> Self {
+        Self {
+            value: <u32 as ::core::ops::Add>::add(self.value, other.value),
+        }
+    }
+}
+impl ::core::ops::Sub for Named {
+    type Output = Self;
+    #[inline]
+    fn sub(self, other: Self) -> Self {
+        Self {
+            value: <u32 as ::core::ops::Sub>::sub(self.value, other.value),
+        }
+    }
+}
+impl ::core::ops::Mul for Named {
+    type Output = Self;
+    #[inline]
+    fn mul(self, other: Self) -> Self {
+        Self {
+            value: <u32 as ::core::ops::Mul>::mul(self.value, other.value),
+        }
+    }
+}
+impl ::core::ops::Div for Named {
+    type Output = Self;
+    #[inline]
+    fn div(self, other: Self) -> Self {
+        Self {
+            value: <u32 as ::core::ops::Div>::div(self.value, other.value),
+        }
+    }
+}
+impl ::core::ops::Rem for Named {
+    type Output = Self;
+    #[inline]
+    fn rem(self, other: Self) -> Self {
+        Self {
+            value: <u32 as ::core::ops::Rem>::rem(self.value, other.value),
+        }
+    }
+}
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl _zarn_traits::FromPrimitive for Named {
+            #[inline]
+            fn from_i64(n: i64) -> ::core::option::Option<Self> {
+                <u32 as
+                            _zarn_traits::FromPrimitive>::from_i64(n).map(|v|
+                        Self { value: v })
+            }
+            #[inline]
+            fn from_u64(n: u64) -> ::core::option::Option<Self> {
+                <u32 as
+                            _zarn_traits::FromPrimitive>::from_u64(n).map(|v|
+                        Self { value: v })
+            }
+            #[inline]
+            fn from_isize(n: isize) -> ::core::option::Option<Self> {
+                <u32 as
+                            _zarn_traits::FromPrimitive>::from_isize(n).map(|v|
+                        Self { value: v })
+            }
+            #[inline]
+            fn from_i8(n: i8) -> ::core::option::Option<Self> {
+                <u32 as
+                            _zarn_traits::FromPrimitive>::from_i8(n).map(|v|
+                        Self { value: v })
+            }
+            #[inline]
+            fn from_i16(n: i16) -> ::core::option::Option<Self> {
+                <u32 as
+                            _zarn_traits::FromPrimitive>::from_i16(n).map(|v|
+                        Self { value: v })
+            }
+            #[inline]
+            fn from_i32(n: i32) -> ::core::option::Option<Self> {
+                <u32 as
+                            _zarn_traits::FromPrimitive>::from_i32(n).map(|v|
+                        Self { value: v })
+            }
+            #[inline]
+            fn from_i128(n: i128) -> ::core::option::Option<Self> {
+                <u32 as
+                            _zarn_traits::FromPrimitive>::from_i128(n).map(|v|
+                        Self { value: v })
+            }
+            #[inline]
+            fn from_usize(n: usize) -> ::core::option::Option<Self> {
+                <u32 as
+                            _zarn_traits::FromPrimitive>::from_usize(n).map(|v|
+                        Self { value: v })
+            }
+            #[inline]
+            fn from_u8(n: u8) -> ::core::option::Option<Self> {
+                <u32 as
+                            _zarn_traits::FromPrimitive>::from_u8(n).map(|v|
+                        Self { value: v })
+            }
+            #[inline]
+            fn from_u16(n: u16) -> ::core::option::Option<Self> {
+                <u32 as
+                            _zarn_traits::FromPrimitive>::from_u16(n).map(|v|
+                        Self { value: v })
+            }
+            #[inline]
+            fn from_u32(n: u32) -> ::core::option::Option<Self> {
+                <u32 as
+                            _zarn_traits::FromPrimitive>::from_u32(n).map(|v|
+                        Self { value: v })
+            }
+            #[inline]
+            fn from_u128(n: u128) -> ::core::option::Option<Self> {
+                <u32 as
+                            _zarn_traits::FromPrimitive>::from_u128(n).map(|v|
+                        Self { value: v })
+            }
+            #[inline]
+            fn from_f32(n: f32) -> ::core::option::Option<Self> {
+                <u32 as
+                            _zarn_traits::FromPrimitive>::from_f32(n).map(|v|
+                        Self { value: v })
+            }
+            #[inline]
+            fn from_f64(n: f64) -> ::core::option::Option<Self> {
+                <u32 as
+                            _zarn_traits::FromPrimitive>::from_f64(n).map(|v|
+                        Self { value: v })
+            }
+        }
+    };
+
+pub struct Length<T, U>(T, core::marker::PhantomData<U>);
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl<T, U> _zarn_traits::Zero for Length<T, U> where
+            T: _zarn_traits::Zero, Self: ::core::ops::Add<Output = Self> {
+            #[inline]
+            fn zero() -> Self {
+                Self {
+                    0: <T as _zarn_traits::Zero>::zero(),
+                    1: ::core::marker::PhantomData,
+                }
+            }
+            #[inline]
+            fn is_zero(&self) -> bool {
+                <T as _zarn_traits::Zero>::is_zero(&self.0)
+            }
+        }
+    };
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl<T, U> _zarn_traits::One for Length<T, U> where
+            T: _zarn_traits::One, Self: ::core::ops::Mul<Output = Self> {
+            #[inline]
+            fn one() -> Self {
+                Self {
+                    0: <T as _zarn_traits::One>::one(),
+                    1: ::core::marker::PhantomData,
+                }
+            }
+            #[inline]
+            fn is_one(&self) -> bool {
+                <T as _zarn_traits::One>::is_one(&self.0)
+            }
+        }
+    };
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl<T, U> _zarn_traits::Zarn for Length<T, U> where
+            T: _zarn_traits::Zarn, Self: ::core::cmp::PartialEq +
+            _zarn_traits::Zero + _zarn_traits::One +
+            ::core::ops::Add<Output = Self> +
+            ::core::ops::Sub<Output = Self> +
+            ::core::ops::Mul<Output = Self> +
+            ::core::ops::Div<Output = Self> + ::core::ops::Rem<Output = Self>
+            {
+            type FromStrRadixErr = <T as _zarn_traits::Zarn>::FromStrRadixErr;
+            #[inline]
+            fn from_str_radix(s: &str, radix: u32)
+                -> ::core::result::Result<Self, Self::FromStrRadixErr> {
+                <T as
+                            _zarn_traits::Zarn>::from_str_radix(s,
+                        radix).map(|v|
+                        Self { 0: v, 1: ::core::marker::PhantomData })
+            }
+        }
+    };
+impl<T, U> ::core::ops::Add for Length<T, U> where
+    T: ::core::ops::Add<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn add(self, other: Self) -> Self {
+        Self {
+            0: <T as ::core::ops::Add>::add(self.0, other.0),
+            1: ::core::marker::PhantomData,
+        }
+    }
+}
+impl<T, U> ::core::ops::Sub for Length<T, U> where
+    T: ::core::ops::Sub<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn sub(self, other: Self) -> Self {
+        Self {
+            0: <T as ::core::ops::Sub>::sub(self.0, other.0),
+            1: ::core::marker::PhantomData,
+        }
+    }
+}
+impl<T, U> ::core::ops::Mul for Length<T, U> where
+    T: ::core::ops::Mul<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn mul(self, other: Self) -> Self {
+        Self {
+            0: <T as ::core::ops::Mul>::mul(self.0, other.0),
+            1: ::core::marker::PhantomData,
+        }
+    }
+}
+impl<T, U> ::core::ops::Div for Length<T, U> where
+    T: ::core::ops::Div<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn div(self, other: Self) -> Self {
+        Self {
+            0: <T as ::core::ops::Div>::div(self.0, other.0),
+            1: ::core::marker::PhantomData,
+        }
+    }
+}
+impl<T, U> ::core::ops::Rem for Length<T, U> where
+    T: ::core::ops::Rem<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn rem(self, other: Self) -> Self {
+        Self {
+            0: <T as ::core::ops::Rem>::rem(self.0, other.0),
+            1: ::core::marker::PhantomData,
+        }
+    }
+}
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl<T, U> _zarn_traits::Unsigned for Length<T, U> where
+            T: _zarn_traits::Unsigned, Self: _zarn_traits::Zarn {}
+    };
+
+impl<T: PartialEq, U> PartialEq for Length<T, U> {
+    fn eq(&self, other: &Self) -> bool { self.0 == other.0 }
+}
+
+#[repr(packed)]
+pub struct Packed(u32);
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl _zarn_traits::Zero for Packed {
+            #[inline]
+            fn zero() -> Self { Packed(<u32 as _zarn_traits::Zero>::zero()) }
+            #[inline]
+            fn is_zero(&self) -> bool {
+                <u32 as _zarn_traits::Zero>::is_zero(&{ self.0 })
+            }
+        }
+    };
+impl ::core::ops::Add for Packed {
+    type Output = Self;
+    #[inline]
+    fn add(self, other: Self) -> Self {
+        Packed(<u32 as ::core::ops::Add>::add(self.0, other.0))
+    }
+}
+impl ::core::ops::Sub for Packed {
+    type Output = Self;
+    #[inline]
+    fn sub(self, other: Self) -> Self {
+        Packed(<u32 as ::core::ops::Sub>::sub(self.0, other.0))
+    }
+}
+impl ::core::ops::Mul for Packed {
+    type Output = Self;
+    #[inline]
+    fn mul(self, other: Self) -> Self {
+        Packed(<u32 as ::core::ops::Mul>::mul(self.0, other.0))
+    }
+}
+impl ::core::ops::Div for Packed {
+    type Output = Self;
+    #[inline]
+    fn div(self, other: Self) -> Self {
+        Packed(<u32 as ::core::ops::Div>::div(self.0, other.0))
+    }
+}
+impl ::core::ops::Rem for Packed {
+    type Output = Self;
+    #[inline]
+    fn rem(self, other: Self) -> Self {
+        Packed(<u32 as ::core::ops::Rem>::rem(self.0, other.0))
+    }
+}
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl _zarn_traits::ToPrimitive for Packed {
+            #[inline]
+            fn to_i64(&self) -> ::core::option::Option<i64> {
+                <u32 as _zarn_traits::ToPrimitive>::to_i64(&{ self.0 })
+            }
+            #[inline]
+            fn to_u64(&self) -> ::core::option::Option<u64> {
+                <u32 as _zarn_traits::ToPrimitive>::to_u64(&{ self.0 })
+            }
+            #[inline]
+            fn to_isize(&self) -> ::core::option::Option<isize> {
+                <u32 as _zarn_traits::ToPrimitive>::to_isize(&{ self.0 })
+            }
+            #[inline]
+            fn to_i8(&self) -> ::core::option::Option<i8> {
+                <u32 as _zarn_traits::ToPrimitive>::to_i8(&{ self.0 })
+            }
+            #[inline]
+            fn to_i16(&self) -> ::core::option::Option<i16> {
+                <u32 as _zarn_traits::ToPrimitive>::to_i16(&{ self.0 })
+            }
+            #[inline]
+            fn to_i32(&self) -> ::core::option::Option<i32> {
+                <u32 as _zarn_traits::ToPrimitive>::to_i32(&{ self.0 })
+            }
+            #[inline]
+            fn to_i128(&self) -> ::core::option::Option<i128> {
+                <u32 as _zarn_traits::ToPrimitive>::to_i128(&{ self.0 })
+            }
+            #[inline]
+            fn to_usize(&self) -> ::core::option::Option<usize> {
+                <u32 as _zarn_traits::ToPrimitive>::to_usize(&{ self.0 })
+            }
+            #[inline]
+            fn to_u8(&self) -> ::core::option::Option<u8> {
+                <u32 as _zarn_traits::ToPrimitive>::to_u8(&{ self.0 })
+            }
+            #[inline]
+            fn to_u16(&self) -> ::core::option::Option<u16> {
+                <u32 as _zarn_traits::ToPrimitive>::to_u16(&{ self.0 })
+            }
+            #[inline]
+            fn to_u32(&self) -> ::core::option::Option<u32> {
+                <u32 as _zarn_traits::ToPrimitive>::to_u32(&{ self.0 })
+            }
+            #[inline]
+            fn to_u128(&self) -> ::core::option::Option<u128> {
+                <u32 as _zarn_traits::ToPrimitive>::to_u128(&{ self.0 })
+            }
+            #[inline]
+            fn to_f32(&self) -> ::core::option::Option<f32> {
+                <u32 as _zarn_traits::ToPrimitive>::to_f32(&{ self.0 })
+            }
+            #[inline]
+            fn to_f64(&self) -> ::core::option::Option<f64> {
+                <u32 as _zarn_traits::ToPrimitive>::to_f64(&{ self.0 })
+            }
+        }
+    };
+
+#[deprecated]
+pub type OldU = u32;
+
+#[allow(deprecated)]
+pub struct OldCount(OldU);
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        #[allow(deprecated)]
+        impl _zarn_traits::Zero for OldCount {
+            #[inline]
+            fn zero() -> Self {
+                OldCount(<OldU as _zarn_traits::Zero>::zero())
+            }
+            #[inline]
+            fn is_zero(&self) -> bool {
+                <OldU as _zarn_traits::Zero>::is_zero(&self.0)
+            }
+        }
+    };
+#[allow(deprecated)]
+impl ::core::ops::Add for OldCount {
+    type Output = Self;
+    #[inline]
+    fn add(self, other: Self) -> Self {
+        OldCount(<OldU as ::core::ops::Add>::add(self.0, other.0))
+    }
+}
+#[allow(deprecated)]
+impl ::core::ops::Sub for OldCount {
+    type Output = Self;
+    #[inline]
+    fn sub(self, other: Self) -> Self {
+        OldCount(<OldU as ::core::ops::Sub>::sub(self.0, other.0))
+    }
+}
+#[allow(deprecated)]
+impl ::core::ops::Mul for OldCount {
+    type Output = Self;
+    #[inline]
+    fn mul(self, other: Self) -> Self {
+        OldCount(<OldU as ::core::ops::Mul>::mul(self.0, other.0))
+    }
+}
+#[allow(deprecated)]
+impl ::core::ops::Div for OldCount {
+    type Output = Self;
+    #[inline]
+    fn div(self, other: Self) -> Self {
+        OldCount(<OldU as ::core::ops::Div>::div(self.0, other.0))
+    }
+}
+#[allow(deprecated)]
+impl ::core::ops::Rem for OldCount {
+    type Output = Self;
+    #[inline]
+    fn rem(self, other: Self) -> Self {
+        OldCount(<OldU as ::core::ops::Rem>::rem(self.0, other.0))
+    }
+}

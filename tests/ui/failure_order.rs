@@ -23,8 +23,8 @@ enum Enum {
 
 #[derive(Zero)]
 #[zarn_traits(x)]
-struct NamedZero {
-    x: f64,
+struct Wide {
+    x: f64, y: f64,
 }
 
 // ... and on a newtype report the attribute.

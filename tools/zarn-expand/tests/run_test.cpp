@@ -51,11 +51,11 @@ private:
     std::string path_;
 };
 
-const char *const named_field = zd_testing::named_field_message;
+const char *const newtype_only = zd_testing::newtype_only_message;
 
-TEST(Failure, NamedFieldIsReportedAtTheDeriveName) {
-    const TempFile file("use zarn_derive::Zero;\n\n#[derive(Debug, Zero)]\nstruct Named {\n"
-                        "    x: f64,\n}\n");
+TEST(Failure, NotANewtypeIsReportedAtTheDeriveName) {
+    const TempFile file("use zarn_derive::Zero;\n\n#[derive(Debug, Zero)]\nstruct Wide {\n"
+                        "    x: f64,\n    y: f64,\n}\n");
     const Outcome r = run({"--no-rustfmt", file.path()});
     EXPECT_EQ(r.status, zd_tool::exit_failed);
     EXPECT_EQ(r.out, "");
@@ -68,7 +68,7 @@ TEST(Failure, NamedFieldIsReportedAtTheDeriveName) {
                          "  |                 ^^^^\n"
                          "  |\n"
                          "  = help: message: " +
-                         std::string(named_field) + "\n\n");
+                         std::string(newtype_only) + "\n\n");
 }
 
 TEST(Failure, InvalidIdentifierKeepsTheHostsMessage) {
@@ -91,9 +91,9 @@ TEST(Failure, InvalidIdentifierKeepsTheHostsMessage) {
 TEST(Failure, OtherDerivesStillExpandInSourceOrder) {
     const Outcome r =
         run({"--no-rustfmt", "-"},
-            "#[derive(Zero, Unsigned)]\n#[zarn_traits = \"t\"]\nstruct Named { x: u8 }\n");
+            "#[derive(Zero, Unsigned)]\n#[zarn_traits = \"t\"]\nstruct Wide { x: u8, y: u8 }\n");
     EXPECT_EQ(r.status, zd_tool::exit_failed);
-    EXPECT_EQ(r.out, "// Named: #[derive(Unsigned)]\nimpl t::Unsigned for Named {}\n");
+    EXPECT_EQ(r.out, "// Wide: #[derive(Unsigned)]\nimpl t::Unsigned for Wide {}\n");
     EXPECT_NE(r.err.find(" --> <stdin>:1:10\n"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("1:16"), std::string::npos) << r.err;
 }

@@ -8,9 +8,7 @@ use zarn_derive::{FromPrimitive, ToPrimitive, Unsigned, ZarnOps, Zero};
 pub struct Pair(f64, f64);
 
 #[derive(ZarnOps)]
-pub struct Named {
-    pub value: f64,
-}
+pub struct Marked(pub f64, pub f64, core::marker::PhantomData<u8>);
 
 #[derive(FromPrimitive)]
 pub struct Unit;
