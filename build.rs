@@ -32,7 +32,11 @@ fn main() {
 mod unix {
     use std::env;
     use std::fs;
-    use std::io::ErrorKind;
+    use std::io::{ErrorKind, Read, Write};
+    use std::mem::ManuallyDrop;
+    use std::os::raw::{c_int, c_short};
+    use std::os::unix::fs::{FileTypeExt, OpenOptionsExt};
+    use std::os::unix::io::{AsRawFd, FromRawFd};
     use std::path::Path;
     use std::process::{self, Child, Command, Stdio};
 
@@ -288,6 +292,11 @@ mod unix {
     /// up in PATH, so that a change to PATH does not rebuild the core.
     fn find_compiler(env: &mut Env) -> (Tool, Family) {
         let (mut tool, family) = match env.tool("CXX") {
+            Some(tool) if tool.has_wrapper() && tool.words.len() == 1 => fail(&format!(
+                "{} names the compiler wrapper `{}` alone: a compiler must follow it, \
+                 as in {}=\"{} c++\".",
+                tool.origin, tool.words[0], tool.origin, tool.words[0]
+            )),
             Some(tool) => match family(&tool, false) {
                 Ok(f) => (tool, f),
                 Err(e) => fail(&format!(
@@ -394,14 +403,31 @@ mod unix {
         for f in defaults(family) {
             flags.push((*f).to_owned());
         }
+        let mut user = Vec::new();
         for name in ["CPPFLAGS", "CXXFLAGS"] {
             if let Some((_, value)) = env.lookup(name) {
-                words(&value, &mut flags);
+                words(&value, &mut user);
             }
+        }
+        // What cannot be undone by a later flag is left out (see UNDOABLE).
+        let mut undo: Vec<String> = Vec::new();
+        for f in &user {
+            if contains_str(DROPPED, f) {
+                continue;
+            }
+            flags.push(f.clone());
+            instrumentation(f, &mut undo);
+        }
+        // The compiler's own words may carry flags too (`clang++ --coverage`
+        // cannot be helped; `g++ -fsanitize=address` can).
+        for i in 1..cxx.words.len() {
+            instrumentation(&cxx.words[i], &mut undo);
         }
         for f in REQUIRED {
             flags.push((*f).to_owned());
         }
+        flags.extend(undo);
+        remapped_paths(&mut flags);
         flags.push("-I".to_owned());
         flags.push(src.clone());
 
@@ -416,27 +442,21 @@ mod unix {
         let mut listing = String::new();
         let units = plan(jobs);
         for i in 0..units.len() {
+            // A unit of several sources compiles its last one with the
+            // others included before it (`-include`), so that the headers
+            // they share are parsed once. No file is generated for it: a
+            // compiler cache sees the same inputs, named by the same paths,
+            // in every target directory.
             let unit = &units[i];
-            let input = if unit.len() == 1 {
-                format!("{src}/{}", unit[0])
-            } else {
-                // One file that includes the unit's sources, so that the
-                // headers they share are parsed once.
-                let path = format!("{out}/unit{i}.cpp");
-                let mut text = String::new();
-                for s in unit {
-                    text.push_str(&format!("#include \"{s}\"\n"));
-                }
-                if let Err(e) = fs::write(&path, text) {
-                    fail(&format!("Cannot write {path}: {e}."));
-                }
-                path
-            };
             let object = format!("{out}/unit{i}.o");
             let mut args = cxx.words.clone();
             args.extend_from_slice(&flags);
             args.push("-c".to_owned());
-            args.push(input);
+            args.push(format!("{src}/{}", unit[unit.len() - 1]));
+            for s in &unit[..unit.len() - 1] {
+                args.push("-include".to_owned());
+                args.push(format!("{src}/{s}"));
+            }
             args.push("-o".to_owned());
             args.push(object.clone());
             listing.push_str(&run_line(&args));
@@ -447,7 +467,12 @@ mod unix {
         // The exact commands, for a user reproducing a failure and for
         // bench/bench.py.
         let _ = fs::write(format!("{out}/commands.txt"), listing);
-        compile(&cxx, &commands);
+        compile(&cxx, &commands, jobs);
+        // Only the user's flags can make the core need what the proc-macro
+        // library will not have; a build without them skips the check.
+        if !user.is_empty() || cxx.words.len() > 1 + cxx.has_wrapper() as usize {
+            check_symbols(&cxx, &flags, &out, &objects, &user);
+        }
 
         let library = format!("{out}/libzarn_core.a");
         archive(&mut env, &library, &objects);
@@ -462,92 +487,457 @@ mod unix {
         print!("{directives}");
     }
 
-    /// Runs the compiles at once (the plan has at most NUM_JOBS of them),
-    /// each writing to a log beside its object (files, not pipes, so that
-    /// no compiler waits on a full pipe), and stops at the first failure
-    /// with its command and the compiler's first lines.
-    fn compile(cxx: &Tool, commands: &[Vec<String>]) {
-        let mut running: Vec<Child> = Vec::new();
-        let mut failure = None;
-        for args in commands {
-            let log = log_of(args);
-            let spawned = match fs::File::create(&log) {
-                Ok(file) => match file.try_clone() {
-                    Ok(copy) => Command::new(&args[0])
-                        .args(&args[1..])
-                        .stdin(Stdio::null())
-                        .stdout(copy)
-                        .stderr(file)
-                        .spawn(),
-                    Err(e) => Err(e),
-                },
-                Err(e) => Err(e),
+    /// Flags that a later flag cannot undo and that make the core need a
+    /// runtime the proc-macro library does not get: `--coverage` (its
+    /// `-fno-` forms do not turn it off, in GCC or Clang) and `-pg` (which
+    /// has none, and which profiles nothing inside the compiler anyway).
+    /// They stay the user's, for the user's own C++.
+    const DROPPED: &[&str] = &["--coverage", "-coverage", "-pg"];
+
+    /// The flag that undoes an instrumentation flag, pushed once: each of
+    /// these makes the core call a runtime (a sanitizer's, gcov's, the
+    /// profiler's) that only the user's own program links, so with them
+    /// the proc-macro library cannot be loaded.
+    fn instrumentation(flag: &str, undo: &mut Vec<String>) {
+        let off = if flag.starts_with("-fsanitize=") {
+            "-fno-sanitize=all"
+        } else if flag == "-fprofile-arcs" {
+            "-fno-profile-arcs"
+        } else if flag == "-ftest-coverage" {
+            "-fno-test-coverage"
+        } else if flag == "-fprofile-generate" || flag.starts_with("-fprofile-generate=") {
+            "-fno-profile-generate"
+        } else if flag == "-fprofile-instr-generate"
+            || flag.starts_with("-fprofile-instr-generate=")
+        {
+            "-fno-profile-instr-generate"
+        } else {
+            return;
+        };
+        if !contains(undo, off) {
+            undo.push(off.to_owned());
+        }
+    }
+
+    fn contains_str(list: &[&str], item: &str) -> bool {
+        for x in list {
+            if *x == item {
+                return true;
+            }
+        }
+        false
+    }
+
+    /// Every `--remap-path-prefix FROM=TO` of the Rust compile, as
+    /// `-ffile-prefix-map=FROM=TO`, so that debug info and `__FILE__` of the
+    /// core are remapped as the Rust code is. rustc splits at the last `=`,
+    /// the C++ compilers at the first: a FROM that holds `=` cannot be
+    /// passed on and is left out.
+    fn remapped_paths(flags: &mut Vec<String>) {
+        let rustflags = env::var("CARGO_ENCODED_RUSTFLAGS").unwrap_or_default();
+        let mut next_is_map = false;
+        for word in rustflags.split('\x1f') {
+            let map = if next_is_map {
+                next_is_map = false;
+                word
+            } else if word == "--remap-path-prefix" {
+                next_is_map = true;
+                continue;
+            } else if let Some(map) = word.strip_prefix("--remap-path-prefix=") {
+                map
+            } else {
+                continue;
             };
-            match spawned {
-                Ok(child) => running.push(child),
-                Err(e) => {
-                    failure = Some(format!(
-                        "The compiler `{}` (from {}) could not be run: {e}.\ncommand: {}",
-                        args[0],
-                        cxx.origin,
-                        run_line(args)
-                    ));
-                    break;
+            if let Some(eq) = map.rfind('=') {
+                if !map[..eq].contains('=') {
+                    flags.push(format!("-ffile-prefix-map={map}"));
                 }
             }
         }
-        let mut statuses = Vec::new();
-        for mut child in running {
-            statuses.push(child.wait());
+    }
+
+    /// A compile: the child, and the jobserver token it holds (None: the
+    /// build script's own, which cargo took for it).
+    struct Running {
+        index: usize,
+        child: Child,
+        token: Option<u8>,
+    }
+
+    /// Runs the compiles (the plan has at most NUM_JOBS of them): the first
+    /// with the build script's own job, each further one at once when
+    /// cargo's jobserver has a token for it, else when a compile ends. Each
+    /// writes to a log beside its object (files, not pipes, so that no
+    /// compiler waits on a full pipe). At the first failure it starts no
+    /// more, waits for the rest and stops with the failed command and the
+    /// compiler's first lines.
+    fn compile(cxx: &Tool, commands: &[Vec<String>], jobs: usize) {
+        let server = jobserver();
+        let mut own_free = true;
+        let mut next = 0;
+        let mut running: Vec<Running> = Vec::new();
+        let mut failed: Option<usize> = None;
+        let mut spawn_error = None;
+        let mut statuses: Vec<String> = vec![String::new(); commands.len()];
+        loop {
+            // Reap the compiles that ended, handing their tokens back.
+            let mut i = 0;
+            while i < running.len() {
+                let status = match running[i].child.try_wait() {
+                    Ok(None) => {
+                        i += 1;
+                        continue;
+                    }
+                    Ok(Some(s)) if s.success() => None,
+                    Ok(Some(s)) => Some(s.to_string()),
+                    Err(e) => Some(e.to_string()),
+                };
+                let done = running.swap_remove(i);
+                match (done.token, &server) {
+                    (None, _) => own_free = true,
+                    (Some(byte), Some(server)) => server.release(byte),
+                    (Some(_), None) => {}
+                }
+                if let Some(status) = status {
+                    statuses[done.index] = status;
+                    if failed.map_or(true, |f| done.index < f) {
+                        failed = Some(done.index);
+                    }
+                }
+            }
+            // Start what the free jobs allow.
+            while next < commands.len() && failed.is_none() && spawn_error.is_none() {
+                let token = if own_free {
+                    None
+                } else if running.len() >= jobs {
+                    break;
+                } else {
+                    match &server {
+                        Some(server) => match server.acquire(0) {
+                            Some(byte) => Some(byte),
+                            None => break,
+                        },
+                        // Without a jobserver, NUM_JOBS alone bounds them.
+                        None => Some(0),
+                    }
+                };
+                match spawn(&commands[next]) {
+                    Ok(child) => {
+                        if token.is_none() {
+                            own_free = false;
+                        }
+                        running.push(Running {
+                            index: next,
+                            child,
+                            token,
+                        });
+                        next += 1;
+                    }
+                    Err(e) => {
+                        if let (Some(byte), Some(server)) = (token, &server) {
+                            server.release(byte);
+                        }
+                        spawn_error = Some(format!(
+                            "The compiler `{}` (from {}) could not be run: {e}.\ncommand: {}",
+                            commands[next][0],
+                            cxx.origin,
+                            run_line(&commands[next])
+                        ));
+                    }
+                }
+            }
+            if running.is_empty() {
+                break;
+            }
+            // Wait a little for a compile to end or, while units wait, for
+            // a token.
+            match &server {
+                Some(server) if next < commands.len() && failed.is_none() => server.wait(5),
+                _ => std::thread::sleep(std::time::Duration::from_millis(5)),
+            }
         }
-        if let Some(message) = failure {
+        if let Some(message) = spawn_error {
             fail(&message);
         }
-        for i in 0..commands.len() {
-            let args = &commands[i];
-            let status = match &statuses[i] {
-                Ok(s) if s.success() => continue,
-                Ok(s) => s.to_string(),
-                Err(e) => e.to_string(),
-            };
-            let log = log_of(args);
-            let text = fs::read_to_string(&log).unwrap_or_default();
-            let mut message = format!(
-                "The compiler `{}` (from {}) failed ({status}).\ncommand: {}\n",
-                args[0],
-                cxx.origin,
-                run_line(args)
-            );
-            // The first lines: with -w they are the errors and their context.
-            let mut lines = 0;
-            let mut rest = text.as_str();
-            message.push_str(if rest.is_empty() {
-                "It printed nothing."
-            } else {
-                "It printed:\n"
-            });
-            while !rest.is_empty() {
-                if lines == 12 {
-                    message.push_str(&format!("  ... the rest is in {log}\n"));
-                    break;
-                }
-                let end = match rest.find('\n') {
-                    Some(end) => end + 1,
-                    None => rest.len(),
-                };
-                message.push_str("  ");
-                message.push_str(rest[..end].trim_end());
-                message.push('\n');
-                rest = &rest[end..];
-                lines += 1;
+        let i = match failed {
+            Some(i) => i,
+            None => return,
+        };
+        let args = &commands[i];
+        let log = log_of(args);
+        let text = fs::read_to_string(&log).unwrap_or_default();
+        let mut message = format!(
+            "The compiler `{}` (from {}) failed ({}).\ncommand: {}\n",
+            args[0],
+            cxx.origin,
+            statuses[i],
+            run_line(args)
+        );
+        // The first lines: with -w they are the errors and their context.
+        let mut lines = 0;
+        let mut rest = text.as_str();
+        message.push_str(if rest.is_empty() {
+            "It printed nothing."
+        } else {
+            "It printed:\n"
+        });
+        while !rest.is_empty() {
+            if lines == 12 {
+                message.push_str(&format!("  ... the rest is in {log}\n"));
+                break;
             }
-            fail(message.trim_end());
+            let end = match rest.find('\n') {
+                Some(end) => end + 1,
+                None => rest.len(),
+            };
+            message.push_str("  ");
+            message.push_str(rest[..end].trim_end());
+            message.push('\n');
+            rest = &rest[end..];
+            lines += 1;
         }
+        fail(message.trim_end());
+    }
+
+    fn spawn(args: &[String]) -> std::io::Result<Child> {
+        let file = fs::File::create(log_of(args))?;
+        let copy = file.try_clone()?;
+        Command::new(&args[0])
+            .args(&args[1..])
+            .stdin(Stdio::null())
+            .stdout(copy)
+            .stderr(file)
+            .spawn()
     }
 
     fn log_of(args: &[String]) -> String {
         let object = &args[args.len() - 1];
         format!("{}.log", object.strip_suffix(".o").unwrap_or(object))
+    }
+
+    /// Links the objects as a shared library that may leave nothing
+    /// undefined, with the compiler's own runtime (what the proc-macro
+    /// library gets), and stops with the symbols it lacks: a flag that made
+    /// the core need another runtime is reported here, by name, instead of
+    /// as a crate the Rust compiler cannot load. A link that fails for
+    /// another reason (a linker without `-z defs`) reports nothing: the
+    /// real link will tell.
+    fn check_symbols(cxx: &Tool, flags: &[String], out: &str, objects: &[String], user: &[String]) {
+        let mut args = cxx.words.clone();
+        args.extend_from_slice(flags);
+        args.push("-shared".to_owned());
+        args.push("-o".to_owned());
+        args.push(format!("{out}/symbols-check.so"));
+        args.extend_from_slice(objects);
+        // Apple's linker refuses undefined symbols in a dylib by default.
+        if env::var("CARGO_CFG_TARGET_VENDOR").unwrap_or_default() != "apple" {
+            args.push("-Wl,-z,defs".to_owned());
+        }
+        let output = match Command::new(&args[0])
+            .args(&args[1..])
+            .stdin(Stdio::null())
+            .output()
+        {
+            Ok(o) if !o.status.success() => o,
+            _ => return,
+        };
+        let _ = fs::remove_file(format!("{out}/symbols-check.so"));
+        let mut text = String::from_utf8_lossy(&output.stderr).into_owned();
+        text.push_str(&String::from_utf8_lossy(&output.stdout));
+        let mut missing: Vec<String> = Vec::new();
+        for line in text.lines() {
+            // GNU ld: undefined reference to `sym'; lld: undefined symbol:
+            // sym; Apple's ld: "_sym", referenced from:
+            let name = if let Some(at) = line.find("undefined reference to `") {
+                let rest = &line[at + 24..];
+                match rest.find('\'') {
+                    Some(end) => &rest[..end],
+                    None => rest,
+                }
+            } else if let Some(at) = line.find("undefined symbol: ") {
+                line[at + 18..].trim()
+            } else if line.trim_end().ends_with("referenced from:") {
+                line.trim()
+                    .trim_end_matches(", referenced from:")
+                    .trim_matches('"')
+            } else {
+                continue;
+            };
+            if !name.is_empty() && !contains(&missing, name) {
+                missing.push(name.to_owned());
+            }
+        }
+        if missing.is_empty() {
+            return;
+        }
+        let mut names = String::new();
+        for i in 0..missing.len() {
+            if i == 8 {
+                names.push_str(&format!(", and {} more", missing.len() - 8));
+                break;
+            }
+            if i > 0 {
+                names.push_str(", ");
+            }
+            names.push_str(&missing[i]);
+        }
+        let mut given = cxx.words[1..].to_vec();
+        given.extend_from_slice(user);
+        fail(&format!(
+            "The core, compiled with the flags `{}`, needs symbols that the proc-macro \
+             library will not have: {names}.\nA flag that instruments C++ for a runtime \
+             that only your own program links is one cause; leave it out of CXXFLAGS \
+             for this crate (or set HOST_CXXFLAGS without it).\ncommand: {}",
+            run_line(&given),
+            run_line(&args)
+        ));
+    }
+
+    /// Cargo's jobserver (from CARGO_MAKEFLAGS): a pipe whose two ends the
+    /// build script inherits, or a named pipe (`fifo:PATH`). Each byte in it
+    /// is a token for one more job; a token taken is written back when the
+    /// job ends.
+    struct Jobserver {
+        // Never closed: inherited descriptors stay the process's.
+        read: ManuallyDrop<fs::File>,
+        write: ManuallyDrop<fs::File>,
+    }
+
+    #[repr(C)]
+    struct PollFd {
+        fd: c_int,
+        events: c_short,
+        revents: c_short,
+    }
+
+    #[cfg(any(target_os = "linux", target_os = "android"))]
+    type NFds = std::os::raw::c_ulong;
+    #[cfg(not(any(target_os = "linux", target_os = "android")))]
+    type NFds = std::os::raw::c_uint;
+
+    extern "C" {
+        fn poll(fds: *mut PollFd, nfds: NFds, timeout: c_int) -> c_int;
+    }
+
+    const POLLIN: c_short = 1;
+
+    /// O_NONBLOCK where its value is known; elsewhere reads block, after a
+    /// poll that said a token was there.
+    #[cfg(all(
+        any(target_os = "linux", target_os = "android"),
+        not(any(target_arch = "mips", target_arch = "mips64", target_arch = "sparc64"))
+    ))]
+    const NONBLOCK: i32 = 0o4000;
+    #[cfg(any(
+        target_vendor = "apple",
+        target_os = "freebsd",
+        target_os = "openbsd",
+        target_os = "netbsd",
+        target_os = "dragonfly"
+    ))]
+    const NONBLOCK: i32 = 4;
+    #[cfg(not(any(
+        all(
+            any(target_os = "linux", target_os = "android"),
+            not(any(target_arch = "mips", target_arch = "mips64", target_arch = "sparc64"))
+        ),
+        target_vendor = "apple",
+        target_os = "freebsd",
+        target_os = "openbsd",
+        target_os = "netbsd",
+        target_os = "dragonfly"
+    )))]
+    const NONBLOCK: i32 = 0;
+
+    fn jobserver() -> Option<Jobserver> {
+        let makeflags = env::var("CARGO_MAKEFLAGS").ok()?;
+        let mut auth = None;
+        for word in makeflags.split(' ') {
+            if let Some(a) = word.strip_prefix("--jobserver-auth=") {
+                auth = Some(a);
+            } else if let Some(a) = word.strip_prefix("--jobserver-fds=") {
+                if auth.is_none() {
+                    auth = Some(a);
+                }
+            }
+        }
+        let auth = auth?;
+        if let Some(path) = auth.strip_prefix("fifo:") {
+            // Its own open file, so that it may be non-blocking.
+            let file = fs::OpenOptions::new()
+                .read(true)
+                .write(true)
+                .custom_flags(NONBLOCK)
+                .open(path)
+                .ok()?;
+            let write = file.try_clone().ok()?;
+            return Some(Jobserver {
+                read: ManuallyDrop::new(file),
+                write: ManuallyDrop::new(write),
+            });
+        }
+        let comma = auth.find(',')?;
+        let r: c_int = auth[..comma].parse().ok()?;
+        let w: c_int = auth[comma + 1..].parse().ok()?;
+        // Only descriptors that are open and are pipes are used: a build
+        // script started without them (by hand, or by a tool that closes
+        // them) must not read some other file.
+        for fd in [r, w] {
+            let file = ManuallyDrop::new(unsafe { fs::File::from_raw_fd(fd) });
+            match file.metadata() {
+                Ok(m) if m.file_type().is_fifo() => {}
+                _ => return None,
+            }
+        }
+        // On Linux the pipe opens again as an open file of its own, which
+        // can be non-blocking without changing cargo's; elsewhere the
+        // inherited descriptors serve, and a read after a poll that saw a
+        // token may wait for the next one should another process take it.
+        let read = match fs::OpenOptions::new()
+            .read(true)
+            .custom_flags(NONBLOCK)
+            .open(format!("/proc/self/fd/{r}"))
+        {
+            Ok(file) if NONBLOCK != 0 => ManuallyDrop::new(file),
+            _ => ManuallyDrop::new(unsafe { fs::File::from_raw_fd(r) }),
+        };
+        let write = ManuallyDrop::new(unsafe { fs::File::from_raw_fd(w) });
+        Some(Jobserver { read, write })
+    }
+
+    impl Jobserver {
+        /// Waits up to `ms` milliseconds for a token to be there.
+        fn wait(&self, ms: c_int) {
+            let mut fd = PollFd {
+                fd: self.read.as_raw_fd(),
+                events: POLLIN,
+                revents: 0,
+            };
+            unsafe {
+                poll(&mut fd, 1, ms);
+            }
+        }
+
+        /// A token, if one comes within `ms` milliseconds.
+        fn acquire(&self, ms: c_int) -> Option<u8> {
+            let mut fd = PollFd {
+                fd: self.read.as_raw_fd(),
+                events: POLLIN,
+                revents: 0,
+            };
+            if unsafe { poll(&mut fd, 1, ms) } <= 0 || fd.revents & POLLIN == 0 {
+                return None;
+            }
+            let mut byte = [0u8];
+            match (&*self.read).read(&mut byte) {
+                Ok(1) => Some(byte[0]),
+                _ => None,
+            }
+        }
+
+        fn release(&self, byte: u8) {
+            let _ = (&*self.write).write_all(&[byte]);
+        }
     }
 
     /// Archives the objects with AR (looked up like CXX), else `ar`, else
