@@ -32,7 +32,7 @@ fn main() {
 mod unix {
     use std::env;
     use std::fs;
-    use std::io::{ErrorKind, Read, Write};
+    use std::io::{Read, Write};
     use std::mem::ManuallyDrop;
     use std::os::raw::{c_int, c_short};
     use std::os::unix::fs::{FileTypeExt, OpenOptionsExt};
@@ -137,7 +137,7 @@ mod unix {
         /// choice, as with `cc`).
         fn tool(&mut self, name: &str) -> Option<Tool> {
             match self.lookup(name) {
-                Some((key, value)) if !value.trim().is_empty() => Some(Tool::parse(key, &value)),
+                Some((key, value)) if !trim(&value).is_empty() => Some(Tool::parse(key, &value)),
                 _ => None,
             }
         }
@@ -152,29 +152,128 @@ mod unix {
         false
     }
 
+    fn contains_str(list: &[&str], item: &str) -> bool {
+        for x in list {
+            if *x == item {
+                return true;
+            }
+        }
+        false
+    }
+
+    // Text is searched with the plain loops below rather than with `str`'s
+    // searchers and `char` iterators, whose generic code would be compiled
+    // with the script. The text searched for is ASCII, so every position
+    // found is a char boundary.
+
+    /// Where `needle` first occurs in `text`.
+    fn find(text: &str, needle: &str) -> Option<usize> {
+        let (t, n) = (text.as_bytes(), needle.as_bytes());
+        let mut i = 0;
+        while i + n.len() <= t.len() {
+            let mut j = 0;
+            while j < n.len() && t[i + j] == n[j] {
+                j += 1;
+            }
+            if j == n.len() {
+                return Some(i);
+            }
+            i += 1;
+        }
+        None
+    }
+
+    fn has(text: &str, needle: &str) -> bool {
+        find(text, needle).is_some()
+    }
+
+    /// Where the byte last occurs in `text`.
+    fn rfind(text: &str, byte: u8) -> Option<usize> {
+        let t = text.as_bytes();
+        let mut i = t.len();
+        while i > 0 {
+            i -= 1;
+            if t[i] == byte {
+                return Some(i);
+            }
+        }
+        None
+    }
+
+    /// The text before the first `byte` and the text after it (empty when
+    /// there is none).
+    fn cut(text: &str, byte: u8) -> (&str, &str) {
+        let t = text.as_bytes();
+        for i in 0..t.len() {
+            if t[i] == byte {
+                return (&text[..i], &text[i + 1..]);
+            }
+        }
+        (text, "")
+    }
+
+    /// `text` without ASCII whitespace at its end.
+    fn trim_end(text: &str) -> &str {
+        let t = text.as_bytes();
+        let mut end = t.len();
+        while end > 0 && t[end - 1].is_ascii_whitespace() {
+            end -= 1;
+        }
+        &text[..end]
+    }
+
+    /// `text` without ASCII whitespace around it.
+    fn trim(text: &str) -> &str {
+        let t = trim_end(text);
+        let b = t.as_bytes();
+        let mut start = 0;
+        while start < b.len() && b[start].is_ascii_whitespace() {
+            start += 1;
+        }
+        &t[start..]
+    }
+
+    /// A decimal number of at most nine digits.
+    fn number(text: &str) -> Option<usize> {
+        let t = text.as_bytes();
+        if t.is_empty() || t.len() > 9 {
+            return None;
+        }
+        let mut n = 0;
+        for i in 0..t.len() {
+            if !t[i].is_ascii_digit() {
+                return None;
+            }
+            n = n * 10 + (t[i] - b'0') as usize;
+        }
+        Some(n)
+    }
+
     fn underscored(target: &str) -> String {
         let mut s = String::new();
-        for c in target.chars() {
-            s.push(if c == '-' { '_' } else { c });
+        let mut rest = target;
+        loop {
+            let (part, after) = cut(rest, b'-');
+            s.push_str(part);
+            if part.len() == rest.len() {
+                return s;
+            }
+            s.push('_');
+            rest = after;
         }
-        s
     }
 
     /// Words split at ASCII whitespace, as `cc` splits flag variables.
     fn words(text: &str, into: &mut Vec<String>) {
-        let mut word = String::new();
-        for c in text.chars() {
-            if c.is_ascii_whitespace() {
-                if !word.is_empty() {
-                    into.push(word);
-                    word = String::new();
+        let t = text.as_bytes();
+        let mut start = 0;
+        for i in 0..=t.len() {
+            if i == t.len() || t[i].is_ascii_whitespace() {
+                if i > start {
+                    into.push(text[start..i].to_owned());
                 }
-            } else {
-                word.push(c);
+                start = i + 1;
             }
-        }
-        if !word.is_empty() {
-            into.push(word);
         }
     }
 
@@ -201,14 +300,16 @@ mod unix {
         }
 
         fn named(name: &str) -> Tool {
+            let mut words = Vec::new();
+            words.push(name.to_owned());
             Tool {
-                words: vec![name.to_owned()],
+                words,
                 origin: "PATH".to_owned(),
             }
         }
 
         fn has_wrapper(&self) -> bool {
-            WRAPPERS.contains(&stem(&self.words[0]))
+            contains_str(WRAPPERS, stem(&self.words[0]))
         }
 
         /// The compiler's own name: the word after a wrapper, if any.
@@ -222,8 +323,14 @@ mod unix {
         }
     }
 
+    /// ENOENT, the same on every Unix: a program that is not there.
+    /// (`ErrorKind` would compile std's table of every error code.)
+    fn not_found(e: &std::io::Error) -> bool {
+        e.raw_os_error() == Some(2)
+    }
+
     fn stem(program: &str) -> &str {
-        match program.rfind('/') {
+        match rfind(program, b'/') {
             Some(i) => &program[i + 1..],
             None => program,
         }
@@ -236,20 +343,25 @@ mod unix {
                 line.push(' ');
             }
             let mut plain = !a.is_empty();
-            for c in a.chars() {
-                plain &= c.is_ascii_alphanumeric() || "-_=+./,:@%^".contains(c);
+            for b in a.bytes() {
+                plain &= b.is_ascii_alphanumeric()
+                    || matches!(b, b'-' | b'_' | b'=' | b'+' | b'.' | b'/' | b',' | b':' | b'@')
+                    || matches!(b, b'%' | b'^');
             }
             if plain {
                 line.push_str(a);
                 continue;
             }
             line.push('\'');
-            for c in a.chars() {
-                if c == '\'' {
-                    line.push_str("'\\''");
-                } else {
-                    line.push(c);
+            let mut rest = a.as_str();
+            loop {
+                let (part, after) = cut(rest, b'\'');
+                line.push_str(part);
+                if part.len() == rest.len() {
+                    break;
                 }
+                line.push_str("'\\''");
+                rest = after;
             }
             line.push('\'');
         }
@@ -261,10 +373,10 @@ mod unix {
     /// show that it exists). An error when it cannot be started.
     fn family(tool: &Tool, probe: bool) -> std::io::Result<Family> {
         let name = tool.compiler();
-        if !probe && name.contains("clang") {
+        if !probe && has(name, "clang") {
             return Ok(Family::Clang);
         }
-        if !probe && (name.contains("g++") || name.contains("gcc")) {
+        if !probe && (has(name, "g++") || has(name, "gcc")) {
             return Ok(Family::Gcc);
         }
         let output = Command::new(&tool.words[0])
@@ -274,13 +386,10 @@ mod unix {
             .stderr(Stdio::null())
             .output()?;
         let text = String::from_utf8_lossy(&output.stdout);
-        let first = match text.find('\n') {
-            Some(end) => &text[..end],
-            None => &text,
-        };
-        Ok(if first.contains("clang") {
+        let first = cut(&text, b'\n').0;
+        Ok(if has(first, "clang") {
             Family::Clang
-        } else if first.contains("g++") || first.contains("GCC") || text.contains("Free Software") {
+        } else if has(first, "g++") || has(first, "GCC") || has(&text, "Free Software") {
             Family::Gcc
         } else {
             Family::Other
@@ -313,7 +422,7 @@ mod unix {
                             found = Some((tool, f));
                             break;
                         }
-                        Err(e) if e.kind() == ErrorKind::NotFound => {}
+                        Err(e) if not_found(&e) => {}
                         Err(e) => fail(&format!("The compiler `{name}` could not be run: {e}.")),
                     }
                 }
@@ -327,8 +436,11 @@ mod unix {
             }
         };
         if let Some(wrapper) = env.var("RUSTC_WRAPPER") {
-            if RUSTC_CACHES.contains(&stem(&wrapper)) && !tool.has_wrapper() {
-                tool.words.insert(0, wrapper);
+            if contains_str(RUSTC_CACHES, stem(&wrapper)) && !tool.has_wrapper() {
+                let mut words = Vec::new();
+                words.push(wrapper);
+                words.append(&mut tool.words);
+                tool.words = words;
             }
         }
         (tool, family)
@@ -339,7 +451,10 @@ mod unix {
     /// so two compilers get its two halves.
     fn plan(jobs: usize) -> Vec<Vec<String>> {
         let mut units: Vec<Vec<String>> = Vec::new();
-        for line in super::SOURCES.lines() {
+        let mut rest = super::SOURCES;
+        while !rest.is_empty() {
+            let (line, after) = cut(rest, b'\n');
+            rest = after;
             let mut unit = Vec::new();
             if !line.starts_with('#') {
                 words(line, &mut unit);
@@ -433,8 +548,8 @@ mod unix {
 
         // Cargo sets NUM_JOBS from -j; it is not tracked, since the units
         // it chooses behave the same.
-        let jobs = match env::var("NUM_JOBS").unwrap_or_default().parse::<usize>() {
-            Ok(j) if j > 0 => j,
+        let jobs = match number(&env::var("NUM_JOBS").unwrap_or_default()) {
+            Some(j) if j > 0 => j,
             _ => 1,
         };
         let mut commands: Vec<Vec<String>> = Vec::new();
@@ -519,15 +634,6 @@ mod unix {
         }
     }
 
-    fn contains_str(list: &[&str], item: &str) -> bool {
-        for x in list {
-            if *x == item {
-                return true;
-            }
-        }
-        false
-    }
-
     /// Every `--remap-path-prefix FROM=TO` of the Rust compile, as
     /// `-ffile-prefix-map=FROM=TO`, so that debug info and `__FILE__` of the
     /// core are remapped as the Rust code is. rustc splits at the last `=`,
@@ -536,7 +642,10 @@ mod unix {
     fn remapped_paths(flags: &mut Vec<String>) {
         let rustflags = env::var("CARGO_ENCODED_RUSTFLAGS").unwrap_or_default();
         let mut next_is_map = false;
-        for word in rustflags.split('\x1f') {
+        let mut rest = rustflags.as_str();
+        while !rest.is_empty() {
+            let (word, after) = cut(rest, b'\x1f');
+            rest = after;
             let map = if next_is_map {
                 next_is_map = false;
                 word
@@ -548,8 +657,8 @@ mod unix {
             } else {
                 continue;
             };
-            if let Some(eq) = map.rfind('=') {
-                if !map[..eq].contains('=') {
+            if let Some(eq) = rfind(map, b'=') {
+                if !has(&map[..eq], "=") {
                     flags.push(format!("-ffile-prefix-map={map}"));
                 }
             }
@@ -578,7 +687,10 @@ mod unix {
         let mut running: Vec<Running> = Vec::new();
         let mut failed: Option<usize> = None;
         let mut spawn_error = None;
-        let mut statuses: Vec<String> = vec![String::new(); commands.len()];
+        let mut statuses: Vec<String> = Vec::new();
+        for _ in commands {
+            statuses.push(String::new());
+        }
         loop {
             // Reap the compiles that ended, handing their tokens back.
             let mut i = 0;
@@ -600,8 +712,9 @@ mod unix {
                 }
                 if let Some(status) = status {
                     statuses[done.index] = status;
-                    if failed.map_or(true, |f| done.index < f) {
-                        failed = Some(done.index);
+                    match failed {
+                        Some(f) if f < done.index => {}
+                        _ => failed = Some(done.index),
                     }
                 }
             }
@@ -686,17 +799,14 @@ mod unix {
                 message.push_str(&format!("  ... the rest is in {log}\n"));
                 break;
             }
-            let end = match rest.find('\n') {
-                Some(end) => end + 1,
-                None => rest.len(),
-            };
+            let (line, after) = cut(rest, b'\n');
             message.push_str("  ");
-            message.push_str(rest[..end].trim_end());
+            message.push_str(trim_end(line));
             message.push('\n');
-            rest = &rest[end..];
+            rest = after;
             lines += 1;
         }
-        fail(message.trim_end());
+        fail(trim_end(&message));
     }
 
     fn spawn(args: &[String]) -> std::io::Result<Child> {
@@ -745,21 +855,18 @@ mod unix {
         let mut text = String::from_utf8_lossy(&output.stderr).into_owned();
         text.push_str(&String::from_utf8_lossy(&output.stdout));
         let mut missing: Vec<String> = Vec::new();
-        for line in text.lines() {
+        let mut rest = text.as_str();
+        while !rest.is_empty() {
+            let (line, after) = cut(rest, b'\n');
+            rest = after;
             // GNU ld: undefined reference to `sym'; lld: undefined symbol:
             // sym; Apple's ld: "_sym", referenced from:
-            let name = if let Some(at) = line.find("undefined reference to `") {
-                let rest = &line[at + 24..];
-                match rest.find('\'') {
-                    Some(end) => &rest[..end],
-                    None => rest,
-                }
-            } else if let Some(at) = line.find("undefined symbol: ") {
-                line[at + 18..].trim()
-            } else if line.trim_end().ends_with("referenced from:") {
-                line.trim()
-                    .trim_end_matches(", referenced from:")
-                    .trim_matches('"')
+            let name = if let Some(at) = find(line, "undefined reference to `") {
+                cut(&line[at + 24..], b'\'').0
+            } else if let Some(at) = find(line, "undefined symbol: ") {
+                trim(&line[at + 18..])
+            } else if let Some(at) = find(line, "\", referenced from:") {
+                trim(&line[..at]).strip_prefix("\"").unwrap_or("")
             } else {
                 continue;
             };
@@ -852,7 +959,10 @@ mod unix {
     fn jobserver() -> Option<Jobserver> {
         let makeflags = env::var("CARGO_MAKEFLAGS").ok()?;
         let mut auth = None;
-        for word in makeflags.split(' ') {
+        let mut rest = makeflags.as_str();
+        while !rest.is_empty() {
+            let (word, after) = cut(rest, b' ');
+            rest = after;
             if let Some(a) = word.strip_prefix("--jobserver-auth=") {
                 auth = Some(a);
             } else if let Some(a) = word.strip_prefix("--jobserver-fds=") {
@@ -876,9 +986,9 @@ mod unix {
                 write: ManuallyDrop::new(write),
             });
         }
-        let comma = auth.find(',')?;
-        let r: c_int = auth[..comma].parse().ok()?;
-        let w: c_int = auth[comma + 1..].parse().ok()?;
+        let (r, w) = cut(auth, b',');
+        let r = number(r)? as c_int;
+        let w = number(w)? as c_int;
         // Only descriptors that are open and are pipes are used: a build
         // script started without them (by hand, or by a tool that closes
         // them) must not read some other file.
@@ -936,7 +1046,8 @@ mod unix {
         }
 
         fn release(&self, byte: u8) {
-            let _ = (&*self.write).write_all(&[byte]);
+            // One byte: a pipe takes it whole or not at all.
+            let _ = (&*self.write).write(&[byte]);
         }
     }
 
@@ -944,10 +1055,14 @@ mod unix {
     /// `llvm-ar`.
     fn archive(env: &mut Env, library: &str, objects: &[String]) {
         let _ = fs::remove_file(library);
-        let tools = match env.tool("AR") {
-            Some(tool) => vec![tool],
-            None => vec![Tool::named("ar"), Tool::named("llvm-ar")],
-        };
+        let mut tools = Vec::new();
+        match env.tool("AR") {
+            Some(tool) => tools.push(tool),
+            None => {
+                tools.push(Tool::named("ar"));
+                tools.push(Tool::named("llvm-ar"));
+            }
+        }
         for tool in &tools {
             let mut args = tool.words.clone();
             args.push("crs".to_owned());
@@ -963,9 +1078,9 @@ mod unix {
                     "Archiving the core failed ({}).\ncommand: {}\n  {}",
                     o.status,
                     run_line(&args),
-                    String::from_utf8_lossy(&o.stderr).trim_end()
+                    trim_end(&String::from_utf8_lossy(&o.stderr))
                 )),
-                Err(e) if e.kind() == ErrorKind::NotFound && tool.origin == "PATH" => {}
+                Err(e) if not_found(&e) && tool.origin == "PATH" => {}
                 Err(e) => fail(&format!(
                     "The archiver `{}` (from {}) could not be run: {e}.",
                     args[0], tool.origin
@@ -979,7 +1094,7 @@ mod unix {
     /// `-stdlib=` flag chose, else the platform's.
     fn cxx_stdlib(env: &mut Env, compiler: &[String], flags: &[String]) -> Option<String> {
         if let Some((_, value)) = env.lookup("CXXSTDLIB") {
-            let value = value.trim();
+            let value = trim(&value);
             return if value.is_empty() {
                 None
             } else {
