@@ -28,7 +28,11 @@ fn main() {
 // Plain loops and matches instead of adaptors and closures: fewer generic
 // instances to compile (see above).
 #[cfg(not(windows))]
-#[allow(clippy::manual_map, clippy::needless_range_loop)]
+#[allow(
+    clippy::manual_map,
+    clippy::needless_range_loop,
+    clippy::vec_init_then_push
+)]
 mod unix {
     use std::env;
     use std::fs;
@@ -43,7 +47,7 @@ mod unix {
     /// What zarn-derive asks of the build machine: the first line of every
     /// failure.
     const NEEDS: &str = "zarn-derive needs a C++17 compiler with exceptions (g++ or clang++) \
-                         and `ar` to build its core: the compiler is found through the CXX \
+                         to build its core: the compiler is found through the CXX \
                          environment variable (or HOST_CXX, CXX_<host triple>) or on PATH as \
                          c++, g++ or clang++.";
 
@@ -345,7 +349,10 @@ mod unix {
             let mut plain = !a.is_empty();
             for b in a.bytes() {
                 plain &= b.is_ascii_alphanumeric()
-                    || matches!(b, b'-' | b'_' | b'=' | b'+' | b'.' | b'/' | b',' | b':' | b'@')
+                    || matches!(
+                        b,
+                        b'-' | b'_' | b'=' | b'+' | b'.' | b'/' | b',' | b':' | b'@'
+                    )
                     || matches!(b, b'%' | b'^');
             }
             if plain {
@@ -589,12 +596,15 @@ mod unix {
             check_symbols(&cxx, &flags, &out, &objects, &user);
         }
 
-        let library = format!("{out}/libzarn_core.a");
-        archive(&mut env, &library, &objects);
-        directives.push_str(&format!("cargo:rustc-link-search=native={out}\n"));
-        directives.push_str("cargo:rustc-link-lib=static=zarn_core\n");
+        // The objects go to the linker as they are, with no archive (an
+        // `ar` run costs more than a link of four objects saves), and the
+        // C++ runtime after them: they need it, and linkers that drop a
+        // library nothing needed yet (`--as-needed`) read in order.
+        for object in &objects {
+            directives.push_str(&format!("cargo:rustc-link-arg={object}\n"));
+        }
         if let Some(lib) = cxx_stdlib(&mut env, &cxx.words, &flags) {
-            directives.push_str(&format!("cargo:rustc-link-lib={lib}\n"));
+            directives.push_str(&format!("cargo:rustc-link-arg=-l{lib}\n"));
         }
         for key in &env.read {
             directives.push_str(&format!("cargo:rerun-if-env-changed={key}\n"));
@@ -1049,45 +1059,6 @@ mod unix {
             // One byte: a pipe takes it whole or not at all.
             let _ = (&*self.write).write(&[byte]);
         }
-    }
-
-    /// Archives the objects with AR (looked up like CXX), else `ar`, else
-    /// `llvm-ar`.
-    fn archive(env: &mut Env, library: &str, objects: &[String]) {
-        let _ = fs::remove_file(library);
-        let mut tools = Vec::new();
-        match env.tool("AR") {
-            Some(tool) => tools.push(tool),
-            None => {
-                tools.push(Tool::named("ar"));
-                tools.push(Tool::named("llvm-ar"));
-            }
-        }
-        for tool in &tools {
-            let mut args = tool.words.clone();
-            args.push("crs".to_owned());
-            args.push(library.to_owned());
-            args.extend_from_slice(objects);
-            match Command::new(&args[0])
-                .args(&args[1..])
-                .stdin(Stdio::null())
-                .output()
-            {
-                Ok(o) if o.status.success() => return,
-                Ok(o) => fail(&format!(
-                    "Archiving the core failed ({}).\ncommand: {}\n  {}",
-                    o.status,
-                    run_line(&args),
-                    trim_end(&String::from_utf8_lossy(&o.stderr))
-                )),
-                Err(e) if not_found(&e) && tool.origin == "PATH" => {}
-                Err(e) => fail(&format!(
-                    "The archiver `{}` (from {}) could not be run: {e}.",
-                    args[0], tool.origin
-                )),
-            }
-        }
-        fail("No archiver found: AR is not set and neither ar nor llvm-ar is on PATH.");
     }
 
     /// The C++ runtime to link: CXXSTDLIB (blank: none), else the one a

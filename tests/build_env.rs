@@ -385,8 +385,8 @@ fn built_commands(messages: &str) -> Option<(String, PathBuf)> {
 enum Paths {
     /// Not checked.
     Any,
-    /// The core's archive holds no path of the build (the Rust code has
-    /// the paths rustc gives it).
+    /// The core's objects hold no path of the build (the Rust code has the
+    /// paths rustc gives it).
     NoneInCore,
     /// The proc-macro library holds none, debug info included.
     NoneInLibrary,
@@ -531,23 +531,28 @@ fn build_environments() {
                         }
                     }
                 }
-                let checked = match case.paths {
+                let checked: Vec<PathBuf> = match case.paths {
                     Paths::Any => continue,
-                    Paths::NoneInCore => Some(out_dir.join("libzarn_core.a")),
-                    Paths::NoneInLibrary => built_library(&messages),
+                    Paths::NoneInCore => fs::read_dir(&out_dir)
+                        .unwrap()
+                        .flatten()
+                        .map(|e| e.path())
+                        .filter(|p| p.extension().map_or(false, |x| x == "o"))
+                        .collect(),
+                    Paths::NoneInLibrary => built_library(&messages).into_iter().collect(),
                 };
-                match checked.map(|file| (fs::read(&file), file)) {
-                    Some((Ok(bytes), file)) => {
-                        if holds(&bytes, root.to_string_lossy().as_bytes()) {
-                            faults.push(format!(
-                                "{}: {} holds the path {}",
-                                case.what,
-                                file.display(),
-                                root.display()
-                            ));
-                        }
+                if checked.is_empty() {
+                    faults.push(format!("{}: nothing built to look into", case.what));
+                }
+                for file in checked {
+                    if holds(&fs::read(&file).unwrap(), root.to_string_lossy().as_bytes()) {
+                        faults.push(format!(
+                            "{}: {} holds the path {}",
+                            case.what,
+                            file.display(),
+                            root.display()
+                        ));
                     }
-                    _ => faults.push(format!("{}: no library to look into", case.what)),
                 }
             }
             Expect::Fails(texts) => {
