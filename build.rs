@@ -591,8 +591,16 @@ mod unix {
         let _ = fs::write(format!("{out}/commands.txt"), listing);
         compile(&cxx, &commands, jobs);
         // Only the user's flags can make the core need what the proc-macro
-        // library will not have; a build without them skips the check.
-        if !user.is_empty() || cxx.words.len() > 1 + cxx.has_wrapper() as usize {
+        // library will not have: a build without them, or with only flags
+        // that cannot (`-O2 -g`), skips the check and its link.
+        let mut unknown = false;
+        for i in 1 + cxx.has_wrapper() as usize..cxx.words.len() {
+            unknown |= !harmless(&cxx.words[i]);
+        }
+        for f in &user {
+            unknown |= !harmless(f);
+        }
+        if unknown {
             check_symbols(&cxx, &flags, &out, &objects, &user);
         }
 
@@ -618,6 +626,57 @@ mod unix {
     /// has none, and which profiles nothing inside the compiler anyway).
     /// They stay the user's, for the user's own C++.
     const DROPPED: &[&str] = &["--coverage", "-coverage", "-pg"];
+
+    /// Flags that choose the level, debug info, warnings, the language,
+    /// macros, include paths or the target machine: none of them makes the
+    /// core call anything but the C++ runtime. A word that is not one of
+    /// them (including the argument of a flag written as two words) makes
+    /// the build check the core's symbols.
+    fn harmless(flag: &str) -> bool {
+        const PREFIXES: &[&str] = &[
+            "-O",
+            "-g",
+            "-W",
+            "-w",
+            "-D",
+            "-U",
+            "-I",
+            "-std=",
+            "-march=",
+            "-mtune=",
+            "-mcpu=",
+            "-fdiagnostics-",
+            "-ffile-prefix-map=",
+            "-fdebug-prefix-map=",
+            "-fmacro-prefix-map=",
+        ];
+        const FLAGS: &[&str] = &[
+            "-pipe",
+            "-m32",
+            "-m64",
+            "-fPIC",
+            "-fpic",
+            "-fPIE",
+            "-fpie",
+            "-fexceptions",
+            "-fno-exceptions",
+            "-flto",
+            "-fno-lto",
+            "-fcolor-diagnostics",
+            "-fno-omit-frame-pointer",
+            "-fomit-frame-pointer",
+            "-ffunction-sections",
+            "-fdata-sections",
+        ];
+        for p in PREFIXES {
+            // A bare -D, -I or -U takes the next word, which is checked as
+            // a word of its own.
+            if flag.starts_with(p) {
+                return true;
+            }
+        }
+        contains_str(FLAGS, flag)
+    }
 
     /// The flag that undoes an instrumentation flag, pushed once: each of
     /// these makes the core call a runtime (a sanitizer's, gcov's, the
