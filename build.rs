@@ -8,7 +8,14 @@
 //! crate builds the core, so MSVC is found the way Windows users expect.
 //!
 //! A proc-macro is built for the host, so TARGET is the host here: a user
-//! who cross-compiles sets HOST_CXX (or CXX_<host triple>) for this crate.
+//! who cross-compiles sets HOST_CXX (or CXX_<host triple>) and
+//! HOST_CXXFLAGS for this crate.
+//!
+//! It behaves as build tools expect: the compiles take cargo's jobserver
+//! tokens, no generated file stands between the sources and a compiler
+//! cache, `--remap-path-prefix` reaches the C++ compile, and flags meant
+//! for the user's own C++ (sanitizers, coverage) cannot make the library
+//! unloadable.
 //!
 //! The script is compiled unoptimised at the start of every clean build, so
 //! it is written plainly (loops, `Vec` and `String`, few generic helpers):
@@ -520,7 +527,8 @@ mod unix {
 
         let (cxx, family) = find_compiler(&mut env);
         // Our defaults first, then the user's flags (which may change the
-        // optimisation or add debug info), then what the core needs.
+        // optimisation or add debug info), then what the core needs: its
+        // own flags, the undoing of instrumentation, the remapped paths.
         let mut flags = Vec::new();
         for f in defaults(family) {
             flags.push((*f).to_owned());
@@ -531,7 +539,8 @@ mod unix {
                 words(&value, &mut user);
             }
         }
-        // What cannot be undone by a later flag is left out (see UNDOABLE).
+        // What no later flag undoes is left out (see DROPPED); the rest is
+        // passed on and undone after it.
         let mut undo: Vec<String> = Vec::new();
         for f in &user {
             if contains_str(DROPPED, f) {
@@ -1155,31 +1164,47 @@ mod unix {
 
 #[cfg(windows)]
 mod windows {
-    /// One translation unit that includes every source, built by `cc`,
-    /// which finds MSVC (or MinGW) and its environment.
+    /// One translation unit of every source, built by `cc`, which finds
+    /// MSVC (or MinGW) and its environment: the last source, with the
+    /// others included before it in order (`/FI`, `-include`), so that no
+    /// generated file stands between the sources and a compiler cache.
     pub fn main() {
         let manifest = std::env::var("CARGO_MANIFEST_DIR").expect("cargo sets CARGO_MANIFEST_DIR");
-        let out = std::env::var("OUT_DIR").expect("cargo sets OUT_DIR");
         let src = std::path::Path::new(&manifest).join("src");
-        let mut text = String::new();
+        let mut sources = Vec::new();
         for line in super::SOURCES.lines().filter(|l| !l.starts_with('#')) {
             for n in line.split_whitespace() {
-                text.push_str(&format!("#include \"{n}\"\n"));
+                let path = src.join(n);
+                sources.push(
+                    path.to_str()
+                        .expect("the sources' path is UTF-8")
+                        .to_owned(),
+                );
             }
         }
-        let unity = std::path::Path::new(&out).join("zarn_core.cpp");
-        std::fs::write(&unity, text).expect("OUT_DIR is writable");
+        let (last, first) = sources
+            .split_last()
+            .expect("src/sources.txt lists the sources");
         let mut build = cc::Build::new();
         build
             .cpp(true)
             .std("c++17")
-            .file(&unity)
             .include(&src)
             .debug(false)
             .warnings(false);
+        let msvc = build.get_compiler().is_like_msvc();
+        for path in first {
+            if msvc {
+                build.flag(&format!("/FI{path}"));
+            } else {
+                build.flag("-include");
+                build.flag(path);
+            }
+        }
+        build.file(last);
         // Unoptimised, as on Unix, where the compiler inlines the core's
         // small accessors regardless; MSVC inlines nothing at /Od.
-        if build.get_compiler().is_like_msvc() {
+        if msvc {
             build.opt_level(1);
         } else {
             build.opt_level(0);
