@@ -840,10 +840,14 @@ mod unix {
             if running.is_empty() {
                 break;
             }
-            // Wait a little for a compile to end or, while units wait, for
-            // a token.
+            // While units wait, wait a little for a token or for a compile
+            // to end; with nothing left to start, for the oldest compile.
+            let more = next < commands.len() && failed.is_none() && spawn_error.is_none();
             match &server {
-                Some(server) if next < commands.len() && failed.is_none() => server.wait(5),
+                Some(server) if more => server.wait(5),
+                _ if !more => {
+                    let _ = running[0].child.wait();
+                }
                 _ => std::thread::sleep(std::time::Duration::from_millis(5)),
             }
         }
