@@ -915,47 +915,75 @@ mod unix {
     /// another reason (a linker without `-z defs`) reports nothing: the
     /// real link will tell.
     fn check_symbols(cxx: &Tool, flags: &[String], out: &str, objects: &[String], user: &[String]) {
+        let library = format!("{out}/symbols-check.so");
         let mut args = cxx.words.clone();
         args.extend_from_slice(flags);
         args.push("-shared".to_owned());
         args.push("-o".to_owned());
-        args.push(format!("{out}/symbols-check.so"));
+        args.push(library.clone());
         args.extend_from_slice(objects);
+        let apple = env::var("CARGO_CFG_TARGET_VENDOR").unwrap_or_default() == "apple";
         // Apple's linker refuses undefined symbols in a dylib by default.
-        if env::var("CARGO_CFG_TARGET_VENDOR").unwrap_or_default() != "apple" {
+        if !apple {
             args.push("-Wl,-z,defs".to_owned());
         }
-        let output = match Command::new(&args[0])
-            .args(&args[1..])
-            .stdin(Stdio::null())
-            .output()
-        {
-            Ok(o) if !o.status.success() => o,
-            _ => return,
-        };
-        let _ = fs::remove_file(format!("{out}/symbols-check.so"));
-        let mut text = String::from_utf8_lossy(&output.stderr).into_owned();
-        text.push_str(&String::from_utf8_lossy(&output.stdout));
+        // gold, where there is one and no linker is chosen: it takes 0.05 s
+        // for this link where GNU ld, loading the LTO plugins it finds,
+        // takes 0.11-0.14 s. Without gold the default linker runs instead.
+        let mut gold = !apple;
+        for f in flags {
+            gold &= !f.starts_with("-fuse-ld=");
+        }
         let mut missing: Vec<String> = Vec::new();
-        let mut rest = text.as_str();
-        while !rest.is_empty() {
-            let (line, after) = cut(rest, b'\n');
-            rest = after;
-            // GNU ld: undefined reference to `sym'; lld: undefined symbol:
-            // sym; Apple's ld: "_sym", referenced from:
-            let name = if let Some(at) = find(line, "undefined reference to `") {
-                cut(&line[at + 24..], b'\'').0
-            } else if let Some(at) = find(line, "undefined symbol: ") {
-                trim(&line[at + 18..])
-            } else if let Some(at) = find(line, "\", referenced from:") {
-                trim(&line[..at]).strip_prefix("\"").unwrap_or("")
-            } else {
-                continue;
+        let mut shown = args.clone();
+        for attempt in 0..2 {
+            let mut run = args.clone();
+            if attempt == 0 {
+                if !gold {
+                    continue;
+                }
+                run.push("-fuse-ld=gold".to_owned());
+            }
+            let output = match Command::new(&run[0])
+                .args(&run[1..])
+                .stdin(Stdio::null())
+                .output()
+            {
+                Ok(o) if o.status.success() => {
+                    let _ = fs::remove_file(&library);
+                    return;
+                }
+                Ok(o) => o,
+                Err(_) => return,
             };
-            if !name.is_empty() && !contains(&missing, name) {
-                missing.push(name.to_owned());
+            let mut text = String::from_utf8_lossy(&output.stderr).into_owned();
+            text.push_str(&String::from_utf8_lossy(&output.stdout));
+            let mut rest = text.as_str();
+            while !rest.is_empty() {
+                let (line, after) = cut(rest, b'\n');
+                rest = after;
+                // GNU ld: undefined reference to `sym'; gold: ... to 'sym';
+                // lld: undefined symbol: sym; Apple's ld: "_sym", referenced
+                // from:
+                let name = if let Some(at) = find(line, "undefined reference to ") {
+                    cut(line.get(at + 24..).unwrap_or(""), b'\'').0
+                } else if let Some(at) = find(line, "undefined symbol: ") {
+                    trim(&line[at + 18..])
+                } else if let Some(at) = find(line, "\", referenced from:") {
+                    trim(&line[..at]).strip_prefix("\"").unwrap_or("")
+                } else {
+                    continue;
+                };
+                if !name.is_empty() && !contains(&missing, name) {
+                    missing.push(name.to_owned());
+                }
+            }
+            shown = run;
+            if !missing.is_empty() {
+                break;
             }
         }
+        let args = shown;
         if missing.is_empty() {
             return;
         }
