@@ -613,6 +613,17 @@ fn jobserver_bounds_the_compiles() {
 
     let work = Path::new(env!("CARGO_TARGET_TMPDIR")).join("build-env-jobserver");
     let user = user_crate(&work, "fn main() {}\n");
+    // zarn-derive alone, so that no other crate competes for the tokens
+    // while the build script runs.
+    fs::write(
+        user.join("Cargo.toml"),
+        format!(
+            "[package]\nname = \"build-env-user\"\nversion = \"0.0.0\"\nedition = \"2021\"\n\
+             publish = false\n\n[dependencies]\nzarn-derive = {{ path = {:?} }}\n\n[workspace]\n",
+            Path::new(env!("CARGO_MANIFEST_DIR"))
+        ),
+    )
+    .unwrap();
     let wrapper = work.join("logging-cxx.sh");
     fs::write(&wrapper, LOGGING_CXX).unwrap();
     fs::set_permissions(&wrapper, fs::Permissions::from_mode(0o755)).unwrap();
@@ -637,6 +648,8 @@ fn jobserver_bounds_the_compiles() {
         let _ = fs::remove_dir_all(&target);
         let out = cargo(&user, "build", &target)
             .arg("-j4")
+            .env_remove("CARGO_MAKEFLAGS")
+            .env_remove("MFLAGS")
             .env(
                 "MAKEFLAGS",
                 format!("-j --jobserver-auth=fifo:{}", fifo.display()),
