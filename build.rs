@@ -8,7 +8,14 @@
 //! crate builds the core, so MSVC is found the way Windows users expect.
 //!
 //! A proc-macro is built for the host, so TARGET is the host here: a user
-//! who cross-compiles sets HOST_CXX (or CXX_<host triple>) for this crate.
+//! who cross-compiles sets HOST_CXX (or CXX_<host triple>) and
+//! HOST_CXXFLAGS for this crate.
+//!
+//! It behaves as build tools expect: the compiles take cargo's jobserver
+//! tokens, no generated file stands between the sources and a compiler
+//! cache, `--remap-path-prefix` reaches the C++ compile, and flags meant
+//! for the user's own C++ (sanitizers, coverage) cannot make the library
+//! unloadable.
 //!
 //! The script is compiled unoptimised at the start of every clean build, so
 //! it is written plainly (loops, `Vec` and `String`, few generic helpers):
@@ -28,18 +35,26 @@ fn main() {
 // Plain loops and matches instead of adaptors and closures: fewer generic
 // instances to compile (see above).
 #[cfg(not(windows))]
-#[allow(clippy::manual_map, clippy::needless_range_loop)]
+#[allow(
+    clippy::manual_map,
+    clippy::needless_range_loop,
+    clippy::vec_init_then_push
+)]
 mod unix {
     use std::env;
     use std::fs;
-    use std::io::ErrorKind;
+    use std::io::{Read, Write};
+    use std::mem::ManuallyDrop;
+    use std::os::raw::{c_int, c_short};
+    use std::os::unix::fs::{FileTypeExt, OpenOptionsExt};
+    use std::os::unix::io::{AsRawFd, FromRawFd};
     use std::path::Path;
     use std::process::{self, Child, Command, Stdio};
 
     /// What zarn-derive asks of the build machine: the first line of every
     /// failure.
     const NEEDS: &str = "zarn-derive needs a C++17 compiler with exceptions (g++ or clang++) \
-                         and `ar` to build its core: the compiler is found through the CXX \
+                         to build its core: the compiler is found through the CXX \
                          environment variable (or HOST_CXX, CXX_<host triple>) or on PATH as \
                          c++, g++ or clang++.";
 
@@ -133,7 +148,7 @@ mod unix {
         /// choice, as with `cc`).
         fn tool(&mut self, name: &str) -> Option<Tool> {
             match self.lookup(name) {
-                Some((key, value)) if !value.trim().is_empty() => Some(Tool::parse(key, &value)),
+                Some((key, value)) if !trim(&value).is_empty() => Some(Tool::parse(key, &value)),
                 _ => None,
             }
         }
@@ -148,29 +163,128 @@ mod unix {
         false
     }
 
+    fn contains_str(list: &[&str], item: &str) -> bool {
+        for x in list {
+            if *x == item {
+                return true;
+            }
+        }
+        false
+    }
+
+    // Text is searched with the plain loops below rather than with `str`'s
+    // searchers and `char` iterators, whose generic code would be compiled
+    // with the script. The text searched for is ASCII, so every position
+    // found is a char boundary.
+
+    /// Where `needle` first occurs in `text`.
+    fn find(text: &str, needle: &str) -> Option<usize> {
+        let (t, n) = (text.as_bytes(), needle.as_bytes());
+        let mut i = 0;
+        while i + n.len() <= t.len() {
+            let mut j = 0;
+            while j < n.len() && t[i + j] == n[j] {
+                j += 1;
+            }
+            if j == n.len() {
+                return Some(i);
+            }
+            i += 1;
+        }
+        None
+    }
+
+    fn has(text: &str, needle: &str) -> bool {
+        find(text, needle).is_some()
+    }
+
+    /// Where the byte last occurs in `text`.
+    fn rfind(text: &str, byte: u8) -> Option<usize> {
+        let t = text.as_bytes();
+        let mut i = t.len();
+        while i > 0 {
+            i -= 1;
+            if t[i] == byte {
+                return Some(i);
+            }
+        }
+        None
+    }
+
+    /// The text before the first `byte` and the text after it (empty when
+    /// there is none).
+    fn cut(text: &str, byte: u8) -> (&str, &str) {
+        let t = text.as_bytes();
+        for i in 0..t.len() {
+            if t[i] == byte {
+                return (&text[..i], &text[i + 1..]);
+            }
+        }
+        (text, "")
+    }
+
+    /// `text` without ASCII whitespace at its end.
+    fn trim_end(text: &str) -> &str {
+        let t = text.as_bytes();
+        let mut end = t.len();
+        while end > 0 && t[end - 1].is_ascii_whitespace() {
+            end -= 1;
+        }
+        &text[..end]
+    }
+
+    /// `text` without ASCII whitespace around it.
+    fn trim(text: &str) -> &str {
+        let t = trim_end(text);
+        let b = t.as_bytes();
+        let mut start = 0;
+        while start < b.len() && b[start].is_ascii_whitespace() {
+            start += 1;
+        }
+        &t[start..]
+    }
+
+    /// A decimal number of at most nine digits.
+    fn number(text: &str) -> Option<usize> {
+        let t = text.as_bytes();
+        if t.is_empty() || t.len() > 9 {
+            return None;
+        }
+        let mut n = 0;
+        for i in 0..t.len() {
+            if !t[i].is_ascii_digit() {
+                return None;
+            }
+            n = n * 10 + (t[i] - b'0') as usize;
+        }
+        Some(n)
+    }
+
     fn underscored(target: &str) -> String {
         let mut s = String::new();
-        for c in target.chars() {
-            s.push(if c == '-' { '_' } else { c });
+        let mut rest = target;
+        loop {
+            let (part, after) = cut(rest, b'-');
+            s.push_str(part);
+            if part.len() == rest.len() {
+                return s;
+            }
+            s.push('_');
+            rest = after;
         }
-        s
     }
 
     /// Words split at ASCII whitespace, as `cc` splits flag variables.
     fn words(text: &str, into: &mut Vec<String>) {
-        let mut word = String::new();
-        for c in text.chars() {
-            if c.is_ascii_whitespace() {
-                if !word.is_empty() {
-                    into.push(word);
-                    word = String::new();
+        let t = text.as_bytes();
+        let mut start = 0;
+        for i in 0..=t.len() {
+            if i == t.len() || t[i].is_ascii_whitespace() {
+                if i > start {
+                    into.push(text[start..i].to_owned());
                 }
-            } else {
-                word.push(c);
+                start = i + 1;
             }
-        }
-        if !word.is_empty() {
-            into.push(word);
         }
     }
 
@@ -197,14 +311,16 @@ mod unix {
         }
 
         fn named(name: &str) -> Tool {
+            let mut words = Vec::new();
+            words.push(name.to_owned());
             Tool {
-                words: vec![name.to_owned()],
+                words,
                 origin: "PATH".to_owned(),
             }
         }
 
         fn has_wrapper(&self) -> bool {
-            WRAPPERS.contains(&stem(&self.words[0]))
+            contains_str(WRAPPERS, stem(&self.words[0]))
         }
 
         /// The compiler's own name: the word after a wrapper, if any.
@@ -218,8 +334,14 @@ mod unix {
         }
     }
 
+    /// ENOENT, the same on every Unix: a program that is not there.
+    /// (`ErrorKind` would compile std's table of every error code.)
+    fn not_found(e: &std::io::Error) -> bool {
+        e.raw_os_error() == Some(2)
+    }
+
     fn stem(program: &str) -> &str {
-        match program.rfind('/') {
+        match rfind(program, b'/') {
             Some(i) => &program[i + 1..],
             None => program,
         }
@@ -232,20 +354,28 @@ mod unix {
                 line.push(' ');
             }
             let mut plain = !a.is_empty();
-            for c in a.chars() {
-                plain &= c.is_ascii_alphanumeric() || "-_=+./,:@%^".contains(c);
+            for b in a.bytes() {
+                plain &= b.is_ascii_alphanumeric()
+                    || matches!(
+                        b,
+                        b'-' | b'_' | b'=' | b'+' | b'.' | b'/' | b',' | b':' | b'@'
+                    )
+                    || matches!(b, b'%' | b'^');
             }
             if plain {
                 line.push_str(a);
                 continue;
             }
             line.push('\'');
-            for c in a.chars() {
-                if c == '\'' {
-                    line.push_str("'\\''");
-                } else {
-                    line.push(c);
+            let mut rest = a.as_str();
+            loop {
+                let (part, after) = cut(rest, b'\'');
+                line.push_str(part);
+                if part.len() == rest.len() {
+                    break;
                 }
+                line.push_str("'\\''");
+                rest = after;
             }
             line.push('\'');
         }
@@ -257,10 +387,10 @@ mod unix {
     /// show that it exists). An error when it cannot be started.
     fn family(tool: &Tool, probe: bool) -> std::io::Result<Family> {
         let name = tool.compiler();
-        if !probe && name.contains("clang") {
+        if !probe && has(name, "clang") {
             return Ok(Family::Clang);
         }
-        if !probe && (name.contains("g++") || name.contains("gcc")) {
+        if !probe && (has(name, "g++") || has(name, "gcc")) {
             return Ok(Family::Gcc);
         }
         let output = Command::new(&tool.words[0])
@@ -270,13 +400,10 @@ mod unix {
             .stderr(Stdio::null())
             .output()?;
         let text = String::from_utf8_lossy(&output.stdout);
-        let first = match text.find('\n') {
-            Some(end) => &text[..end],
-            None => &text,
-        };
-        Ok(if first.contains("clang") {
+        let first = cut(&text, b'\n').0;
+        Ok(if has(first, "clang") {
             Family::Clang
-        } else if first.contains("g++") || first.contains("GCC") || text.contains("Free Software") {
+        } else if has(first, "g++") || has(first, "GCC") || has(&text, "Free Software") {
             Family::Gcc
         } else {
             Family::Other
@@ -288,6 +415,11 @@ mod unix {
     /// up in PATH, so that a change to PATH does not rebuild the core.
     fn find_compiler(env: &mut Env) -> (Tool, Family) {
         let (mut tool, family) = match env.tool("CXX") {
+            Some(tool) if tool.has_wrapper() && tool.words.len() == 1 => fail(&format!(
+                "{} names the compiler wrapper `{}` alone: a compiler must follow it, \
+                 as in {}=\"{} c++\".",
+                tool.origin, tool.words[0], tool.origin, tool.words[0]
+            )),
             Some(tool) => match family(&tool, false) {
                 Ok(f) => (tool, f),
                 Err(e) => fail(&format!(
@@ -304,7 +436,7 @@ mod unix {
                             found = Some((tool, f));
                             break;
                         }
-                        Err(e) if e.kind() == ErrorKind::NotFound => {}
+                        Err(e) if not_found(&e) => {}
                         Err(e) => fail(&format!("The compiler `{name}` could not be run: {e}.")),
                     }
                 }
@@ -318,8 +450,11 @@ mod unix {
             }
         };
         if let Some(wrapper) = env.var("RUSTC_WRAPPER") {
-            if RUSTC_CACHES.contains(&stem(&wrapper)) && !tool.has_wrapper() {
-                tool.words.insert(0, wrapper);
+            if contains_str(RUSTC_CACHES, stem(&wrapper)) && !tool.has_wrapper() {
+                let mut words = Vec::new();
+                words.push(wrapper);
+                words.append(&mut tool.words);
+                tool.words = words;
             }
         }
         (tool, family)
@@ -330,7 +465,10 @@ mod unix {
     /// so two compilers get its two halves.
     fn plan(jobs: usize) -> Vec<Vec<String>> {
         let mut units: Vec<Vec<String>> = Vec::new();
-        for line in super::SOURCES.lines() {
+        let mut rest = super::SOURCES;
+        while !rest.is_empty() {
+            let (line, after) = cut(rest, b'\n');
+            rest = after;
             let mut unit = Vec::new();
             if !line.starts_with('#') {
                 words(line, &mut unit);
@@ -389,26 +527,45 @@ mod unix {
 
         let (cxx, family) = find_compiler(&mut env);
         // Our defaults first, then the user's flags (which may change the
-        // optimisation or add debug info), then what the core needs.
+        // optimisation or add debug info), then what the core needs: its
+        // own flags, the undoing of instrumentation, the remapped paths.
         let mut flags = Vec::new();
         for f in defaults(family) {
             flags.push((*f).to_owned());
         }
+        let mut user = Vec::new();
         for name in ["CPPFLAGS", "CXXFLAGS"] {
             if let Some((_, value)) = env.lookup(name) {
-                words(&value, &mut flags);
+                words(&value, &mut user);
             }
+        }
+        // What no later flag undoes is left out (see DROPPED); the rest is
+        // passed on and undone after it.
+        let mut undo: Vec<String> = Vec::new();
+        for f in &user {
+            if contains_str(DROPPED, f) {
+                continue;
+            }
+            flags.push(f.clone());
+            instrumentation(f, &mut undo);
+        }
+        // The compiler's own words may carry flags too (`clang++ --coverage`
+        // cannot be helped; `g++ -fsanitize=address` can).
+        for i in 1..cxx.words.len() {
+            instrumentation(&cxx.words[i], &mut undo);
         }
         for f in REQUIRED {
             flags.push((*f).to_owned());
         }
+        flags.extend(undo);
+        remapped_paths(&mut flags);
         flags.push("-I".to_owned());
         flags.push(src.clone());
 
         // Cargo sets NUM_JOBS from -j; it is not tracked, since the units
         // it chooses behave the same.
-        let jobs = match env::var("NUM_JOBS").unwrap_or_default().parse::<usize>() {
-            Ok(j) if j > 0 => j,
+        let jobs = match number(&env::var("NUM_JOBS").unwrap_or_default()) {
+            Some(j) if j > 0 => j,
             _ => 1,
         };
         let mut commands: Vec<Vec<String>> = Vec::new();
@@ -416,27 +573,21 @@ mod unix {
         let mut listing = String::new();
         let units = plan(jobs);
         for i in 0..units.len() {
+            // A unit of several sources compiles its last one with the
+            // others included before it (`-include`), so that the headers
+            // they share are parsed once. No file is generated for it: a
+            // compiler cache sees the same inputs, named by the same paths,
+            // in every target directory.
             let unit = &units[i];
-            let input = if unit.len() == 1 {
-                format!("{src}/{}", unit[0])
-            } else {
-                // One file that includes the unit's sources, so that the
-                // headers they share are parsed once.
-                let path = format!("{out}/unit{i}.cpp");
-                let mut text = String::new();
-                for s in unit {
-                    text.push_str(&format!("#include \"{s}\"\n"));
-                }
-                if let Err(e) = fs::write(&path, text) {
-                    fail(&format!("Cannot write {path}: {e}."));
-                }
-                path
-            };
             let object = format!("{out}/unit{i}.o");
             let mut args = cxx.words.clone();
             args.extend_from_slice(&flags);
             args.push("-c".to_owned());
-            args.push(input);
+            args.push(format!("{src}/{}", unit[unit.len() - 1]));
+            for s in &unit[..unit.len() - 1] {
+                args.push("-include".to_owned());
+                args.push(format!("{src}/{s}"));
+            }
             args.push("-o".to_owned());
             args.push(object.clone());
             listing.push_str(&run_line(&args));
@@ -447,14 +598,30 @@ mod unix {
         // The exact commands, for a user reproducing a failure and for
         // bench/bench.py.
         let _ = fs::write(format!("{out}/commands.txt"), listing);
-        compile(&cxx, &commands);
+        compile(&cxx, &commands, jobs);
+        // Only the user's flags can make the core need what the proc-macro
+        // library will not have: a build without them, or with only flags
+        // that cannot (`-O2 -g`), skips the check and its link.
+        let mut unknown = false;
+        for i in 1 + cxx.has_wrapper() as usize..cxx.words.len() {
+            unknown |= !harmless(&cxx.words[i]);
+        }
+        for f in &user {
+            unknown |= !harmless(f);
+        }
+        if unknown {
+            check_symbols(&cxx, &flags, &out, &objects, &user);
+        }
 
-        let library = format!("{out}/libzarn_core.a");
-        archive(&mut env, &library, &objects);
-        directives.push_str(&format!("cargo:rustc-link-search=native={out}\n"));
-        directives.push_str("cargo:rustc-link-lib=static=zarn_core\n");
+        // The objects go to the linker as they are, with no archive (an
+        // `ar` run costs more than a link of four objects saves), and the
+        // C++ runtime after them: they need it, and linkers that drop a
+        // library nothing needed yet (`--as-needed`) read in order.
+        for object in &objects {
+            directives.push_str(&format!("cargo:rustc-link-arg={object}\n"));
+        }
         if let Some(lib) = cxx_stdlib(&mut env, &cxx.words, &flags) {
-            directives.push_str(&format!("cargo:rustc-link-lib={lib}\n"));
+            directives.push_str(&format!("cargo:rustc-link-arg=-l{lib}\n"));
         }
         for key in &env.read {
             directives.push_str(&format!("cargo:rerun-if-env-changed={key}\n"));
@@ -462,87 +629,277 @@ mod unix {
         print!("{directives}");
     }
 
-    /// Runs the compiles at once (the plan has at most NUM_JOBS of them),
-    /// each writing to a log beside its object (files, not pipes, so that
-    /// no compiler waits on a full pipe), and stops at the first failure
-    /// with its command and the compiler's first lines.
-    fn compile(cxx: &Tool, commands: &[Vec<String>]) {
-        let mut running: Vec<Child> = Vec::new();
-        let mut failure = None;
-        for args in commands {
-            let log = log_of(args);
-            let spawned = match fs::File::create(&log) {
-                Ok(file) => match file.try_clone() {
-                    Ok(copy) => Command::new(&args[0])
-                        .args(&args[1..])
-                        .stdin(Stdio::null())
-                        .stdout(copy)
-                        .stderr(file)
-                        .spawn(),
-                    Err(e) => Err(e),
-                },
-                Err(e) => Err(e),
+    /// Flags that a later flag cannot undo and that make the core need a
+    /// runtime the proc-macro library does not get: `--coverage` (its
+    /// `-fno-` forms do not turn it off, in GCC or Clang) and `-pg` (which
+    /// has none, and which profiles nothing inside the compiler anyway).
+    /// They stay the user's, for the user's own C++.
+    const DROPPED: &[&str] = &["--coverage", "-coverage", "-pg"];
+
+    /// Flags that choose the level, debug info, warnings, the language,
+    /// macros, include paths or the target machine: none of them makes the
+    /// core call anything but the C++ runtime. A word that is not one of
+    /// them (including the argument of a flag written as two words) makes
+    /// the build check the core's symbols.
+    fn harmless(flag: &str) -> bool {
+        const PREFIXES: &[&str] = &[
+            "-O",
+            "-g",
+            "-W",
+            "-w",
+            "-D",
+            "-U",
+            "-I",
+            "-std=",
+            "-march=",
+            "-mtune=",
+            "-mcpu=",
+            "-fdiagnostics-",
+            "-ffile-prefix-map=",
+            "-fdebug-prefix-map=",
+            "-fmacro-prefix-map=",
+        ];
+        const FLAGS: &[&str] = &[
+            "-pipe",
+            "-m32",
+            "-m64",
+            "-fPIC",
+            "-fpic",
+            "-fPIE",
+            "-fpie",
+            "-fexceptions",
+            "-fno-exceptions",
+            "-flto",
+            "-fno-lto",
+            "-fcolor-diagnostics",
+            "-fno-omit-frame-pointer",
+            "-fomit-frame-pointer",
+            "-ffunction-sections",
+            "-fdata-sections",
+        ];
+        for p in PREFIXES {
+            // A bare -D, -I or -U takes the next word, which is checked as
+            // a word of its own.
+            if flag.starts_with(p) {
+                return true;
+            }
+        }
+        contains_str(FLAGS, flag)
+    }
+
+    /// The flag that undoes an instrumentation flag, pushed once: each of
+    /// these makes the core call a runtime (a sanitizer's, gcov's, the
+    /// profiler's) that only the user's own program links, so with them
+    /// the proc-macro library cannot be loaded.
+    fn instrumentation(flag: &str, undo: &mut Vec<String>) {
+        let off = if flag.starts_with("-fsanitize=") {
+            "-fno-sanitize=all"
+        } else if flag == "-fprofile-arcs" {
+            "-fno-profile-arcs"
+        } else if flag == "-ftest-coverage" {
+            "-fno-test-coverage"
+        } else if flag == "-fprofile-generate" || flag.starts_with("-fprofile-generate=") {
+            "-fno-profile-generate"
+        } else if flag == "-fprofile-instr-generate"
+            || flag.starts_with("-fprofile-instr-generate=")
+        {
+            "-fno-profile-instr-generate"
+        } else {
+            return;
+        };
+        if !contains(undo, off) {
+            undo.push(off.to_owned());
+        }
+    }
+
+    /// Every `--remap-path-prefix FROM=TO` of the Rust compile, as
+    /// `-ffile-prefix-map=FROM=TO`, so that debug info and `__FILE__` of the
+    /// core are remapped as the Rust code is. rustc splits at the last `=`,
+    /// the C++ compilers at the first: a FROM that holds `=` cannot be
+    /// passed on and is left out.
+    fn remapped_paths(flags: &mut Vec<String>) {
+        let rustflags = env::var("CARGO_ENCODED_RUSTFLAGS").unwrap_or_default();
+        let mut next_is_map = false;
+        let mut rest = rustflags.as_str();
+        while !rest.is_empty() {
+            let (word, after) = cut(rest, b'\x1f');
+            rest = after;
+            let map = if next_is_map {
+                next_is_map = false;
+                word
+            } else if word == "--remap-path-prefix" {
+                next_is_map = true;
+                continue;
+            } else if let Some(map) = word.strip_prefix("--remap-path-prefix=") {
+                map
+            } else {
+                continue;
             };
-            match spawned {
-                Ok(child) => running.push(child),
-                Err(e) => {
-                    failure = Some(format!(
-                        "The compiler `{}` (from {}) could not be run: {e}.\ncommand: {}",
-                        args[0],
-                        cxx.origin,
-                        run_line(args)
-                    ));
-                    break;
+            if let Some(eq) = rfind(map, b'=') {
+                if !has(&map[..eq], "=") {
+                    flags.push(format!("-ffile-prefix-map={map}"));
                 }
             }
         }
-        let mut statuses = Vec::new();
-        for mut child in running {
-            statuses.push(child.wait());
+    }
+
+    /// A compile: the child, and the jobserver token it holds (None: the
+    /// build script's own, which cargo took for it).
+    struct Running {
+        index: usize,
+        child: Child,
+        token: Option<u8>,
+    }
+
+    /// Runs the compiles (the plan has at most NUM_JOBS of them): the first
+    /// with the build script's own job, each further one at once when
+    /// cargo's jobserver has a token for it, else when a compile ends. Each
+    /// writes to a log beside its object (files, not pipes, so that no
+    /// compiler waits on a full pipe). At the first failure it starts no
+    /// more, waits for the rest and stops with the failed command and the
+    /// compiler's first lines.
+    fn compile(cxx: &Tool, commands: &[Vec<String>], jobs: usize) {
+        let server = jobserver();
+        let mut own_free = true;
+        let mut next = 0;
+        let mut running: Vec<Running> = Vec::new();
+        let mut failed: Option<usize> = None;
+        let mut spawn_error = None;
+        let mut statuses: Vec<String> = Vec::new();
+        for _ in commands {
+            statuses.push(String::new());
         }
-        if let Some(message) = failure {
+        loop {
+            // Reap the compiles that ended, handing their tokens back.
+            let mut i = 0;
+            while i < running.len() {
+                let status = match running[i].child.try_wait() {
+                    Ok(None) => {
+                        i += 1;
+                        continue;
+                    }
+                    Ok(Some(s)) if s.success() => None,
+                    Ok(Some(s)) => Some(s.to_string()),
+                    Err(e) => Some(e.to_string()),
+                };
+                let done = running.swap_remove(i);
+                match (done.token, &server) {
+                    (None, _) => own_free = true,
+                    (Some(byte), Some(server)) => server.release(byte),
+                    (Some(_), None) => {}
+                }
+                if let Some(status) = status {
+                    statuses[done.index] = status;
+                    match failed {
+                        Some(f) if f < done.index => {}
+                        _ => failed = Some(done.index),
+                    }
+                }
+            }
+            // Start what the free jobs allow.
+            while next < commands.len() && failed.is_none() && spawn_error.is_none() {
+                let token = if own_free {
+                    None
+                } else if running.len() >= jobs {
+                    break;
+                } else {
+                    match &server {
+                        Some(server) => match server.acquire(0) {
+                            Some(byte) => Some(byte),
+                            None => break,
+                        },
+                        // Without a jobserver, NUM_JOBS alone bounds them.
+                        None => Some(0),
+                    }
+                };
+                match spawn(&commands[next]) {
+                    Ok(child) => {
+                        if token.is_none() {
+                            own_free = false;
+                        }
+                        running.push(Running {
+                            index: next,
+                            child,
+                            token,
+                        });
+                        next += 1;
+                    }
+                    Err(e) => {
+                        if let (Some(byte), Some(server)) = (token, &server) {
+                            server.release(byte);
+                        }
+                        spawn_error = Some(format!(
+                            "The compiler `{}` (from {}) could not be run: {e}.\ncommand: {}",
+                            commands[next][0],
+                            cxx.origin,
+                            run_line(&commands[next])
+                        ));
+                    }
+                }
+            }
+            if running.is_empty() {
+                break;
+            }
+            // While units wait, wait a little for a token or for a compile
+            // to end; with nothing left to start, for the oldest compile.
+            let more = next < commands.len() && failed.is_none() && spawn_error.is_none();
+            match &server {
+                Some(server) if more => server.wait(5),
+                _ if !more => {
+                    let _ = running[0].child.wait();
+                }
+                _ => std::thread::sleep(std::time::Duration::from_millis(5)),
+            }
+        }
+        if let Some(message) = spawn_error {
             fail(&message);
         }
-        for i in 0..commands.len() {
-            let args = &commands[i];
-            let status = match &statuses[i] {
-                Ok(s) if s.success() => continue,
-                Ok(s) => s.to_string(),
-                Err(e) => e.to_string(),
-            };
-            let log = log_of(args);
-            let text = fs::read_to_string(&log).unwrap_or_default();
-            let mut message = format!(
-                "The compiler `{}` (from {}) failed ({status}).\ncommand: {}\n",
-                args[0],
-                cxx.origin,
-                run_line(args)
-            );
-            // The first lines: with -w they are the errors and their context.
-            let mut lines = 0;
-            let mut rest = text.as_str();
-            message.push_str(if rest.is_empty() {
-                "It printed nothing."
-            } else {
-                "It printed:\n"
-            });
-            while !rest.is_empty() {
-                if lines == 12 {
-                    message.push_str(&format!("  ... the rest is in {log}\n"));
-                    break;
-                }
-                let end = match rest.find('\n') {
-                    Some(end) => end + 1,
-                    None => rest.len(),
-                };
-                message.push_str("  ");
-                message.push_str(rest[..end].trim_end());
-                message.push('\n');
-                rest = &rest[end..];
-                lines += 1;
+        let i = match failed {
+            Some(i) => i,
+            None => return,
+        };
+        let args = &commands[i];
+        let log = log_of(args);
+        let text = fs::read_to_string(&log).unwrap_or_default();
+        let mut message = format!(
+            "The compiler `{}` (from {}) failed ({}).\ncommand: {}\n",
+            args[0],
+            cxx.origin,
+            statuses[i],
+            run_line(args)
+        );
+        // The first lines: with -w they are the errors and their context.
+        let mut lines = 0;
+        let mut rest = text.as_str();
+        message.push_str(if rest.is_empty() {
+            "It printed nothing."
+        } else {
+            "It printed:\n"
+        });
+        while !rest.is_empty() {
+            if lines == 12 {
+                message.push_str(&format!("  ... the rest is in {log}\n"));
+                break;
             }
-            fail(message.trim_end());
+            let (line, after) = cut(rest, b'\n');
+            message.push_str("  ");
+            message.push_str(trim_end(line));
+            message.push('\n');
+            rest = after;
+            lines += 1;
         }
+        fail(trim_end(&message));
+    }
+
+    fn spawn(args: &[String]) -> std::io::Result<Child> {
+        let file = fs::File::create(log_of(args))?;
+        let copy = file.try_clone()?;
+        Command::new(&args[0])
+            .args(&args[1..])
+            .stdin(Stdio::null())
+            .stdout(copy)
+            .stderr(file)
+            .spawn()
     }
 
     fn log_of(args: &[String]) -> String {
@@ -550,46 +907,265 @@ mod unix {
         format!("{}.log", object.strip_suffix(".o").unwrap_or(object))
     }
 
-    /// Archives the objects with AR (looked up like CXX), else `ar`, else
-    /// `llvm-ar`.
-    fn archive(env: &mut Env, library: &str, objects: &[String]) {
-        let _ = fs::remove_file(library);
-        let tools = match env.tool("AR") {
-            Some(tool) => vec![tool],
-            None => vec![Tool::named("ar"), Tool::named("llvm-ar")],
-        };
-        for tool in &tools {
-            let mut args = tool.words.clone();
-            args.push("crs".to_owned());
-            args.push(library.to_owned());
-            args.extend_from_slice(objects);
-            match Command::new(&args[0])
-                .args(&args[1..])
+    /// Links the objects as a shared library that may leave nothing
+    /// undefined, with the compiler's own runtime (what the proc-macro
+    /// library gets), and stops with the symbols it lacks: a flag that made
+    /// the core need another runtime is reported here, by name, instead of
+    /// as a crate the Rust compiler cannot load. A link that fails for
+    /// another reason (a linker without `-z defs`) reports nothing: the
+    /// real link will tell.
+    fn check_symbols(cxx: &Tool, flags: &[String], out: &str, objects: &[String], user: &[String]) {
+        let library = format!("{out}/symbols-check.so");
+        let mut args = cxx.words.clone();
+        args.extend_from_slice(flags);
+        args.push("-shared".to_owned());
+        args.push("-o".to_owned());
+        args.push(library.clone());
+        args.extend_from_slice(objects);
+        let apple = env::var("CARGO_CFG_TARGET_VENDOR").unwrap_or_default() == "apple";
+        // Apple's linker refuses undefined symbols in a dylib by default.
+        if !apple {
+            args.push("-Wl,-z,defs".to_owned());
+        }
+        // gold, where there is one and no linker is chosen: it takes 0.05 s
+        // for this link where GNU ld, loading the LTO plugins it finds,
+        // takes 0.11-0.14 s. Without gold the default linker runs instead.
+        let mut gold = !apple;
+        for f in flags {
+            gold &= !f.starts_with("-fuse-ld=");
+        }
+        let mut missing: Vec<String> = Vec::new();
+        let mut shown = args.clone();
+        for attempt in 0..2 {
+            let mut run = args.clone();
+            if attempt == 0 {
+                if !gold {
+                    continue;
+                }
+                run.push("-fuse-ld=gold".to_owned());
+            }
+            let output = match Command::new(&run[0])
+                .args(&run[1..])
                 .stdin(Stdio::null())
                 .output()
             {
-                Ok(o) if o.status.success() => return,
-                Ok(o) => fail(&format!(
-                    "Archiving the core failed ({}).\ncommand: {}\n  {}",
-                    o.status,
-                    run_line(&args),
-                    String::from_utf8_lossy(&o.stderr).trim_end()
-                )),
-                Err(e) if e.kind() == ErrorKind::NotFound && tool.origin == "PATH" => {}
-                Err(e) => fail(&format!(
-                    "The archiver `{}` (from {}) could not be run: {e}.",
-                    args[0], tool.origin
-                )),
+                Ok(o) if o.status.success() => {
+                    let _ = fs::remove_file(&library);
+                    return;
+                }
+                Ok(o) => o,
+                Err(_) => return,
+            };
+            let mut text = String::from_utf8_lossy(&output.stderr).into_owned();
+            text.push_str(&String::from_utf8_lossy(&output.stdout));
+            let mut rest = text.as_str();
+            while !rest.is_empty() {
+                let (line, after) = cut(rest, b'\n');
+                rest = after;
+                // GNU ld: undefined reference to `sym'; gold: ... to 'sym';
+                // lld: undefined symbol: sym; Apple's ld: "_sym", referenced
+                // from:
+                let name = if let Some(at) = find(line, "undefined reference to ") {
+                    cut(line.get(at + 24..).unwrap_or(""), b'\'').0
+                } else if let Some(at) = find(line, "undefined symbol: ") {
+                    trim(&line[at + 18..])
+                } else if let Some(at) = find(line, "\", referenced from:") {
+                    trim(&line[..at]).strip_prefix("\"").unwrap_or("")
+                } else {
+                    continue;
+                };
+                if !name.is_empty() && !contains(&missing, name) {
+                    missing.push(name.to_owned());
+                }
+            }
+            shown = run;
+            if !missing.is_empty() {
+                break;
             }
         }
-        fail("No archiver found: AR is not set and neither ar nor llvm-ar is on PATH.");
+        let args = shown;
+        if missing.is_empty() {
+            return;
+        }
+        let mut names = String::new();
+        for i in 0..missing.len() {
+            if i == 8 {
+                names.push_str(&format!(", and {} more", missing.len() - 8));
+                break;
+            }
+            if i > 0 {
+                names.push_str(", ");
+            }
+            names.push_str(&missing[i]);
+        }
+        let mut given = cxx.words[1..].to_vec();
+        given.extend_from_slice(user);
+        fail(&format!(
+            "The core, compiled with the flags `{}`, needs symbols that the proc-macro \
+             library will not have: {names}.\nA flag that instruments C++ for a runtime \
+             that only your own program links is one cause; leave it out of CXXFLAGS \
+             for this crate (or set HOST_CXXFLAGS without it).\ncommand: {}",
+            run_line(&given),
+            run_line(&args)
+        ));
+    }
+
+    /// Cargo's jobserver (from CARGO_MAKEFLAGS): a pipe whose two ends the
+    /// build script inherits, or a named pipe (`fifo:PATH`). Each byte in it
+    /// is a token for one more job; a token taken is written back when the
+    /// job ends.
+    struct Jobserver {
+        // Never closed: inherited descriptors stay the process's.
+        read: ManuallyDrop<fs::File>,
+        write: ManuallyDrop<fs::File>,
+    }
+
+    #[repr(C)]
+    struct PollFd {
+        fd: c_int,
+        events: c_short,
+        revents: c_short,
+    }
+
+    #[cfg(any(target_os = "linux", target_os = "android"))]
+    type NFds = std::os::raw::c_ulong;
+    #[cfg(not(any(target_os = "linux", target_os = "android")))]
+    type NFds = std::os::raw::c_uint;
+
+    extern "C" {
+        fn poll(fds: *mut PollFd, nfds: NFds, timeout: c_int) -> c_int;
+    }
+
+    const POLLIN: c_short = 1;
+
+    /// O_NONBLOCK where its value is known; elsewhere reads block, after a
+    /// poll that said a token was there.
+    #[cfg(all(
+        any(target_os = "linux", target_os = "android"),
+        not(any(target_arch = "mips", target_arch = "mips64", target_arch = "sparc64"))
+    ))]
+    const NONBLOCK: i32 = 0o4000;
+    #[cfg(any(
+        target_vendor = "apple",
+        target_os = "freebsd",
+        target_os = "openbsd",
+        target_os = "netbsd",
+        target_os = "dragonfly"
+    ))]
+    const NONBLOCK: i32 = 4;
+    #[cfg(not(any(
+        all(
+            any(target_os = "linux", target_os = "android"),
+            not(any(target_arch = "mips", target_arch = "mips64", target_arch = "sparc64"))
+        ),
+        target_vendor = "apple",
+        target_os = "freebsd",
+        target_os = "openbsd",
+        target_os = "netbsd",
+        target_os = "dragonfly"
+    )))]
+    const NONBLOCK: i32 = 0;
+
+    fn jobserver() -> Option<Jobserver> {
+        let makeflags = env::var("CARGO_MAKEFLAGS").ok()?;
+        let mut auth = None;
+        let mut rest = makeflags.as_str();
+        while !rest.is_empty() {
+            let (word, after) = cut(rest, b' ');
+            rest = after;
+            if let Some(a) = word.strip_prefix("--jobserver-auth=") {
+                auth = Some(a);
+            } else if let Some(a) = word.strip_prefix("--jobserver-fds=") {
+                if auth.is_none() {
+                    auth = Some(a);
+                }
+            }
+        }
+        let auth = auth?;
+        if let Some(path) = auth.strip_prefix("fifo:") {
+            // Its own open file, so that it may be non-blocking.
+            let file = fs::OpenOptions::new()
+                .read(true)
+                .write(true)
+                .custom_flags(NONBLOCK)
+                .open(path)
+                .ok()?;
+            let write = file.try_clone().ok()?;
+            return Some(Jobserver {
+                read: ManuallyDrop::new(file),
+                write: ManuallyDrop::new(write),
+            });
+        }
+        let (r, w) = cut(auth, b',');
+        let r = number(r)? as c_int;
+        let w = number(w)? as c_int;
+        // Only descriptors that are open and are pipes are used: a build
+        // script started without them (by hand, or by a tool that closes
+        // them) must not read some other file.
+        for fd in [r, w] {
+            let file = ManuallyDrop::new(unsafe { fs::File::from_raw_fd(fd) });
+            match file.metadata() {
+                Ok(m) if m.file_type().is_fifo() => {}
+                _ => return None,
+            }
+        }
+        // On Linux the pipe opens again as an open file of its own, which
+        // can be non-blocking without changing cargo's; elsewhere the
+        // inherited descriptors serve, and a read after a poll that saw a
+        // token may wait for the next one should another process take it.
+        let read = match fs::OpenOptions::new()
+            .read(true)
+            .custom_flags(NONBLOCK)
+            .open(format!("/proc/self/fd/{r}"))
+        {
+            Ok(file) if NONBLOCK != 0 => ManuallyDrop::new(file),
+            _ => ManuallyDrop::new(unsafe { fs::File::from_raw_fd(r) }),
+        };
+        let write = ManuallyDrop::new(unsafe { fs::File::from_raw_fd(w) });
+        Some(Jobserver { read, write })
+    }
+
+    impl Jobserver {
+        /// Waits up to `ms` milliseconds for a token to be there.
+        fn wait(&self, ms: c_int) {
+            let mut fd = PollFd {
+                fd: self.read.as_raw_fd(),
+                events: POLLIN,
+                revents: 0,
+            };
+            unsafe {
+                poll(&mut fd, 1, ms);
+            }
+        }
+
+        /// A token, if one comes within `ms` milliseconds.
+        fn acquire(&self, ms: c_int) -> Option<u8> {
+            let mut fd = PollFd {
+                fd: self.read.as_raw_fd(),
+                events: POLLIN,
+                revents: 0,
+            };
+            if unsafe { poll(&mut fd, 1, ms) } <= 0 || fd.revents & POLLIN == 0 {
+                return None;
+            }
+            let mut byte = [0u8];
+            match (&*self.read).read(&mut byte) {
+                Ok(1) => Some(byte[0]),
+                _ => None,
+            }
+        }
+
+        fn release(&self, byte: u8) {
+            // One byte: a pipe takes it whole or not at all.
+            let _ = (&*self.write).write(&[byte]);
+        }
     }
 
     /// The C++ runtime to link: CXXSTDLIB (blank: none), else the one a
     /// `-stdlib=` flag chose, else the platform's.
     fn cxx_stdlib(env: &mut Env, compiler: &[String], flags: &[String]) -> Option<String> {
         if let Some((_, value)) = env.lookup("CXXSTDLIB") {
-            let value = value.trim();
+            let value = trim(&value);
             return if value.is_empty() {
                 None
             } else {
@@ -620,31 +1196,47 @@ mod unix {
 
 #[cfg(windows)]
 mod windows {
-    /// One translation unit that includes every source, built by `cc`,
-    /// which finds MSVC (or MinGW) and its environment.
+    /// One translation unit of every source, built by `cc`, which finds
+    /// MSVC (or MinGW) and its environment: the last source, with the
+    /// others included before it in order (`/FI`, `-include`), so that no
+    /// generated file stands between the sources and a compiler cache.
     pub fn main() {
         let manifest = std::env::var("CARGO_MANIFEST_DIR").expect("cargo sets CARGO_MANIFEST_DIR");
-        let out = std::env::var("OUT_DIR").expect("cargo sets OUT_DIR");
         let src = std::path::Path::new(&manifest).join("src");
-        let mut text = String::new();
+        let mut sources = Vec::new();
         for line in super::SOURCES.lines().filter(|l| !l.starts_with('#')) {
             for n in line.split_whitespace() {
-                text.push_str(&format!("#include \"{n}\"\n"));
+                let path = src.join(n);
+                sources.push(
+                    path.to_str()
+                        .expect("the sources' path is UTF-8")
+                        .to_owned(),
+                );
             }
         }
-        let unity = std::path::Path::new(&out).join("zarn_core.cpp");
-        std::fs::write(&unity, text).expect("OUT_DIR is writable");
+        let (last, first) = sources
+            .split_last()
+            .expect("src/sources.txt lists the sources");
         let mut build = cc::Build::new();
         build
             .cpp(true)
             .std("c++17")
-            .file(&unity)
             .include(&src)
             .debug(false)
             .warnings(false);
+        let msvc = build.get_compiler().is_like_msvc();
+        for path in first {
+            if msvc {
+                build.flag(&format!("/FI{path}"));
+            } else {
+                build.flag("-include");
+                build.flag(path);
+            }
+        }
+        build.file(last);
         // Unoptimised, as on Unix, where the compiler inlines the core's
         // small accessors regardless; MSVC inlines nothing at /Od.
-        if build.get_compiler().is_like_msvc() {
+        if msvc {
             build.opt_level(1);
         } else {
             build.opt_level(0);

@@ -7,8 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# Clang too: the build-environment tests build the crate with it.
-tools/install-deps.sh clang
+# Clang and ccache too: the build-environment tests build the crate with
+# them.
+tools/install-deps.sh clang ccache
 
 cmake -S cpp -B build/cpp -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/cpp

@@ -17,17 +17,37 @@ if [ -n "$deps" ]; then
     exit 1
 fi
 
-cargo package --quiet --allow-dirty --no-verify --target-dir "$work/target"
+# Packaging prints nothing but its progress: no warning (an "ignoring test"
+# warning means a target whose file the package does not ship).
+cargo package --allow-dirty --no-verify --target-dir "$work/target" 2>"$work/package.log"
+if grep -i 'warning' "$work/package.log" >&2; then
+    echo "cargo package warns (above)" >&2
+    exit 1
+fi
 crate=$(ls "$work"/target/package/zarn-derive-*.crate)
 tar -xzf "$crate" -C "$work"
 unpacked=$(ls -d "$work"/zarn-derive-*/)
 
-# Nothing beyond the crate's own sources, build script and docs.
+# Nothing beyond the crate's own sources, build script and docs, and the
+# entry files of its tests and example (shipped so that cargo keeps their
+# targets instead of warning; what they need stays in the repository).
 unexpected=$(tar -tzf "$crate" | sed 's|^[^/]*/||' |
-    grep -v -E '^(Cargo\.toml|Cargo\.toml\.orig|Cargo\.lock|\.cargo_vcs_info\.json|build\.rs|README\.md|LICENSE|src/[a-z0-9_]+\.(rs|cpp|hpp)|src/sources\.txt)$' || true)
+    grep -v -E '^(Cargo\.toml|Cargo\.toml\.orig|Cargo\.lock|\.cargo_vcs_info\.json|build\.rs|README\.md|LICENSE|src/[a-z0-9_]+\.(rs|cpp|hpp)|src/sources\.txt|(tests|examples)/[a-z0-9_]+\.rs)$' || true)
 if [ -n "$unexpected" ]; then
     echo "unexpected files in the package:" >&2
     echo "$unexpected" >&2
+    exit 1
+fi
+
+# The packaged README is the registry's page for the crate: its links must
+# work there, so each is absolute or names a file the package ships.
+dead=$({ grep -o '\]([^)]*)' "$unpacked/README.md" || true; } | sed 's/^](\(.*\))$/\1/' |
+    { grep -v -E '^(https?://|#)' || true; } | while read -r link; do
+        [ -e "$unpacked/${link%%#*}" ] || echo "$link"
+    done)
+if [ -n "$dead" ]; then
+    echo "links of the packaged README to files the package does not ship:" >&2
+    echo "$dead" >&2
     exit 1
 fi
 
