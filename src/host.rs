@@ -173,7 +173,9 @@ fn panic_message(payload: &(dyn std::any::Any + Send)) -> String {
 /// Runs one derive on `input`. A failure reports exactly the core's message
 /// as the derive's error (see `fail`).
 pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
+    let timer = profile::Timer::start();
     let flat = Flat::new(input);
+    let timer = timer.lap();
     let mut ctx = Context {
         flat: &flat,
         idents: Vec::new(),
@@ -202,6 +204,7 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
             &mut out,
         )
     };
+    let timer = timer.lap();
     // SAFETY: on return `out` describes buffers owned by the core until
     // zd_output_free; they are copied out before that.
     let text = unsafe { bytes(out.text as *const u8, out.text_len) };
@@ -214,6 +217,7 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
     };
     // SAFETY: `out` came from zd_expand and is freed exactly once.
     unsafe { zd_output_free(&mut out) };
+    timer.finish();
     match result {
         Ok(stream) => stream,
         Err(message) => fail(&message),
@@ -359,4 +363,70 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
         return Err("invalid token stream".to_owned());
     }
     Ok(top.into_iter().collect())
+}
+
+/// Where one expansion's time goes, for the benchmarks: when the environment
+/// variable `ZARN_DERIVE_PROFILE` names a file, every expansion appends a
+/// line to it with the nanoseconds spent flattening the input, in the core
+/// (its identifier requests included) and rebuilding the output. The
+/// variable is read once per process; without it a timer is nothing and
+/// costs one atomic load per expansion.
+mod profile {
+    use std::io::Write;
+    use std::sync::atomic::{AtomicU8, Ordering};
+    use std::time::Instant;
+
+    const UNKNOWN: u8 = 0;
+    const OFF: u8 = 1;
+    const ON: u8 = 2;
+    static STATE: AtomicU8 = AtomicU8::new(UNKNOWN);
+    const VAR: &str = "ZARN_DERIVE_PROFILE";
+
+    pub struct Timer(Option<(Instant, [u64; 3], usize)>);
+
+    impl Timer {
+        pub fn start() -> Timer {
+            let on = match STATE.load(Ordering::Relaxed) {
+                UNKNOWN => {
+                    let on = std::env::var_os(VAR).map_or(false, |v| !v.is_empty());
+                    STATE.store(if on { ON } else { OFF }, Ordering::Relaxed);
+                    on
+                }
+                state => state == ON,
+            };
+            Timer(if on {
+                Some((Instant::now(), [0; 3], 0))
+            } else {
+                None
+            })
+        }
+
+        /// Ends the current phase and starts the next.
+        pub fn lap(mut self) -> Timer {
+            if let Some((start, phases, i)) = &mut self.0 {
+                let now = Instant::now();
+                phases[*i] = (now - *start).as_nanos() as u64;
+                *start = now;
+                *i += 1;
+            }
+            self
+        }
+
+        pub fn finish(self) {
+            let phases = match self.lap().0 {
+                Some((_, phases, _)) => phases,
+                None => return,
+            };
+            if let Some(path) = std::env::var_os(VAR) {
+                let line = format!("{} {} {}\n", phases[0], phases[1], phases[2]);
+                if let Ok(mut f) = std::fs::OpenOptions::new()
+                    .create(true)
+                    .append(true)
+                    .open(path)
+                {
+                    let _ = f.write_all(line.as_bytes());
+                }
+            }
+        }
+    }
 }
