@@ -272,28 +272,27 @@ unsafe fn bytes<'a, T>(ptr: *const T, len: usize) -> &'a [T] {
 }
 
 /// Rebuilds the core's output records as token trees.
+///
+/// This runs once per output token and, like the rest of the crate, is
+/// usually compiled unoptimised, so it keeps to the plainest code: the trees
+/// of all open groups wait in one vector (each group's children at its end),
+/// a group's stream is made from them in one call to the compiler, and a
+/// record's text is sliced only for the kinds that have one.
 fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream, String> {
-    struct Open {
-        delim: Delimiter,
-        span: Span,
-        trees: Vec<TokenTree>,
-    }
     let call_site = Span::call_site();
-    let mut stack: Vec<Open> = Vec::new();
-    let mut top: Vec<TokenTree> = Vec::new();
+    // The open groups: delimiter, span, where their children start in
+    // `trees`.
+    let mut open: Vec<(Delimiter, Span, usize)> = Vec::new();
+    let mut trees: Vec<TokenTree> = Vec::with_capacity(records.len());
     // The one literal of the templates, `0`, is tokenized once.
     let mut zero: Option<Literal> = None;
     for r in records {
-        let piece = text
-            .get(r.text_off as usize..(r.text_off as usize + r.text_len as usize))
-            .unwrap_or("");
         let span = if r.span == ZD_CALL_SITE {
             call_site
         } else {
             ctx.flat.span(r.span)
         };
         let tree: TokenTree = match r.kind {
-            ZD_OUT_IDENT => Ident::new(piece, span).into(),
             ZD_OUT_PUNCT => {
                 let spacing = if r.joint != 0 {
                     Spacing::Joint
@@ -302,23 +301,9 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
                 };
                 let mut p = Punct::new(r.aux as char, spacing);
                 p.set_span(span);
-                p.into()
+                TokenTree::Punct(p)
             }
-            ZD_OUT_LITERAL => {
-                let mut lit = if piece == "0" && r.span == ZD_CALL_SITE {
-                    zero.get_or_insert_with(|| Literal::from_str("0").expect("`0` is a literal"))
-                        .clone()
-                } else {
-                    Literal::from_str(piece).map_err(|_| "invalid token stream".to_owned())?
-                };
-                lit.set_span(span);
-                lit.into()
-            }
-            ZD_OUT_STRING => {
-                let mut lit = Literal::string(piece);
-                lit.set_span(span);
-                lit.into()
-            }
+            ZD_OUT_IDENT => TokenTree::Ident(Ident::new(piece(text, r)?, span)),
             ZD_OUT_OPEN => {
                 let delim = match r.aux {
                     ZD_PAREN => Delimiter::Parenthesis,
@@ -327,18 +312,14 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
                     ZD_NONE => Delimiter::None,
                     _ => return Err("invalid token stream".to_owned()),
                 };
-                stack.push(Open {
-                    delim,
-                    span,
-                    trees: Vec::new(),
-                });
+                open.push((delim, span, trees.len()));
                 continue;
             }
             ZD_OUT_CLOSE => {
-                let open = stack.pop().ok_or("invalid token stream")?;
-                let mut group = Group::new(open.delim, open.trees.into_iter().collect());
-                group.set_span(open.span);
-                group.into()
+                let (delim, span, start) = open.pop().ok_or("invalid token stream")?;
+                let mut group = Group::new(delim, trees.drain(start..).collect());
+                group.set_span(span);
+                TokenTree::Group(group)
             }
             ZD_OUT_COPY => ctx
                 .flat
@@ -346,23 +327,43 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
                 .get(r.span as usize)
                 .and_then(Clone::clone)
                 .ok_or("invalid token stream")?,
-            ZD_OUT_HOST => ctx
-                .idents
-                .get(r.span as usize)
-                .cloned()
-                .ok_or("invalid token stream")?
-                .into(),
+            ZD_OUT_HOST => TokenTree::Ident(
+                ctx.idents
+                    .get(r.span as usize)
+                    .cloned()
+                    .ok_or("invalid token stream")?,
+            ),
+            ZD_OUT_LITERAL => {
+                let piece = piece(text, r)?;
+                let mut lit = if piece == "0" && r.span == ZD_CALL_SITE {
+                    zero.get_or_insert_with(|| Literal::from_str("0").expect("`0` is a literal"))
+                        .clone()
+                } else {
+                    Literal::from_str(piece).map_err(|_| "invalid token stream".to_owned())?
+                };
+                lit.set_span(span);
+                TokenTree::Literal(lit)
+            }
+            ZD_OUT_STRING => {
+                let mut lit = Literal::string(piece(text, r)?);
+                lit.set_span(span);
+                TokenTree::Literal(lit)
+            }
             _ => return Err("invalid token stream".to_owned()),
         };
-        match stack.last_mut() {
-            Some(open) => open.trees.push(tree),
-            None => top.push(tree),
-        }
+        trees.push(tree);
     }
-    if !stack.is_empty() {
+    if !open.is_empty() {
         return Err("invalid token stream".to_owned());
     }
-    Ok(top.into_iter().collect())
+    Ok(trees.into_iter().collect())
+}
+
+/// The text of an output record.
+fn piece<'a>(text: &'a str, r: &OutToken) -> Result<&'a str, String> {
+    text.get(r.text_off as usize..)
+        .and_then(|rest| rest.get(..r.text_len as usize))
+        .ok_or_else(|| "invalid token stream".to_owned())
 }
 
 /// Where one expansion's time goes, for the benchmarks: when the environment
