@@ -9,6 +9,7 @@
 //! core's check refused, and catches any panic of the compiler's
 //! constructor where panics unwind.
 
+use std::fmt::Write as _;
 use std::os::raw::{c_char, c_int, c_void};
 use std::panic::{self, AssertUnwindSafe};
 use std::str::FromStr;
@@ -48,12 +49,17 @@ impl Flat {
                 }
             };
             match &tree {
+                // Identifiers and literals are written straight into the
+                // text, without a string of their own each.
                 TokenTree::Ident(ident) => {
-                    let text = ident.to_string();
+                    let start = flat.text.len();
+                    let _ = write!(flat.text, "{}", ident);
                     let span = ident.span();
-                    match text.strip_prefix("r#") {
-                        Some(raw) => flat.push(ZD_RAW_IDENT, 0, false, raw, span, Some(tree)),
-                        None => flat.push(ZD_IDENT, 0, false, &text, span, Some(tree)),
+                    if flat.text[start..].starts_with("r#") {
+                        // The prefix stays in the text, outside the record.
+                        flat.push_written(ZD_RAW_IDENT, start + 2, span, tree);
+                    } else {
+                        flat.push_written(ZD_IDENT, start, span, tree);
                     }
                 }
                 TokenTree::Punct(punct) => {
@@ -63,8 +69,10 @@ impl Flat {
                     flat.push(ZD_PUNCT, aux, joint, "", punct.span(), Some(tree));
                 }
                 TokenTree::Literal(literal) => {
-                    let text = literal.to_string();
-                    flat.push(ZD_LITERAL, 0, false, &text, literal.span(), Some(tree));
+                    let start = flat.text.len();
+                    let _ = write!(flat.text, "{}", literal);
+                    let span = literal.span();
+                    flat.push_written(ZD_LITERAL, start, span, tree);
                 }
                 TokenTree::Group(group) => {
                     let delim = match group.delimiter() {
@@ -103,6 +111,21 @@ impl Flat {
         self.text.push_str(text);
         self.spans.push(span);
         self.trees.push(tree);
+    }
+
+    /// A record of `kind` whose text is what has been written to the text
+    /// since `start`.
+    fn push_written(&mut self, kind: u8, start: usize, span: Span, tree: TokenTree) {
+        self.records.push(InToken {
+            kind,
+            aux: 0,
+            joint: 0,
+            reserved: 0,
+            text_off: start as u32,
+            text_len: (self.text.len() - start) as u32,
+        });
+        self.spans.push(span);
+        self.trees.push(Some(tree));
     }
 
     fn span(&self, id: u32) -> Span {
