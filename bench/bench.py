@@ -1096,50 +1096,55 @@ def phase_profile(d, cmd, path):
 
 def section_phases(rep, group, commands, out_dir, runs=5):
     """Where one expansion's time goes: the host layer's phase timer over
-    every derive call of each case, beside the floors' totals of the same
-    moment. Runs interleaved; the fastest of each is reported."""
+    every derive call of each case (ours, and the baseline revision when
+    one is given), beside the floors' totals of the same moment. Runs
+    interleaved; the fastest of each is reported."""
     log("expand: phase profile")
-    rows = []
+    timed = ["ours", "base"] if Options.baseline else ["ours"]
+    columns = []
     for kind in group:
-        best = None
+        best = {p: None for p in timed}
         floors = {"text": [], "noop": []}
         for _ in range(runs):
-            d, args = commands[(kind, "ours")]
-            total, calls = phase_profile(d, expansion_command(args, out_dir),
-                                         os.path.join(WORK, "expand", f"phases-{kind}.txt"))
-            if calls and (best is None or total < best[0]):
-                best = (total, calls)
+            for p in timed:
+                d, args = commands[(kind, p)]
+                total, calls = phase_profile(d, expansion_command(args, out_dir),
+                                             os.path.join(WORK, "expand", f"phases-{kind}-{p}.txt"))
+                if calls and (best[p] is None or total < best[p][0]):
+                    best[p] = (total, calls)
             for p in floors:
                 d, args = commands[(kind, p)]
                 floors[p].append(expand_once(d, expansion_command(args, out_dir))
                                  ["macro_expand_crate"][0])
-        if best is None:
-            rep.add(f"(no phase timings for {kind}: the host layer wrote none)")
-            continue
-        total, calls = best
-        sums = [sum(c[i] for c in calls) for i in range(3)]
-        inside = sum(sums)
-        first = sum(calls[0])
-        rest = (inside - first) / max(1, len(calls) - 1)
         text, noop = min(floors["text"]), min(floors["noop"])
+        for p in timed:
+            if best[p] is None:
+                rep.add(f"(no phase timings for {kind} / {provider_name(p)}: the host layer "
+                        "wrote none)")
+                continue
+            total, calls = best[p]
+            sums = [sum(c[i] for c in calls) for i in range(3)]
+            inside = sum(sums)
+            first = sum(calls[0])
+            rest = (inside - first) / max(1, len(calls) - 1)
 
-        def cell(x):
-            return f"{x * 1000:.0f} ms ({100 * x / total:.0f}%)"
-        rows.append((kind, [
-            ("derive calls", f"{len(calls)}"),
-            ("macro_expand_crate (the fastest run of the timer's)", f"{total * 1000:.0f} ms"),
-        ] + [(PHASES[i], cell(sums[i])) for i in range(3)] + [
-            ("**inside our derive calls**", cell(inside)),
-            ("the compiler outside the calls (parsing the output, resolution, ...)",
-             cell(total - inside)),
-            ("the first call (the dylib's first use) / a later call, mean",
-             f"{first * 1e6:.0f} µs / {rest * 1e6:.1f} µs"),
-            ("text floor / no-op floor, fastest of the same moment",
-             f"{text * 1000:.0f} ms / {noop * 1000:.0f} ms"),
-            ("ours over the text floor, per call",
-             f"{(total - text) / max(1, len(calls)) * 1e6:.1f} µs"),
-        ]))
-    if not rows:
+            def cell(x, total=total):
+                return f"{x * 1000:.0f} ms ({100 * x / total:.0f}%)"
+            columns.append((f"{kind}, {provider_name(p)}", [
+                ("derive calls", f"{len(calls)}"),
+                ("macro_expand_crate (the fastest run of the timer's)", f"{total * 1000:.0f} ms"),
+            ] + [(PHASES[i], cell(sums[i])) for i in range(3)] + [
+                ("**inside our derive calls**", cell(inside)),
+                ("the compiler outside the calls (parsing the output, resolution, ...)",
+                 cell(total - inside)),
+                ("the first call (the dylib's first use) / a later call, mean",
+                 f"{first * 1e6:.0f} µs / {rest * 1e6:.1f} µs"),
+                ("text floor / no-op floor, fastest of the same moment",
+                 f"{text * 1000:.0f} ms / {noop * 1000:.0f} ms"),
+                ("over the text floor, per call",
+                 f"{(total - text) / max(1, len(calls)) * 1e6:.1f} µs"),
+            ]))
+    if not columns:
         return
     rep.add("### Where one expansion's time goes: the host layer's phases")
     rep.add()
@@ -1150,9 +1155,9 @@ def section_phases(rep, group, commands, out_dir, runs=5):
             f"{runs} runs of each case interleaved with the floors; the run with the fastest "
             "`macro_expand_crate` is shown, beside the floors' fastest.")
     rep.add()
-    labels = [label for label, _ in rows[0][1]]
-    rep.add(table(["step"] + [KIND_NAMES[k] for k, _ in rows],
-                  [[label] + [dict(r)[label] for _, r in rows] for label in labels]))
+    labels = [label for label, _ in columns[0][1]]
+    rep.add(table(["step"] + [name for name, _ in columns],
+                  [[label] + [dict(c)[label] for _, c in columns] for label in labels]))
     rep.add()
 
 
