@@ -792,7 +792,7 @@ def record_command(kind, provider, scale, suffix="", extra_toml="", path=None, b
             open(toml, "w").write(text + extra_toml)
     rec = os.path.join(WORK, "expand", "commands")
     os.makedirs(rec, exist_ok=True)
-    name = f"bench_{kind}_{provider}"
+    name = f"bench_{kind}_{provider}".replace("-", "_")
     path = os.path.join(rec, name + ".args")
     if os.path.exists(path):
         os.remove(path)
