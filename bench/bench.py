@@ -1083,14 +1083,20 @@ def phase_profile(d, cmd, path):
     macro_expand_crate and the per-call lines the host wrote."""
     if os.path.exists(path):
         os.remove(path)
+    # The host prints `zarn-derive phases: F C R` to standard error; the
+    # timer's first form (at the commit that added it) wrote the numbers to
+    # the file the variable names, so both are read.
     p = run(cmd, cwd=d, env=dict(rustc_env(), ZARN_DERIVE_PROFILE=path), check=False)
     passes = time_passes(p.stderr)
-    calls = []
+    lines = [line[len("zarn-derive phases:"):] for line in p.stderr.splitlines()
+             if line.startswith("zarn-derive phases:")]
     if os.path.exists(path):
-        for line in open(path):
-            parts = line.split()
-            if len(parts) == 3:
-                calls.append([int(x) / 1e9 for x in parts])
+        lines += open(path).read().splitlines()
+    calls = []
+    for line in lines:
+        parts = line.split()
+        if len(parts) == 3:
+            calls.append([int(x) / 1e9 for x in parts])
     return passes.get("macro_expand_crate", (float("nan"),))[0], calls
 
 
@@ -1149,8 +1155,9 @@ def section_phases(rep, group, commands, out_dir, runs=5):
     rep.add("### Where one expansion's time goes: the host layer's phases")
     rep.add()
     rep.add("The host layer times its three steps of every derive call when "
-            "`ZARN_DERIVE_PROFILE` names a file (one line per call: nanoseconds flattening the "
-            "input, in the core, rebuilding the output; the last includes the compiler's side "
+            "`ZARN_DERIVE_PROFILE` is set (one line per call on standard error: nanoseconds "
+            "flattening the input, in the core, rebuilding the output; the last includes the "
+            "compiler's side "
             "of the bridge, which converts each tree as it arrives). "
             f"{runs} runs of each case interleaved with the floors; the run with the fastest "
             "`macro_expand_crate` is shown, beside the floors' fastest.")

@@ -390,13 +390,14 @@ fn piece<'a>(text: &'a str, r: &OutToken) -> Result<&'a str, String> {
 }
 
 /// Where one expansion's time goes, for the benchmarks: when the environment
-/// variable `ZARN_DERIVE_PROFILE` names a file, every expansion appends a
-/// line to it with the nanoseconds spent flattening the input, in the core
-/// (its identifier requests included) and rebuilding the output. The
-/// variable is read once per process; without it a timer is nothing and
-/// costs one atomic load per expansion.
+/// variable `ZARN_DERIVE_PROFILE` is set (and not empty), every expansion
+/// prints a line `zarn-derive phases: F C R` to standard error, the
+/// nanoseconds spent flattening the input, in the core (its identifier
+/// requests included) and rebuilding the output. The variable is read once
+/// per process; without it a timer is nothing and costs one atomic load per
+/// expansion. Kept to what compiles quickly: the crate is compiled in every
+/// clean build of its users.
 mod profile {
-    use std::io::Write;
     use std::sync::atomic::{AtomicU8, Ordering};
     use std::time::Instant;
 
@@ -404,52 +405,50 @@ mod profile {
     const OFF: u8 = 1;
     const ON: u8 = 2;
     static STATE: AtomicU8 = AtomicU8::new(UNKNOWN);
-    const VAR: &str = "ZARN_DERIVE_PROFILE";
 
-    pub struct Timer(Option<(Instant, [u64; 3], usize)>);
+    pub struct Timer {
+        last: Option<Instant>,
+        phases: [u128; 3],
+        next: usize,
+    }
 
     impl Timer {
         pub fn start() -> Timer {
-            let on = match STATE.load(Ordering::Relaxed) {
-                UNKNOWN => {
-                    let on = std::env::var_os(VAR).map_or(false, |v| !v.is_empty());
-                    STATE.store(if on { ON } else { OFF }, Ordering::Relaxed);
-                    on
-                }
-                state => state == ON,
-            };
-            Timer(if on {
-                Some((Instant::now(), [0; 3], 0))
-            } else {
-                None
-            })
+            let mut state = STATE.load(Ordering::Relaxed);
+            if state == UNKNOWN {
+                let on = std::env::var_os("ZARN_DERIVE_PROFILE").map_or(false, |v| !v.is_empty());
+                state = if on { ON } else { OFF };
+                STATE.store(state, Ordering::Relaxed);
+            }
+            Timer {
+                last: if state == ON {
+                    Some(Instant::now())
+                } else {
+                    None
+                },
+                phases: [0; 3],
+                next: 0,
+            }
         }
 
         /// Ends the current phase and starts the next.
         pub fn lap(mut self) -> Timer {
-            if let Some((start, phases, i)) = &mut self.0 {
+            if let Some(last) = self.last {
                 let now = Instant::now();
-                phases[*i] = (now - *start).as_nanos() as u64;
-                *start = now;
-                *i += 1;
+                self.phases[self.next] = (now - last).as_nanos();
+                self.last = Some(now);
+                self.next += 1;
             }
             self
         }
 
         pub fn finish(self) {
-            let phases = match self.lap().0 {
-                Some((_, phases, _)) => phases,
-                None => return,
-            };
-            if let Some(path) = std::env::var_os(VAR) {
-                let line = format!("{} {} {}\n", phases[0], phases[1], phases[2]);
-                if let Ok(mut f) = std::fs::OpenOptions::new()
-                    .create(true)
-                    .append(true)
-                    .open(path)
-                {
-                    let _ = f.write_all(line.as_bytes());
-                }
+            let t = self.lap();
+            if t.last.is_some() {
+                eprintln!(
+                    "zarn-derive phases: {} {} {}",
+                    t.phases[0], t.phases[1], t.phases[2]
+                );
             }
         }
     }
