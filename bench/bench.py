@@ -778,13 +778,14 @@ def crate_dir(kind, provider, suffix=""):
     return os.path.join(WORK, "expand", f"{kind}-{provider}{suffix}")
 
 
-def record_command(kind, provider, scale, suffix="", extra_toml="", path=None, build_env=None):
+def record_command(kind, provider, scale, suffix="", extra_toml="", path=None, build_env=None,
+                   features=()):
     """Generates the crate, builds its dependencies (with `build_env` added
     to the environment, such as CXXFLAGS for the core) and returns the exact
     rustc command cargo would run for it."""
     d = crate_dir(kind, provider, suffix)
     run([sys.executable, os.path.join(BENCH, "gen.py"), d, provider, kind, "--scale", str(scale)]
-        + (["--path", path] if path else []))
+        + (["--path", path] if path else []) + [a for f in features for a in ("--feature", f)])
     if extra_toml:
         toml = os.path.join(d, "Cargo.toml")
         text = open(toml).read()
@@ -1078,6 +1079,18 @@ PHASES = ["flattening the input", "the core (with its identifier requests)",
           "rebuilding the output through proc_macro"]
 
 
+def phase_timed(kind, provider, scale):
+    """The case built with the host layer's phase timer: the package's
+    `phase-timer` feature where it has one (the revision that added the
+    timer had it always on)."""
+    path = Options.baseline[1] if provider == "base" else ROOT
+    features = ("phase-timer",) if "phase-timer" in open(os.path.join(path, "Cargo.toml")).read() \
+        else ()
+    return record_command(kind, "ours", scale, suffix="-phases" + ("-base" if provider == "base"
+                                                                  else ""),
+                          path=path if provider == "base" else None, features=features)
+
+
 def phase_profile(d, cmd, path):
     """One run with the host layer's phase timer on (ZARN_DERIVE_PROFILE):
     macro_expand_crate and the per-call lines the host wrote."""
@@ -1100,7 +1113,7 @@ def phase_profile(d, cmd, path):
     return passes.get("macro_expand_crate", (float("nan"),))[0], calls
 
 
-def section_phases(rep, group, commands, out_dir, runs=5):
+def section_phases(rep, group, commands, out_dir, scale, runs=5):
     """Where one expansion's time goes: the host layer's phase timer over
     every derive call of each case (ours, and the baseline revision when
     one is given), beside the floors' totals of the same moment. Runs
@@ -1109,11 +1122,12 @@ def section_phases(rep, group, commands, out_dir, runs=5):
     timed = ["ours", "base"] if Options.baseline else ["ours"]
     columns = []
     for kind in group:
+        built = {p: phase_timed(kind, p, scale) for p in timed}
         best = {p: None for p in timed}
         floors = {"text": [], "noop": []}
         for _ in range(runs):
             for p in timed:
-                d, args = commands[(kind, p)]
+                d, args = built[p]
                 total, calls = phase_profile(d, expansion_command(args, out_dir),
                                              os.path.join(WORK, "expand", f"phases-{kind}-{p}.txt"))
                 if calls and (best[p] is None or total < best[p][0]):
@@ -1154,8 +1168,8 @@ def section_phases(rep, group, commands, out_dir, runs=5):
         return
     rep.add("### Where one expansion's time goes: the host layer's phases")
     rep.add()
-    rep.add("The host layer times its three steps of every derive call when "
-            "`ZARN_DERIVE_PROFILE` is set (one line per call on standard error: nanoseconds "
+    rep.add("The host layer, built with its `phase-timer` feature for this table only, times "
+            "its three steps of every derive call when `ZARN_DERIVE_PROFILE` is set (one line per call on standard error: nanoseconds "
             "flattening the input, in the core, rebuilding the output; the last includes the "
             "compiler's side "
             "of the bridge, which converts each tree as it arrives). "
@@ -1253,7 +1267,7 @@ def section_expand(rep, quick):
     rep.add(table(["crate"] + [PROVIDER_NAMES[p] for p in PROVIDERS], rows))
     rep.add()
 
-    section_phases(rep, KINDS, commands, out_dir)
+    section_phases(rep, KINDS, commands, out_dir, scale)
     if not Options.extras:
         return
 

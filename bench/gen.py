@@ -24,7 +24,7 @@ nothing at expansion):
           providers emit the same code
 --scale multiplies the item counts (quick runs use a fraction).
 --path points the dependency at another copy of the provider's package
-(an experiment's variant of it).
+(an experiment's variant of it); --feature enables one of its features.
 """
 
 import argparse
@@ -43,10 +43,11 @@ PROVIDERS = {
 STACK = "FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float"
 
 
-def cargo_toml(name, provider, path=None):
+def cargo_toml(name, provider, path=None, features=()):
     package, default_path = PROVIDERS[provider]
     path = path or default_path
     traits = os.path.join(ROOT, "tests", "zarn_traits")
+    features = "".join(f', features = ["{f}"]' for f in features)
     return f"""[package]
 name = "{name}"
 version = "0.0.0"
@@ -60,7 +61,7 @@ path = "src/lib.rs"
 
 [dependencies]
 zarn_traits = {{ path = "{traits}" }}
-zarn_derive = {{ package = "{package}", path = "{path}" }}
+zarn_derive = {{ package = "{package}", path = "{path}"{features} }}
 """
 
 
@@ -177,11 +178,13 @@ def main():
     ap.add_argument("kind", choices=sorted(KINDS))
     ap.add_argument("--scale", type=float, default=1.0)
     ap.add_argument("--path", help="the provider package's directory")
+    ap.add_argument("--feature", action="append", default=[],
+                    help="a feature of the provider package to enable (repeatable)")
     args = ap.parse_args()
     os.makedirs(os.path.join(args.out, "src"), exist_ok=True)
     name = f"bench-{args.kind}-{args.provider}"
     with open(os.path.join(args.out, "Cargo.toml"), "w") as f:
-        f.write(cargo_toml(name, args.provider, args.path))
+        f.write(cargo_toml(name, args.provider, args.path, args.feature))
     source = KINDS[args.kind](args.scale)
     path = os.path.join(args.out, "src", "lib.rs")
     # Rewrite only on change, so cargo's fingerprints stay valid.

@@ -389,7 +389,25 @@ fn piece<'a>(text: &'a str, r: &OutToken) -> Result<&'a str, String> {
         .ok_or_else(|| "invalid token stream".to_owned())
 }
 
-/// Where one expansion's time goes, for the benchmarks: when the environment
+/// Without the `phase-timer` feature the timer is nothing: every clean build
+/// of a user compiles this crate, and the timer would cost that build time.
+#[cfg(not(feature = "phase-timer"))]
+mod profile {
+    pub struct Timer;
+
+    impl Timer {
+        pub fn start() -> Timer {
+            Timer
+        }
+        pub fn lap(self) -> Timer {
+            self
+        }
+        pub fn finish(self) {}
+    }
+}
+
+/// Where one expansion's time goes, for the benchmarks (built with the
+/// `phase-timer` feature): when the environment
 /// variable `ZARN_DERIVE_PROFILE` is set (and not empty), every expansion
 /// prints a line `zarn-derive phases: F C R` to standard error, the
 /// nanoseconds spent flattening the input, in the core (its identifier
@@ -397,6 +415,7 @@ fn piece<'a>(text: &'a str, r: &OutToken) -> Result<&'a str, String> {
 /// per process; without it a timer is nothing and costs one atomic load per
 /// expansion. Kept to what compiles quickly: the crate is compiled in every
 /// clean build of its users.
+#[cfg(feature = "phase-timer")]
 mod profile {
     use std::sync::atomic::{AtomicU8, Ordering};
     use std::time::Instant;
