@@ -42,12 +42,30 @@ PROVIDER_NAMES = {
     "text": "text floor",
     "noop": "no-op floor",
 }
-KINDS = ["ops", "stack", "enums"]
+# The expansion cases (bench/gen.py): the first three derive only ours, the
+# realistic ones put std derives beside them on every item.
+DERIVE_ONLY = ["ops", "stack", "enums"]
+REALISTIC = ["ops-realistic", "stack-realistic", "enums-realistic"]
 KIND_NAMES = {
     "ops": "1,500 newtypes, ZarnOps",
     "stack": "1,500 newtypes, whole stack (9 derives)",
     "enums": "300 enums x 64 variants, FromPrimitive + ToPrimitive",
+    "ops-realistic": "1,500 newtypes, Clone, Copy, ZarnOps",
+    "stack-realistic": "1,500 newtypes, 5 std derives + whole stack",
+    "enums-realistic": "300 enums x 64 variants, Clone, Copy, FromPrimitive + ToPrimitive",
 }
+
+
+class Options:
+    """Command-line choices that reach into the sections."""
+    cases = None      # expansion kinds to run (None: all)
+    rounds = None     # interleaved rounds of the expansion tables (None: 9)
+    baseline = None   # (revision, package directory) of the crate to compare with
+    extras = True     # the expansion section's memory, level, opt and perf parts
+
+
+def kinds(group):
+    return [k for k in group if Options.cases is None or k in Options.cases]
 
 
 # ---------------------------------------------------------------------------
@@ -190,10 +208,34 @@ def manifest(name, dependencies):
             "".join(line + "\n" for line in dependencies))
 
 
+def derive_crates():
+    """DERIVE_CRATES, with the baseline revision of zarn-derive first when
+    one is given."""
+    if not Options.baseline:
+        return DERIVE_CRATES
+    rev, path = Options.baseline
+    return [DERIVE_CRATES[0], ("base", f"zarn-derive at {rev}", "zarn-derive", path)] + \
+        DERIVE_CRATES[1:]
+
+
+def export_baseline(rev):
+    """The package at git revision `rev`, exported into bench/.work (the
+    benchmarks compare it with the working tree in the same moment)."""
+    sha = run(["git", "rev-parse", "--short", rev], cwd=ROOT).stdout.strip()
+    d = os.path.join(WORK, f"baseline-{sha}")
+    if not os.path.exists(os.path.join(d, "Cargo.toml")):
+        shutil.rmtree(d, ignore_errors=True)
+        os.makedirs(d)
+        archive = subprocess.run(["git", "archive", sha], cwd=ROOT, check=True,
+                                 stdout=subprocess.PIPE).stdout
+        subprocess.run(["tar", "-x", "-C", d], input=archive, check=True)
+    return sha, d
+
+
 def dep_crate(key):
     """An empty library crate whose one dependency is the derive crate: the
     derive crate built the way users get it."""
-    _, _, package, path = next(c for c in DERIVE_CRATES if c[0] == key)
+    _, _, package, path = next(c for c in derive_crates() if c[0] == key)
     d = os.path.join(WORK, "dep", key)
     os.makedirs(os.path.join(d, "src"), exist_ok=True)
     write_if_changed(os.path.join(d, "Cargo.toml"),
@@ -445,12 +487,14 @@ def section_dep(rep, quick):
     short enough (a few minutes) to repeat in a quiet moment. Returns the
     dependent crates it wrote."""
     log("build: fetching dependencies")
-    deps = {key: dep_crate(key) for key, _, _, _ in DERIVE_CRATES}
-    for d in [c[3] for c in DERIVE_CRATES] + list(deps.values()):
+    crates = derive_crates()
+    names = {k: n for k, n, _, _ in crates}
+    deps = {key: dep_crate(key) for key, _, _, _ in crates}
+    for d in [c[3] for c in crates] + list(deps.values()):
         run(["cargo", "fetch", "--manifest-path", os.path.join(d, "Cargo.toml")])
     rounds = 3 if quick else 9
     jobs_list = (2, NPROC)
-    keys = [k for k, _, _, _ in DERIVE_CRATES]
+    keys = [k for k, _, _, _ in crates]
 
     rep.add(f"## 1. Clean build ({NPROC} cores)")
     rep.add()
@@ -474,11 +518,13 @@ def section_dep(rep, quick):
     rows = []
     for jobs in jobs_list:
         t = dep[jobs]
-        ours, syn, syn3, noop = (median(t[k]) for k in keys)
+        ours, syn, syn3, noop = (median(t[k]) for k in ("ours", "syn", "syn3", "noop"))
         rows.append(build_row(f"-j{jobs}", t, keys) +
-                    [fmt_ratio(ours / syn), fmt_ratio(ours / syn3), fmt_ratio(ours / noop)])
-    rep.add(table(["jobs"] + [CRATE_NAMES[k] for k in keys] +
-                  ["ours / syn peer", "ours / syn 3 peer", "ours / no-op floor"], rows))
+                    [fmt_ratio(ours / syn), fmt_ratio(ours / syn3), fmt_ratio(ours / noop)] +
+                    ([fmt_ratio(ours / median(t["base"]))] if "base" in t else []))
+    rep.add(table(["jobs"] + [names[k] for k in keys] +
+                  ["ours / syn peer", "ours / syn 3 peer", "ours / no-op floor"] +
+                  ([f"ours / {names['base']}"] if "base" in keys else []), rows))
     rep.add()
     ours2, syn2, noop2 = (median(dep[2][k]) for k in ("ours", "syn", "noop"))
     oursn, synn = median(dep[NPROC]["ours"]), median(dep[NPROC]["syn"])
@@ -732,13 +778,14 @@ def crate_dir(kind, provider, suffix=""):
     return os.path.join(WORK, "expand", f"{kind}-{provider}{suffix}")
 
 
-def record_command(kind, provider, scale, suffix="", extra_toml="", path=None, build_env=None):
+def record_command(kind, provider, scale, suffix="", extra_toml="", path=None, build_env=None,
+                   features=()):
     """Generates the crate, builds its dependencies (with `build_env` added
     to the environment, such as CXXFLAGS for the core) and returns the exact
     rustc command cargo would run for it."""
     d = crate_dir(kind, provider, suffix)
     run([sys.executable, os.path.join(BENCH, "gen.py"), d, provider, kind, "--scale", str(scale)]
-        + (["--path", path] if path else []))
+        + (["--path", path] if path else []) + [a for f in features for a in ("--feature", f)])
     if extra_toml:
         toml = os.path.join(d, "Cargo.toml")
         text = open(toml).read()
@@ -746,7 +793,7 @@ def record_command(kind, provider, scale, suffix="", extra_toml="", path=None, b
             open(toml, "w").write(text + extra_toml)
     rec = os.path.join(WORK, "expand", "commands")
     os.makedirs(rec, exist_ok=True)
-    name = f"bench_{kind}_{provider}"
+    name = f"bench_{kind}_{provider}".replace("-", "_")
     path = os.path.join(rec, name + ".args")
     if os.path.exists(path):
         os.remove(path)
@@ -895,7 +942,7 @@ CORE_LEVELS = [
 ]
 
 
-def section_core_levels(rep, quick, scale, commands, out_dir):
+def section_core_levels(rep, quick, scale, commands, out_dir, KINDS):
     """Expansion with the core built at each level, interleaved with the
     shipped build and the text floor: what a faster compile costs at run
     time."""
@@ -932,10 +979,212 @@ def derive_so_of(args):
     return ""
 
 
+def expansion_providers():
+    """The providers of the expansion tables: the baseline revision of
+    zarn-derive beside ours when one is given."""
+    return (["ours", "base"] if Options.baseline else ["ours"]) + PROVIDERS[1:]
+
+
+def provider_name(p):
+    if p == "base":
+        return f"zarn-derive at {Options.baseline[0]}"
+    return PROVIDER_NAMES[p]
+
+
+def record_provider(kind, provider, scale):
+    """record_command for a provider of expansion_providers()."""
+    if provider == "base":
+        return record_command(kind, "ours", scale, suffix="-base", path=Options.baseline[1])
+    return record_command(kind, provider, scale)
+
+
+def same_tokens_check(rep, out_dir):
+    """The derive crate at the baseline revision and the working tree must
+    emit the same tokens with the same spans: the expanded AST with every
+    span (`-Zunpretty=ast-tree,expanded`) of small versions of every case
+    and of the sample crate is compared byte for byte."""
+    log("expand: comparing tokens and spans with the baseline")
+    results = []
+    for kind in ["sample"] + DERIVE_ONLY:
+        scale = 1.0 if kind == "sample" else 0.02
+        dumps = {}
+        for p in ("ours", "base"):
+            suffix = "-astcheck" + ("-base" if p == "base" else "")
+            path = Options.baseline[1] if p == "base" else None
+            d, args = record_command(kind, "ours", scale, suffix=suffix, path=path)
+            cmd = [a for a in expansion_command(args, out_dir) if a != "-Ztime-passes"]
+            cmd = [a for a in cmd if not a.startswith("--emit=")] + ["-Zunpretty=ast-tree,expanded"]
+            r = run(cmd, cwd=d, env=rustc_env(), check=False)
+            dumps[p] = r.stdout if r.returncode == 0 else None
+        same = dumps["ours"] is not None and dumps["ours"] == dumps["base"]
+        results.append(f"{kind} {'identical' if same else '**DIFFERENT**'} "
+                       f"({len((dumps['ours'] or '').splitlines())} lines)")
+    rep.add(f"Tokens and spans against {Options.baseline[0]}: the expanded AST with every span "
+            "and hygiene context (`-Zunpretty=ast-tree,expanded`) of the sample crate and of "
+            "each derive-only case at 2% of its size: " + "; ".join(results) + ".")
+    rep.add()
+
+
+def expansion_table(rep, group, commands, out_dir, rounds, results, goals):
+    """The interleaved rounds of each kind of `group`, then one table: median
+    and fastest round per provider, and ours against the others by both."""
+    providers = expansion_providers()
+    for kind in group:
+        n = rounds(kind)
+        for i in range(n):
+            for p in providers:
+                log(f"expand: {kind} round {i + 1}/{n} {p}")
+                d, args = commands[(kind, p)]
+                passes = expand_once(d, expansion_command(args, out_dir))
+                results.setdefault((kind, p), []).append(passes)
+    rows = []
+    for kind in group:
+        t = {p: [r["macro_expand_crate"][0] for r in results[(kind, p)]] for p in providers}
+        med = {p: median(t[p]) for p in providers}
+        low = {p: min(t[p]) for p in providers}
+        row = [KIND_NAMES[kind], str(len(t["ours"]))]
+        row += [f"{low[p]:.3f} s / {med[p]:.3f} s" for p in providers]
+        row += [f"{low['ours'] / low['text']:.2f}x / {med['ours'] / med['text']:.2f}x",
+                f"{low['ours'] / low['syn']:.2f}x / {med['ours'] / med['syn']:.2f}x"]
+        if "base" in providers:
+            row.append(f"{low['ours'] / low['base']:.2f}x / {med['ours'] / med['base']:.2f}x")
+        rows.append(row)
+        if goals:
+            limit = 1.3
+            rep.goal(f"expansion, {kind} (derive only): zarn-derive <= {limit} x text floor, "
+                     f"fastest round" + (" (aim 1.2)" if kind != "enums" else ""),
+                     f"fastest {low['ours']:.3f} s vs {low['text']:.3f} s = "
+                     f"{low['ours'] / low['text']:.2f}x; median {med['ours'] / med['text']:.2f}x",
+                     low["ours"] <= limit * low["text"])
+            rep.goal(f"expansion, {kind} (derive only): zarn-derive <= 0.8 x syn peer",
+                     f"fastest {low['ours']:.3f} s vs {low['syn']:.3f} s = "
+                     f"{low['ours'] / low['syn']:.2f}x; median {med['ours'] / med['syn']:.2f}x",
+                     low["ours"] <= 0.8 * low["syn"] and med["ours"] <= 0.8 * med["syn"])
+        else:
+            rep.goal(f"expansion, {kind}: zarn-derive <= 0.8 x syn peer",
+                     f"fastest {low['ours'] / low['syn']:.2f}x; median "
+                     f"{med['ours'] / med['syn']:.2f}x",
+                     low["ours"] <= 0.8 * low["syn"] and med["ours"] <= 0.8 * med["syn"])
+    header = ["crate", "rounds"] + [provider_name(p) for p in providers] + \
+        ["ours / text floor", "ours / syn peer"]
+    if "base" in providers:
+        header.append(f"ours / {provider_name('base')}")
+    rep.add("`macro_expand_crate`, fastest round / median:")
+    rep.add()
+    rep.add(table(header, rows))
+    rep.add()
+
+
+PHASES = ["flattening the input", "the core (with its identifier requests)",
+          "rebuilding the output through proc_macro"]
+
+
+def phase_timed(kind, provider, scale):
+    """The case built with the host layer's phase timer: the package's
+    `phase-timer` feature where it has one (the revision that added the
+    timer had it always on)."""
+    path = Options.baseline[1] if provider == "base" else ROOT
+    features = ("phase-timer",) if "phase-timer" in open(os.path.join(path, "Cargo.toml")).read() \
+        else ()
+    return record_command(kind, "ours", scale, suffix="-phases" + ("-base" if provider == "base"
+                                                                  else ""),
+                          path=path if provider == "base" else None, features=features)
+
+
+def phase_profile(d, cmd, path):
+    """One run with the host layer's phase timer on (ZARN_DERIVE_PROFILE):
+    macro_expand_crate and the per-call lines the host wrote."""
+    if os.path.exists(path):
+        os.remove(path)
+    # The host prints `zarn-derive phases: F C R` to standard error; the
+    # timer's first form (at the commit that added it) wrote the numbers to
+    # the file the variable names, so both are read.
+    p = run(cmd, cwd=d, env=dict(rustc_env(), ZARN_DERIVE_PROFILE=path), check=False)
+    passes = time_passes(p.stderr)
+    lines = [line[len("zarn-derive phases:"):] for line in p.stderr.splitlines()
+             if line.startswith("zarn-derive phases:")]
+    if os.path.exists(path):
+        lines += open(path).read().splitlines()
+    calls = []
+    for line in lines:
+        parts = line.split()
+        if len(parts) == 3:
+            calls.append([int(x) / 1e9 for x in parts])
+    return passes.get("macro_expand_crate", (float("nan"),))[0], calls
+
+
+def section_phases(rep, group, commands, out_dir, scale, runs=5):
+    """Where one expansion's time goes: the host layer's phase timer over
+    every derive call of each case (ours, and the baseline revision when
+    one is given), beside the floors' totals of the same moment. Runs
+    interleaved; the fastest of each is reported."""
+    log("expand: phase profile")
+    timed = ["ours", "base"] if Options.baseline else ["ours"]
+    columns = []
+    for kind in group:
+        built = {p: phase_timed(kind, p, scale) for p in timed}
+        best = {p: None for p in timed}
+        floors = {"text": [], "noop": []}
+        for _ in range(runs):
+            for p in timed:
+                d, args = built[p]
+                total, calls = phase_profile(d, expansion_command(args, out_dir),
+                                             os.path.join(WORK, "expand", f"phases-{kind}-{p}.txt"))
+                if calls and (best[p] is None or total < best[p][0]):
+                    best[p] = (total, calls)
+            for p in floors:
+                d, args = commands[(kind, p)]
+                floors[p].append(expand_once(d, expansion_command(args, out_dir))
+                                 ["macro_expand_crate"][0])
+        text, noop = min(floors["text"]), min(floors["noop"])
+        for p in timed:
+            if best[p] is None:
+                rep.add(f"(no phase timings for {kind} / {provider_name(p)}: the host layer "
+                        "wrote none)")
+                continue
+            total, calls = best[p]
+            sums = [sum(c[i] for c in calls) for i in range(3)]
+            inside = sum(sums)
+            first = sum(calls[0])
+            rest = (inside - first) / max(1, len(calls) - 1)
+
+            def cell(x, total=total):
+                return f"{x * 1000:.0f} ms ({100 * x / total:.0f}%)"
+            columns.append((f"{kind}, {provider_name(p)}", [
+                ("derive calls", f"{len(calls)}"),
+                ("macro_expand_crate (the fastest run of the timer's)", f"{total * 1000:.0f} ms"),
+            ] + [(PHASES[i], cell(sums[i])) for i in range(3)] + [
+                ("**inside our derive calls**", cell(inside)),
+                ("the compiler outside the calls (parsing the output, resolution, ...)",
+                 cell(total - inside)),
+                ("the first call (the dylib's first use) / a later call, mean",
+                 f"{first * 1e6:.0f} µs / {rest * 1e6:.1f} µs"),
+                ("text floor / no-op floor, fastest of the same moment",
+                 f"{text * 1000:.0f} ms / {noop * 1000:.0f} ms"),
+                ("over the text floor, per call",
+                 f"{(total - text) / max(1, len(calls)) * 1e6:.1f} µs"),
+            ]))
+    if not columns:
+        return
+    rep.add("### Where one expansion's time goes: the host layer's phases")
+    rep.add()
+    rep.add("The host layer, built with its `phase-timer` feature for this table only, times "
+            "its three steps of every derive call when `ZARN_DERIVE_PROFILE` is set (one line per call on standard error: nanoseconds "
+            "flattening the input, in the core, rebuilding the output; the last includes the "
+            "compiler's side "
+            "of the bridge, which converts each tree as it arrives). "
+            f"{runs} runs of each case interleaved with the floors; the run with the fastest "
+            "`macro_expand_crate` is shown, beside the floors' fastest.")
+    rep.add()
+    labels = [label for label, _ in columns[0][1]]
+    rep.add(table(["step"] + [name for name, _ in columns],
+                  [[label] + [dict(c)[label] for _, c in columns] for label in labels]))
+    rep.add()
+
+
 def section_expand(rep, quick):
     scale = 0.2 if quick else 1.0
-    runs = 3 if quick else 9
-    stack_runs = 2 if quick else 5
+    full_rounds = Options.rounds or (3 if quick else 9)
     out_dir = os.path.join(WORK, "expand", "out")
     os.makedirs(out_dir, exist_ok=True)
     rep.add(f"## 2. Expansion at scale ({NPROC} cores; rustc runs single-threaded)")
@@ -946,13 +1195,18 @@ def section_expand(rep, quick):
             "build script's default level)" + counts + ". The figure is `macro_expand_crate` of "
             "`-Ztime-passes`, from the exact rustc command cargo runs for the crate (recorded "
             "through bench/tools/record-rustc.sh), re-run with `--emit=dep-info` so that it stops "
-            "after name resolution; median of the runs, providers interleaved.")
+            "after name resolution; providers interleaved round by round, so that a change in "
+            "the machine's load hits all alike. The fastest round is the figure least disturbed "
+            "by the load; the median is beside it.")
     rep.add()
     rep.add("- text floor: bench/floor-text, one walk over the top-level tokens, the same output "
             "written with string formatting and handed to the compiler's tokenizer in one "
             "`parse` call.")
     rep.add("- no-op floor: derives that return nothing: what the compiler spends on a derive "
-            "call and its input alone. \"net\" columns subtract it.")
+            "call and its input alone.")
+    if Options.baseline:
+        rep.add(f"- zarn-derive at {Options.baseline[0]}: the package at that revision "
+                f"(`--baseline`), built and run beside the working tree.")
     rep.add()
 
     log("expand: checking that every provider emits the same code")
@@ -969,52 +1223,40 @@ def section_expand(rep, quick):
             f"{'identical for zarn-derive, the syn peer and the text floor' if same else '**NOT identical** across providers'}"
             f" ({len(expanded['ours'].splitlines())} lines).")
     rep.add()
+    if Options.baseline:
+        same_tokens_check(rep, out_dir)
 
+    derive_only, realistic = kinds(DERIVE_ONLY), kinds(REALISTIC)
     commands = {}
-    for kind in KINDS:
-        for p in PROVIDERS:
+    for kind in derive_only + realistic:
+        for p in expansion_providers():
             log(f"expand: preparing {kind} / {p}")
-            commands[(kind, p)] = record_command(kind, p, scale)
+            commands[(kind, p)] = record_provider(kind, p, scale)
 
     results = {}
-    for kind in KINDS:
-        n = stack_runs if kind == "stack" else runs
-        for i in range(n):
-            for p in PROVIDERS:
-                log(f"expand: {kind} run {i + 1}/{n} {p}")
-                d, args = commands[(kind, p)]
-                passes = expand_once(d, expansion_command(args, out_dir))
-                results.setdefault((kind, p), []).append(passes)
+    if derive_only:
+        rep.add("### Crates that derive only ours")
+        rep.add()
+        rep.add("Every item derives zarn-derive's derives and nothing else; what the stack needs "
+                "of std (Clone, Copy, PartialEq, PartialOrd, Neg) is written as plain impls, "
+                "which cost nothing at expansion. These are what a user pays for our derives.")
+        rep.add()
+        expansion_table(rep, derive_only, commands, out_dir, lambda k: full_rounds, results,
+                        goals=True)
+    if realistic:
+        rep.add("### Realistic crates: std derives beside ours")
+        rep.add()
+        rep.add("The same items with std derives on each (Clone and Copy; the stack also Debug, "
+                "PartialEq and PartialOrd), as crates write them: those derives cost the same "
+                "under every provider and pull the ratios towards 1.")
+        rep.add()
+        expansion_table(rep, realistic, commands, out_dir,
+                        lambda k: (Options.rounds or (2 if quick else 5)) if k.startswith("stack")
+                        else full_rounds, results, goals=False)
 
-    rows = []
-    for kind in KINDS:
-        med = {p: median([r["macro_expand_crate"][0] for r in results[(kind, p)]])
-               for p in PROVIDERS}
-        spread = {p: (min(r["macro_expand_crate"][0] for r in results[(kind, p)]),
-                      max(r["macro_expand_crate"][0] for r in results[(kind, p)]))
-                  for p in PROVIDERS}
-        net = {p: med[p] - med["noop"] for p in PROVIDERS}
-        low = {p: spread[p][0] for p in PROVIDERS}
-        rows.append([KIND_NAMES[kind]] +
-                    [f"{med[p]:.3f} s ({spread[p][0]:.3f}-{spread[p][1]:.3f})" for p in PROVIDERS] +
-                    [fmt_ratio(med["ours"] / med["syn"]), fmt_ratio(med["ours"] / med["text"]),
-                     fmt_ratio(net["ours"] / net["syn"]), fmt_ratio(net["ours"] / net["text"])])
-        rep.goal(f"expansion, {kind}: zarn-derive <= 0.6 x syn peer",
-                 f"median {med['ours']:.3f} s vs {med['syn']:.3f} s = {med['ours'] / med['syn']:.2f}x"
-                 f"; min {low['ours'] / low['syn']:.2f}x; net of no-op "
-                 f"{net['ours'] / net['syn']:.2f}x", med["ours"] <= 0.6 * med["syn"])
-        rep.goal(f"expansion, {kind}: zarn-derive <= 1.5 x text floor",
-                 f"median {med['ours']:.3f} s vs {med['text']:.3f} s = "
-                 f"{med['ours'] / med['text']:.2f}x; min {low['ours'] / low['text']:.2f}x; net "
-                 f"{net['ours'] / net['text']:.2f}x", med["ours"] <= 1.5 * med["text"])
-        rep.goal(f"(for reference) expansion, {kind}: text floor / syn peer",
-                 f"{med['text'] / med['syn']:.2f}x", med["text"] <= 0.6 * med["syn"])
-    rep.add("`macro_expand_crate`, median (min-max):")
-    rep.add()
-    rep.add(table(["crate", "zarn-derive", "syn peer", "text floor", "no-op floor",
-                   "ours / syn (goal <= 0.6)", "ours / text (goal <= 1.5)", "net ours / syn",
-                   "net ours / text"], rows))
-    rep.add()
+    KINDS = derive_only
+    if not KINDS:
+        return
     rows = []
     for kind in KINDS:
         rows.append([KIND_NAMES[kind]] +
@@ -1024,6 +1266,10 @@ def section_expand(rep, quick):
     rep.add()
     rep.add(table(["crate"] + [PROVIDER_NAMES[p] for p in PROVIDERS], rows))
     rep.add()
+
+    section_phases(rep, KINDS, commands, out_dir, scale)
+    if not Options.extras:
+        return
 
     log("expand: full compiles for peak memory")
     rows = []
@@ -1052,7 +1298,7 @@ def section_expand(rep, quick):
                    "compile, ours", "compile, text floor"], rows))
     rep.add()
 
-    section_core_levels(rep, quick, scale, commands, out_dir)
+    section_core_levels(rep, quick, scale, commands, out_dir, KINDS)
 
     if quick:
         rep.add("(opt-level experiment and expansion profiles skipped in quick mode)")
@@ -1062,7 +1308,7 @@ def section_expand(rep, quick):
     log("expand: derive crates built optimised")
     opt_toml = "\n[profile.dev.build-override]\nopt-level = 3\n"
     orows = []
-    for kind in ("ops", "enums"):
+    for kind in [k for k in ("ops", "enums") if k in KINDS]:
         cmds = {}
         for p in ("ours", "syn", "text"):
             d, args = commands[(kind, p)]
@@ -1257,7 +1503,26 @@ def main():
                     help="smaller crates, fewer runs, no variants or profiles")
     ap.add_argument("--only", action="append", choices=["build", "dep", "expand", "micro"],
                     help="run only this section (may be repeated)")
+    ap.add_argument("--cases", help="expansion cases to run, comma-separated (default: all of "
+                    + ", ".join(DERIVE_ONLY + REALISTIC) + ")")
+    ap.add_argument("--rounds", type=int, help="interleaved rounds of the expansion tables")
+    ap.add_argument("--baseline", metavar="REV",
+                    help="also build and run zarn-derive at this git revision, in the same "
+                         "moment (dependency build and expansion), and check that it emits the "
+                         "same tokens and spans")
+    ap.add_argument("--no-extras", action="store_true",
+                    help="expansion: only the tables and the phase profile (no peak memory, "
+                         "compiler levels, optimised derive crates or perf profiles)")
     args = ap.parse_args()
+    if args.cases:
+        Options.cases = args.cases.split(",")
+        unknown = set(Options.cases) - set(DERIVE_ONLY + REALISTIC)
+        if unknown:
+            ap.error("unknown cases: " + ", ".join(sorted(unknown)))
+    Options.rounds = args.rounds
+    Options.extras = not args.no_extras
+    if args.baseline:
+        Options.baseline = export_baseline(args.baseline)
     sections = args.only or ["build", "expand", "micro"]
     os.makedirs(WORK, exist_ok=True)
     start = time.perf_counter()
@@ -1266,8 +1531,7 @@ def main():
     rep.add()
     for line in machine_lines():
         rep.add(line)
-    rep.add(f"- command: `bench/run.sh{' --quick' if args.quick else ''}"
-            + "".join(f" --only {s}" for s in (args.only or [])) + "`")
+    rep.add("- command: `" + " ".join(["bench/run.sh"] + sys.argv[1:]) + "`")
     rep.add()
     body = Report()
     loads = []

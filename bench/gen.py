@@ -8,17 +8,23 @@ compiled against zarn-derive, the syn-based peer and the floors:
     gen.py OUT_DIR PROVIDER KIND [--scale F]
 
 PROVIDER: ours | syn | text | noop
-KIND:
+KIND (the first three derive only ours, so the expansion timed is ours
+alone; the std traits a trait needs are written as plain impls, which cost
+nothing at expansion):
   ops     1,500 newtypes deriving ZarnOps
   stack   1,500 newtypes deriving the whole numeric stack (FromPrimitive,
-          ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float) and
-          a written Neg impl
+          ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float),
+          with Clone, Copy, PartialEq, PartialOrd and Neg written by hand
   enums   300 enums of 64 variants deriving FromPrimitive and ToPrimitive
+  ops-realistic, stack-realistic, enums-realistic
+          the same items as a crate would write them, with std derives
+          beside ours (Clone, Copy; Debug, PartialEq, PartialOrd), which
+          cost the same under every provider
   sample  a few items of every shape and derive, for checking that all
           providers emit the same code
 --scale multiplies the item counts (quick runs use a fraction).
 --path points the dependency at another copy of the provider's package
-(an experiment's variant of it).
+(an experiment's variant of it); --feature enables one of its features.
 """
 
 import argparse
@@ -37,10 +43,11 @@ PROVIDERS = {
 STACK = "FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float"
 
 
-def cargo_toml(name, provider, path=None):
+def cargo_toml(name, provider, path=None, features=()):
     package, default_path = PROVIDERS[provider]
     path = path or default_path
     traits = os.path.join(ROOT, "tests", "zarn_traits")
+    features = "".join(f', features = ["{f}"]' for f in features)
     return f"""[package]
 name = "{name}"
 version = "0.0.0"
@@ -54,7 +61,7 @@ path = "src/lib.rs"
 
 [dependencies]
 zarn_traits = {{ path = "{traits}" }}
-zarn_derive = {{ package = "{package}", path = "{path}" }}
+zarn_derive = {{ package = "{package}", path = "{path}"{features} }}
 """
 
 
@@ -63,23 +70,45 @@ use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Unsigned, Zarn
 """
 
 
-def ops(n):
+def ops(n, realistic=False):
+    std = "Clone, Copy, " if realistic else ""
     out = [HEADER]
     for i in range(n):
         inner = ("f64", "i32", "u64")[i % 3]
-        out.append(f"#[derive(Clone, Copy, ZarnOps)]\npub struct Ops{i}(pub {inner});\n")
+        out.append(f"#[derive({std}ZarnOps)]\npub struct Ops{i}(pub {inner});\n")
     return "".join(out)
 
 
-def stack(n):
+def stack(n, realistic=False):
     out = [HEADER]
     for i in range(n):
         inner = ("f64", "f32")[i % 2]
+        if realistic:
+            derives = f"Debug, Clone, Copy, PartialEq, PartialOrd,\n         {STACK}"
+        else:
+            derives = STACK
         out.append(
             f"/// Newtype {i} with the whole numeric stack.\n"
-            f"#[derive(Debug, Clone, Copy, PartialEq, PartialOrd,\n"
-            f"         {STACK})]\n"
+            f"#[derive({derives})]\n"
             f"pub struct Num{i}(pub {inner});\n"
+        )
+        if not realistic:
+            # What Float needs of std, written out rather than derived.
+            out.append(
+                f"impl Clone for Num{i} {{\n"
+                f"    fn clone(&self) -> Num{i} {{ *self }}\n"
+                f"}}\n"
+                f"impl Copy for Num{i} {{}}\n"
+                f"impl PartialEq for Num{i} {{\n"
+                f"    fn eq(&self, other: &Num{i}) -> bool {{ self.0 == other.0 }}\n"
+                f"}}\n"
+                f"impl PartialOrd for Num{i} {{\n"
+                f"    fn partial_cmp(&self, other: &Num{i}) -> Option<core::cmp::Ordering> {{\n"
+                f"        self.0.partial_cmp(&other.0)\n"
+                f"    }}\n"
+                f"}}\n"
+            )
+        out.append(
             f"impl core::ops::Neg for Num{i} {{\n"
             f"    type Output = Num{i};\n"
             f"    fn neg(self) -> Num{i} {{ Num{i}(-self.0) }}\n"
@@ -88,10 +117,11 @@ def stack(n):
     return "".join(out)
 
 
-def enums(n, variants=64):
+def enums(n, variants=64, realistic=False):
+    std = "Clone, Copy, " if realistic else ""
     out = [HEADER]
     for i in range(n):
-        out.append(f"#[derive(Clone, Copy, FromPrimitive, ToPrimitive)]\npub enum Enum{i} {{\n")
+        out.append(f"#[derive({std}FromPrimitive, ToPrimitive)]\npub enum Enum{i} {{\n")
         for v in range(variants):
             # Some explicit discriminants among the implicit ones.
             disc = f" = {v * 3}" if v % 16 == 0 else ""
@@ -134,6 +164,9 @@ KINDS = {
     "ops": lambda scale: ops(max(1, int(1500 * scale))),
     "stack": lambda scale: stack(max(1, int(1500 * scale))),
     "enums": lambda scale: enums(max(1, int(300 * scale))),
+    "ops-realistic": lambda scale: ops(max(1, int(1500 * scale)), realistic=True),
+    "stack-realistic": lambda scale: stack(max(1, int(1500 * scale)), realistic=True),
+    "enums-realistic": lambda scale: enums(max(1, int(300 * scale)), realistic=True),
     "sample": lambda scale: sample(),
 }
 
@@ -145,11 +178,13 @@ def main():
     ap.add_argument("kind", choices=sorted(KINDS))
     ap.add_argument("--scale", type=float, default=1.0)
     ap.add_argument("--path", help="the provider package's directory")
+    ap.add_argument("--feature", action="append", default=[],
+                    help="a feature of the provider package to enable (repeatable)")
     args = ap.parse_args()
     os.makedirs(os.path.join(args.out, "src"), exist_ok=True)
     name = f"bench-{args.kind}-{args.provider}"
     with open(os.path.join(args.out, "Cargo.toml"), "w") as f:
-        f.write(cargo_toml(name, args.provider, args.path))
+        f.write(cargo_toml(name, args.provider, args.path, args.feature))
     source = KINDS[args.kind](args.scale)
     path = os.path.join(args.out, "src", "lib.rs")
     # Rewrite only on change, so cargo's fingerprints stay valid.

@@ -285,6 +285,14 @@ public:
         ++size_;
     }
     // A value-initialised element at the end.
+    // Room for one more element of a trivially copyable type, left
+    // uninitialised for the caller to write: push_back without the copy,
+    // always inlined, for the token streams' per-record path.
+    ZD_INLINE T &append_slot() {
+        static_assert(trivial, "elements that copy as bytes");
+        if (size_ == capacity_) grow();
+        return data_[size_++];
+    }
     T &emplace_back() {
         if (size_ == capacity_) grow();
         new (data_ + size_) T();

@@ -9,6 +9,7 @@
 //! core's check refused, and catches any panic of the compiler's
 //! constructor where panics unwind.
 
+use std::fmt::Write as _;
 use std::os::raw::{c_char, c_int, c_void};
 use std::panic::{self, AssertUnwindSafe};
 use std::str::FromStr;
@@ -48,12 +49,17 @@ impl Flat {
                 }
             };
             match &tree {
+                // Identifiers and literals are written straight into the
+                // text, without a string of their own each.
                 TokenTree::Ident(ident) => {
-                    let text = ident.to_string();
+                    let start = flat.text.len();
+                    let _ = write!(flat.text, "{}", ident);
                     let span = ident.span();
-                    match text.strip_prefix("r#") {
-                        Some(raw) => flat.push(ZD_RAW_IDENT, 0, false, raw, span, Some(tree)),
-                        None => flat.push(ZD_IDENT, 0, false, &text, span, Some(tree)),
+                    if flat.text[start..].starts_with("r#") {
+                        // The prefix stays in the text, outside the record.
+                        flat.push_written(ZD_RAW_IDENT, start + 2, span, tree);
+                    } else {
+                        flat.push_written(ZD_IDENT, start, span, tree);
                     }
                 }
                 TokenTree::Punct(punct) => {
@@ -63,8 +69,10 @@ impl Flat {
                     flat.push(ZD_PUNCT, aux, joint, "", punct.span(), Some(tree));
                 }
                 TokenTree::Literal(literal) => {
-                    let text = literal.to_string();
-                    flat.push(ZD_LITERAL, 0, false, &text, literal.span(), Some(tree));
+                    let start = flat.text.len();
+                    let _ = write!(flat.text, "{}", literal);
+                    let span = literal.span();
+                    flat.push_written(ZD_LITERAL, start, span, tree);
                 }
                 TokenTree::Group(group) => {
                     let delim = match group.delimiter() {
@@ -103,6 +111,21 @@ impl Flat {
         self.text.push_str(text);
         self.spans.push(span);
         self.trees.push(tree);
+    }
+
+    /// A record of `kind` whose text is what has been written to the text
+    /// since `start`.
+    fn push_written(&mut self, kind: u8, start: usize, span: Span, tree: TokenTree) {
+        self.records.push(InToken {
+            kind,
+            aux: 0,
+            joint: 0,
+            reserved: 0,
+            text_off: start as u32,
+            text_len: (self.text.len() - start) as u32,
+        });
+        self.spans.push(span);
+        self.trees.push(Some(tree));
     }
 
     fn span(&self, id: u32) -> Span {
@@ -173,7 +196,9 @@ fn panic_message(payload: &(dyn std::any::Any + Send)) -> String {
 /// Runs one derive on `input`. A failure reports exactly the core's message
 /// as the derive's error (see `fail`).
 pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
+    let timer = profile::Timer::start();
     let flat = Flat::new(input);
+    let timer = timer.lap();
     let mut ctx = Context {
         flat: &flat,
         idents: Vec::new(),
@@ -202,6 +227,7 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
             &mut out,
         )
     };
+    let timer = timer.lap();
     // SAFETY: on return `out` describes buffers owned by the core until
     // zd_output_free; they are copied out before that.
     let text = unsafe { bytes(out.text as *const u8, out.text_len) };
@@ -214,6 +240,7 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
     };
     // SAFETY: `out` came from zd_expand and is freed exactly once.
     unsafe { zd_output_free(&mut out) };
+    timer.finish();
     match result {
         Ok(stream) => stream,
         Err(message) => fail(&message),
@@ -268,28 +295,27 @@ unsafe fn bytes<'a, T>(ptr: *const T, len: usize) -> &'a [T] {
 }
 
 /// Rebuilds the core's output records as token trees.
+///
+/// This runs once per output token and, like the rest of the crate, is
+/// usually compiled unoptimised, so it keeps to the plainest code: the trees
+/// of all open groups wait in one vector (each group's children at its end),
+/// a group's stream is made from them in one call to the compiler, and a
+/// record's text is sliced only for the kinds that have one.
 fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream, String> {
-    struct Open {
-        delim: Delimiter,
-        span: Span,
-        trees: Vec<TokenTree>,
-    }
     let call_site = Span::call_site();
-    let mut stack: Vec<Open> = Vec::new();
-    let mut top: Vec<TokenTree> = Vec::new();
+    // The open groups: delimiter, span, where their children start in
+    // `trees`.
+    let mut open: Vec<(Delimiter, Span, usize)> = Vec::new();
+    let mut trees: Vec<TokenTree> = Vec::with_capacity(records.len());
     // The one literal of the templates, `0`, is tokenized once.
     let mut zero: Option<Literal> = None;
     for r in records {
-        let piece = text
-            .get(r.text_off as usize..(r.text_off as usize + r.text_len as usize))
-            .unwrap_or("");
         let span = if r.span == ZD_CALL_SITE {
             call_site
         } else {
             ctx.flat.span(r.span)
         };
         let tree: TokenTree = match r.kind {
-            ZD_OUT_IDENT => Ident::new(piece, span).into(),
             ZD_OUT_PUNCT => {
                 let spacing = if r.joint != 0 {
                     Spacing::Joint
@@ -298,23 +324,9 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
                 };
                 let mut p = Punct::new(r.aux as char, spacing);
                 p.set_span(span);
-                p.into()
+                TokenTree::Punct(p)
             }
-            ZD_OUT_LITERAL => {
-                let mut lit = if piece == "0" && r.span == ZD_CALL_SITE {
-                    zero.get_or_insert_with(|| Literal::from_str("0").expect("`0` is a literal"))
-                        .clone()
-                } else {
-                    Literal::from_str(piece).map_err(|_| "invalid token stream".to_owned())?
-                };
-                lit.set_span(span);
-                lit.into()
-            }
-            ZD_OUT_STRING => {
-                let mut lit = Literal::string(piece);
-                lit.set_span(span);
-                lit.into()
-            }
+            ZD_OUT_IDENT => TokenTree::Ident(Ident::new(piece(text, r)?, span)),
             ZD_OUT_OPEN => {
                 let delim = match r.aux {
                     ZD_PAREN => Delimiter::Parenthesis,
@@ -323,18 +335,14 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
                     ZD_NONE => Delimiter::None,
                     _ => return Err("invalid token stream".to_owned()),
                 };
-                stack.push(Open {
-                    delim,
-                    span,
-                    trees: Vec::new(),
-                });
+                open.push((delim, span, trees.len()));
                 continue;
             }
             ZD_OUT_CLOSE => {
-                let open = stack.pop().ok_or("invalid token stream")?;
-                let mut group = Group::new(open.delim, open.trees.into_iter().collect());
-                group.set_span(open.span);
-                group.into()
+                let (delim, span, start) = open.pop().ok_or("invalid token stream")?;
+                let mut group = Group::new(delim, trees.drain(start..).collect());
+                group.set_span(span);
+                TokenTree::Group(group)
             }
             ZD_OUT_COPY => ctx
                 .flat
@@ -342,21 +350,125 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
                 .get(r.span as usize)
                 .and_then(Clone::clone)
                 .ok_or("invalid token stream")?,
-            ZD_OUT_HOST => ctx
-                .idents
-                .get(r.span as usize)
-                .cloned()
-                .ok_or("invalid token stream")?
-                .into(),
+            ZD_OUT_HOST => TokenTree::Ident(
+                ctx.idents
+                    .get(r.span as usize)
+                    .cloned()
+                    .ok_or("invalid token stream")?,
+            ),
+            ZD_OUT_LITERAL => {
+                let piece = piece(text, r)?;
+                let mut lit = if piece == "0" && r.span == ZD_CALL_SITE {
+                    zero.get_or_insert_with(|| Literal::from_str("0").expect("`0` is a literal"))
+                        .clone()
+                } else {
+                    Literal::from_str(piece).map_err(|_| "invalid token stream".to_owned())?
+                };
+                lit.set_span(span);
+                TokenTree::Literal(lit)
+            }
+            ZD_OUT_STRING => {
+                let mut lit = Literal::string(piece(text, r)?);
+                lit.set_span(span);
+                TokenTree::Literal(lit)
+            }
             _ => return Err("invalid token stream".to_owned()),
         };
-        match stack.last_mut() {
-            Some(open) => open.trees.push(tree),
-            None => top.push(tree),
-        }
+        trees.push(tree);
     }
-    if !stack.is_empty() {
+    if !open.is_empty() {
         return Err("invalid token stream".to_owned());
     }
-    Ok(top.into_iter().collect())
+    Ok(trees.into_iter().collect())
+}
+
+/// The text of an output record.
+fn piece<'a>(text: &'a str, r: &OutToken) -> Result<&'a str, String> {
+    text.get(r.text_off as usize..)
+        .and_then(|rest| rest.get(..r.text_len as usize))
+        .ok_or_else(|| "invalid token stream".to_owned())
+}
+
+/// Without the `phase-timer` feature the timer is nothing: every clean build
+/// of a user compiles this crate, and the timer would cost that build time.
+#[cfg(not(feature = "phase-timer"))]
+mod profile {
+    pub struct Timer;
+
+    impl Timer {
+        pub fn start() -> Timer {
+            Timer
+        }
+        pub fn lap(self) -> Timer {
+            self
+        }
+        pub fn finish(self) {}
+    }
+}
+
+/// Where one expansion's time goes, for the benchmarks (built with the
+/// `phase-timer` feature): when the environment
+/// variable `ZARN_DERIVE_PROFILE` is set (and not empty), every expansion
+/// prints a line `zarn-derive phases: F C R` to standard error, the
+/// nanoseconds spent flattening the input, in the core (its identifier
+/// requests included) and rebuilding the output. The variable is read once
+/// per process; without it a timer is nothing and costs one atomic load per
+/// expansion. Kept to what compiles quickly: the crate is compiled in every
+/// clean build of its users.
+#[cfg(feature = "phase-timer")]
+mod profile {
+    use std::sync::atomic::{AtomicU8, Ordering};
+    use std::time::Instant;
+
+    const UNKNOWN: u8 = 0;
+    const OFF: u8 = 1;
+    const ON: u8 = 2;
+    static STATE: AtomicU8 = AtomicU8::new(UNKNOWN);
+
+    pub struct Timer {
+        last: Option<Instant>,
+        phases: [u128; 3],
+        next: usize,
+    }
+
+    impl Timer {
+        pub fn start() -> Timer {
+            let mut state = STATE.load(Ordering::Relaxed);
+            if state == UNKNOWN {
+                let on = std::env::var_os("ZARN_DERIVE_PROFILE").map_or(false, |v| !v.is_empty());
+                state = if on { ON } else { OFF };
+                STATE.store(state, Ordering::Relaxed);
+            }
+            Timer {
+                last: if state == ON {
+                    Some(Instant::now())
+                } else {
+                    None
+                },
+                phases: [0; 3],
+                next: 0,
+            }
+        }
+
+        /// Ends the current phase and starts the next.
+        pub fn lap(mut self) -> Timer {
+            if let Some(last) = self.last {
+                let now = Instant::now();
+                self.phases[self.next] = (now - last).as_nanos();
+                self.last = Some(now);
+                self.next += 1;
+            }
+            self
+        }
+
+        pub fn finish(self) {
+            let t = self.lap();
+            if t.last.is_some() {
+                eprintln!(
+                    "zarn-derive phases: {} {} {}",
+                    t.phases[0], t.phases[1], t.phases[2]
+                );
+            }
+        }
+    }
 }

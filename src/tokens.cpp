@@ -48,16 +48,20 @@ TokenStream &TokenStream::operator=(const TokenStream &other) = default;
 TokenStream &TokenStream::operator=(TokenStream &&other) noexcept = default;
 TokenStream::~TokenStream() = default;
 
-void TokenStream::push(uint8_t kind, uint8_t aux, bool joint, Span span, TextView text) {
-    zd_out_token t{};
+// Every output record passes through here, and the core may be compiled
+// unoptimised: always inlined into the builders and the template engine, the
+// record written in place, the text appended only when there is one.
+ZD_INLINE void TokenStream::push(uint8_t kind, uint8_t aux, bool joint, Span span, TextView text) {
+    const uint32_t off = static_cast<uint32_t>(text_.size());
+    if (!text.empty()) text_.append(text);
+    zd_out_token &t = records_.append_slot();
     t.kind = kind;
     t.aux = aux;
     t.joint = joint ? 1 : 0;
+    t.reserved = 0;
     t.span = span;
-    t.text_off = static_cast<uint32_t>(text_.size());
+    t.text_off = off;
     t.text_len = static_cast<uint32_t>(text.size());
-    text_.append(text);
-    records_.push_back(t);
 }
 
 void TokenStream::ident(TextView text, Span span) { push(ZD_OUT_IDENT, 0, false, span, text); }
@@ -81,7 +85,9 @@ void TokenStream::append(const TokenStream &other) {
     text_.append(other.text_);
     const size_t first = records_.size();
     records_.append(other.records_.data(), other.records_.size());
-    for (size_t i = first; i < records_.size(); ++i) records_[i].text_off += shift;
+    if (shift == 0) return;
+    for (zd_out_token *t = records_.begin() + first, *end = records_.end(); t != end; ++t)
+        t->text_off += shift;
 }
 
 void TokenStream::append(TokenStream &&other) {
@@ -149,24 +155,26 @@ void emit(TokenStream &out, Template tpl, const Hole *holes, size_t count) {
         while (pos < end && *pos != ' ') ++pos;
         const TextView word(start, static_cast<size_t>(pos - start));
         const char c = word[0];
+        // The records are pushed here directly rather than through the
+        // public builders, which would be one more call per word unoptimised.
         if (c == '$') {
             const TextView name = word.substr(1);
             for (const Hole *h = holes; h != holes + count; ++h)
                 if (h->name == name && h->stream) out.append(*h->stream);
         } else if (word.size() == 1 && (c == '(' || c == '[' || c == '{')) {
-            out.open(delim_of(c));
+            out.push(ZD_OUT_OPEN, static_cast<uint8_t>(delim_of(c)), false, call_site, {});
         } else if (word.size() == 1 && (c == ')' || c == ']' || c == '}')) {
-            out.close();
+            out.push(ZD_OUT_CLOSE, 0, false, call_site, {});
         } else if (c >= '0' && c <= '9') {
-            out.literal(word);
+            out.push(ZD_OUT_LITERAL, 0, false, call_site, word);
         } else if (word.size() == 2 && is_joint_pair(c, word[1])) {
-            out.punct(c, true);
-            out.punct(word[1], false);
+            out.push(ZD_OUT_PUNCT, static_cast<uint8_t>(c), true, call_site, {});
+            out.push(ZD_OUT_PUNCT, static_cast<uint8_t>(word[1]), false, call_site, {});
         } else if (word.size() == 1 &&
                    !(c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
-            out.punct(c, false);
+            out.push(ZD_OUT_PUNCT, static_cast<uint8_t>(c), false, call_site, {});
         } else {
-            out.ident(word);
+            out.push(ZD_OUT_IDENT, 0, false, call_site, word);
         }
     }
 }

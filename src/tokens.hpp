@@ -76,6 +76,9 @@ struct Range {
     bool empty() const { return begin == end; }
 };
 
+struct Hole;
+struct Template;
+
 // Output under construction: flat records with open and close marks.
 class TokenStream {
 public:
@@ -119,6 +122,7 @@ public:
     }
 
 private:
+    friend void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes);
     void push(uint8_t kind, uint8_t aux, bool joint, Span span, TextView text);
     Array<zd_out_token> records_;
     Text text_;
