@@ -122,7 +122,7 @@ public:
     }
 
 private:
-    friend void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes);
+    friend void emit(TokenStream &out, Template tpl, const Hole *holes, size_t count);
     void push(uint8_t kind, uint8_t aux, bool joint, Span span, TextView text);
     Array<zd_out_token> records_;
     Text text_;
