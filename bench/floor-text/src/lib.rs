@@ -313,19 +313,38 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
              fn from_i64 ( $param : i64 ) -> :: core :: option :: Option < Self > { ",
             &[("traits", t), ("name", name), ("param", param)],
         );
-        for v in variants {
+        // The crate's form for an enum without a repr: the discriminants in
+        // one constant array, the first equal one's index matched to its
+        // variant.
+        if variants.is_empty() {
+            out.push_str("{ :: core :: option :: Option :: None } ");
+        } else {
+            let count = variants.len().to_string();
+            fill(out, "const D : [ i64 ; $count ] = [ ", &[("count", &count)]);
+            for v in variants {
+                fill(out, "$name :: $variant as i64 , ", &[("name", name), ("variant", v)]);
+            }
             fill(
                 out,
-                "if n == $name :: $variant as i64 { \
-                 :: core :: option :: Option :: Some ( $name :: $variant ) } else ",
-                &[("name", name), ("variant", v)],
+                "] ; let mut i = 0 ; while i < $count { if D [ i ] == n { break ; } i += 1 ; } \
+                 match i { ",
+                &[("count", &count)],
             );
+            for (index, v) in variants.iter().enumerate() {
+                let index = index.to_string();
+                fill(
+                    out,
+                    "$index => :: core :: option :: Option :: Some ( $name :: $variant ) , ",
+                    &[("index", &index), ("name", name), ("variant", v)],
+                );
+            }
+            out.push_str("_ => :: core :: option :: Option :: None , } ");
         }
         fill(
             out,
-            "{ :: core :: option :: Option :: None } } \
-             # [ inline ] fn from_u64 ( n : u64 ) -> :: core :: option :: Option < Self > { \
-             < Self as $traits :: FromPrimitive > :: from_i64 ( n as i64 ) } }",
+            "} # [ inline ] fn from_u64 ( n : u64 ) -> :: core :: option :: Option < Self > { \
+             < i64 as $traits :: FromPrimitive > :: from_u64 ( n ) \
+             . and_then ( < Self as $traits :: FromPrimitive > :: from_i64 ) } }",
             &[("traits", t)],
         );
     })
@@ -378,7 +397,8 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
         fill(
             out,
             " } # [ inline ] fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { \
-             < Self as $traits :: ToPrimitive > :: to_i64 ( self ) . map ( | x | x as u64 ) } }",
+             < Self as $traits :: ToPrimitive > :: to_i64 ( self ) \
+             . and_then ( | x | < i64 as $traits :: ToPrimitive > :: to_u64 ( & x ) ) } }",
             &[("traits", t)],
         );
     })

@@ -148,23 +148,40 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
         } else {
             quote!(n)
         };
+        // The crate's form for an enum without a repr: the discriminants in
+        // one constant array, the first equal one's index matched to its
+        // variant.
+        let search = if variants.is_empty() {
+            quote! { { ::core::option::Option::None } }
+        } else {
+            let count = proc_macro2::Literal::usize_unsuffixed(variants.len());
+            let indices = (0..variants.len()).map(proc_macro2::Literal::usize_unsuffixed);
+            quote! {
+                const D: [i64; #count] = [ #( #name::#variants as i64, )* ];
+                let mut i = 0;
+                while i < #count {
+                    if D[i] == n {
+                        break;
+                    }
+                    i += 1;
+                }
+                match i {
+                    #( #indices => ::core::option::Option::Some(#name::#variants), )*
+                    _ => ::core::option::Option::None,
+                }
+            }
+        };
         quote! {
             impl #t::FromPrimitive for #name {
                 #[allow(trivial_numeric_casts)]
                 #[inline]
                 fn from_i64(#param: i64) -> ::core::option::Option<Self> {
-                    #(
-                        if n == #name::#variants as i64 {
-                            ::core::option::Option::Some(#name::#variants)
-                        } else
-                    )*
-                    {
-                        ::core::option::Option::None
-                    }
+                    #search
                 }
                 #[inline]
                 fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                    <Self as #t::FromPrimitive>::from_i64(n as i64)
+                    <i64 as #t::FromPrimitive>::from_u64(n)
+                        .and_then(<Self as #t::FromPrimitive>::from_i64)
                 }
             }
         }
@@ -214,7 +231,8 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
                 }
                 #[inline]
                 fn to_u64(&self) -> ::core::option::Option<u64> {
-                    <Self as #t::ToPrimitive>::to_i64(self).map(|x| x as u64)
+                    <Self as #t::ToPrimitive>::to_i64(self)
+                        .and_then(|x| <i64 as #t::ToPrimitive>::to_u64(&x))
                 }
             }
         }
