@@ -29,32 +29,43 @@ TokenStream enum_path(const Item &item, const ImplGenerics &generics) {
     return path;
 }
 
-// One piece of code per variant from `clause_tpl`, with the holes $name
-// (the enum's path), $variant, $primary (the comparison type P) and $index
-// (the variant's position, an unsuffixed literal). The
-// list is complete before any output is built, so a variant with fields
-// leaves nothing behind.
-Result<Array<TokenStream>> unit_variant_clauses(const Context &cx, const Item &item,
-                                                const char *trait, const TokenStream &name,
-                                                const TokenStream &primary, Template clause_tpl) {
-    Array<TokenStream> clauses;
-    clauses.reserve(item.variants.size());
-    size_t index = 0;
+// The failure for the first variant, in declaration order, that has
+// fields; checked before any output is built, so that such a variant leaves
+// nothing behind.
+Result<void> check_unit_variants(const Context &cx, const Item &item, const char *trait) {
     for (const Variant &v : item.variants) {
-        if (v.fields.kind != FieldsKind::Unit) {
-            return Failure{Text("`") + trait +
-                           "` can be applied only to unitary enums and newtypes, " +
-                           cx.input.display_ident(item.name) +
-                           "::" + cx.input.display_ident(v.name) + " is either struct or tuple"};
-        }
-        const TokenStream variant = copy_of(v.name);
-        TokenStream position;
-        position.literal(decimal(index++));
-        clauses.emplace_back();
-        emit(clauses.back(), clause_tpl,
-             {{"name", &name}, {"variant", &variant}, {"primary", &primary}, {"index", &position}});
+        if (v.fields.kind == FieldsKind::Unit) continue;
+        return Failure{Text("`") + trait + "` can be applied only to unitary enums and newtypes, " +
+                       cx.input.display_ident(item.name) + "::" + cx.input.display_ident(v.name) +
+                       " is either struct or tuple"};
     }
-    return clauses;
+    return {};
+}
+
+// Appends `tpl` to `out` once per variant, in declaration order, with the
+// holes $name (the enum's path), $variant, $primary (the comparison type P)
+// and $index (the variant's position, an unsuffixed literal). The holes'
+// streams are reused from variant to variant, so a large enum costs no
+// allocation per variant beyond the growth of `out`.
+void emit_per_variant(TokenStream &out, const Item &item, const TokenStream &name,
+                      const TokenStream &primary, Template tpl) {
+    TokenStream variant, index;
+    char digits[24];
+    size_t position = 0;
+    for (const Variant &v : item.variants) {
+        variant.clear();
+        variant.copy(v.name);
+        // The position in decimal, written backwards into `digits`.
+        size_t value = position++, start = sizeof digits;
+        do {
+            digits[--start] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        index.clear();
+        index.literal(TextView(digits + start, sizeof digits - start));
+        emit(out, tpl,
+             {{"name", &name}, {"variant", &variant}, {"primary", &primary}, {"index", &index}});
+    }
 }
 
 Failure neither_failure(const Context &cx, const Item &item, const char *trait) {
@@ -174,41 +185,34 @@ Array<const char *> enum_form_types(const Discriminants &d) {
 // compares in an `else if` chain instead.
 Result<TokenStream> from_primitive_body(const Context &cx, const Item &item,
                                         const ImplGenerics &generics, const TokenStream &primary) {
+    const Result<void> unit = check_unit_variants(cx, item, "FromPrimitive");
+    if (!unit.ok()) return unit.failure();
     const TokenStream path = enum_path(item, generics);
     TokenStream body;
     if (generics.generic) {
-        const Result<Array<TokenStream>> clause_list = unit_variant_clauses(
-            cx, item, "FromPrimitive", path, primary,
-            ZD_TEMPLATE("if n == $name :: $variant as $primary { "
-                        ":: core :: option :: Option :: Some ( $name :: $variant ) }"));
-        if (!clause_list.ok()) return clause_list.failure();
-        for (const TokenStream &c : *clause_list) {
-            body.append(c);
-            body.ident("else");
-        }
+        emit_per_variant(body, item, path, primary,
+                         ZD_TEMPLATE("if n == $name :: $variant as $primary { "
+                                     ":: core :: option :: Option :: Some ( $name :: $variant ) } "
+                                     "else"));
         emit(body, ZD_TEMPLATE("{ :: core :: option :: Option :: None }"));
         return body;
     }
-    const Result<Array<TokenStream>> discriminants = unit_variant_clauses(
-        cx, item, "FromPrimitive", path, primary, ZD_TEMPLATE("$name :: $variant as $primary ,"));
-    if (!discriminants.ok()) return discriminants.failure();
-    if (discriminants->empty()) {
+    if (item.variants.empty()) {
         emit(body, ZD_TEMPLATE("{ :: core :: option :: Option :: None }"));
         return body;
     }
-    const Result<Array<TokenStream>> arms = unit_variant_clauses(
-        cx, item, "FromPrimitive", path, primary,
+    TokenStream elements, arms, count;
+    emit_per_variant(elements, item, path, primary, ZD_TEMPLATE("$name :: $variant as $primary ,"));
+    emit_per_variant(
+        arms, item, path, primary,
         ZD_TEMPLATE("$index => :: core :: option :: Option :: Some ( $name :: $variant ) ,"));
-    TokenStream elements, arm_list, count;
-    for (const TokenStream &d : *discriminants) elements.append(d);
-    for (const TokenStream &a : *arms) arm_list.append(a);
-    count.literal(decimal(discriminants->size()));
+    count.literal(decimal(item.variants.size()));
     emit(body,
          ZD_TEMPLATE("const D : [ $primary ; $count ] = [ $elements ] ; "
                      "let mut i = 0 ; "
                      "while i < $count { if D [ i ] == n { break ; } i += 1 ; } "
                      "match i { $arms _ => :: core :: option :: Option :: None , }"),
-         {{"primary", &primary}, {"count", &count}, {"elements", &elements}, {"arms", &arm_list}});
+         {{"primary", &primary}, {"count", &count}, {"elements", &elements}, {"arms", &arms}});
     return body;
 }
 
@@ -264,20 +268,16 @@ Result<TokenStream> to_primitive_enum(const Context &cx, const Item &item,
                                       const TokenStream &traits, const ImplGenerics &generics) {
     const Discriminants d = discriminants_of(cx, item);
     const TokenStream primary = ident_stream(d.primary);
-    const Result<Array<TokenStream>> arm_list =
-        unit_variant_clauses(cx, item, "ToPrimitive", enum_path(item, generics), primary,
-                             ZD_TEMPLATE("$name :: $variant => $name :: $variant as $primary"));
-    if (!arm_list.ok()) return arm_list.failure();
+    const Result<void> unit = check_unit_variants(cx, item, "ToPrimitive");
+    if (!unit.ok()) return unit.failure();
     TokenStream match;
-    if (arm_list->empty()) {
+    if (item.variants.empty()) {
         // Matching on a value that cannot exist needs no arm.
         emit(match, ZD_TEMPLATE("match * self { }"));
     } else {
         TokenStream arms;
-        for (const TokenStream &a : *arm_list) {
-            arms.append(a);
-            arms.punct(',');
-        }
+        emit_per_variant(arms, item, enum_path(item, generics), primary,
+                         ZD_TEMPLATE("$name :: $variant => $name :: $variant as $primary ,"));
         emit(match, ZD_TEMPLATE(":: core :: option :: Option :: Some ( match * self { $arms } )"),
              {{"arms", &arms}});
     }
