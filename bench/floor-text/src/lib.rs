@@ -322,7 +322,11 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
             let count = variants.len().to_string();
             fill(out, "const D : [ i64 ; $count ] = [ ", &[("count", &count)]);
             for v in variants {
-                fill(out, "$name :: $variant as i64 , ", &[("name", name), ("variant", v)]);
+                fill(
+                    out,
+                    "$name :: $variant as i64 , ",
+                    &[("name", name), ("variant", v)],
+                );
             }
             fill(
                 out,
