@@ -203,15 +203,14 @@ Result<TokenStream> from_primitive_body(const Context &cx, const Item &item,
     }
     TokenStream elements, arms, count;
     emit_per_variant(elements, item, path, primary, ZD_TEMPLATE("$name :: $variant as $primary ,"));
-    emit_per_variant(
-        arms, item, path, primary,
-        ZD_TEMPLATE("$index => :: core :: option :: Option :: Some ( $name :: $variant ) ,"));
+    emit_per_variant(arms, item, path, primary, ZD_TEMPLATE("$index => $name :: $variant ,"));
     count.literal(decimal(item.variants.size()));
     emit(body,
          ZD_TEMPLATE("const D : [ $primary ; $count ] = [ $elements ] ; "
                      "let mut i = 0 ; "
                      "while i < $count { if D [ i ] == n { break ; } i += 1 ; } "
-                     "match i { $arms _ => :: core :: option :: Option :: None , }"),
+                     ":: core :: option :: Option :: Some ( match i { $arms "
+                     "_ => return :: core :: option :: Option :: None , } )"),
          {{"primary", &primary}, {"count", &count}, {"elements", &elements}, {"arms", &arms}});
     return body;
 }

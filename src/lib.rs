@@ -250,8 +250,9 @@ use wire::Derive;
 /// or truncating cast. The discriminants are compared in a type that holds
 /// every value of the enum's `#[repr]`: `i64` for a signed repr up to 64
 /// bits or none (`isize`), `u64` for an unsigned one, and `i128` or `u128`
-/// for a 128-bit repr. The method of that type matches its argument against
-/// one constant per variant; the other one (and, for a 128-bit repr, also
+/// for a 128-bit repr. The method of that type searches a constant array of
+/// the discriminants, in declaration order, and matches the position of the
+/// first equal one to its variant; the other one (and, for a 128-bit repr, also
 /// `from_i128`, `from_u128`, `from_f32` and `from_f64`) converts its argument
 /// with that type's own `FromPrimitive` first:
 ///
@@ -260,13 +261,19 @@ use wire::Derive;
 ///     #[allow(trivial_numeric_casts)]
 ///     #[inline]
 ///     fn from_i64(n: i64) -> ::core::option::Option<Self> {
-///         const V0: i64 = Shade::Red as i64;
-///         const V1: i64 = Shade::Green as i64;
-///         match n {
-///             V0 => ::core::option::Option::Some(Shade::Red),
-///             V1 => ::core::option::Option::Some(Shade::Green),
-///             _ => ::core::option::Option::None,
+///         const D: [i64; 2] = [Shade::Red as i64, Shade::Green as i64];
+///         let mut i = 0;
+///         while i < 2 {
+///             if D[i] == n {
+///                 break;
+///             }
+///             i += 1;
 ///         }
+///         ::core::option::Option::Some(match i {
+///             0 => Shade::Red,
+///             1 => Shade::Green,
+///             _ => return ::core::option::Option::None,
+///         })
 ///     }
 ///     #[inline]
 ///     fn from_u64(n: u64) -> ::core::option::Option<Self> {

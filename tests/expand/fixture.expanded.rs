@@ -326,11 +326,11 @@ const _: () =
                 const D: [i64; 2] = [Shade::Red as i64, Shade::Green as i64];
                 let mut i = 0;
                 while i < 2 { if D[i] == n { break; } i += 1; }
-                match i {
-                    0 => ::core::option::Option::Some(Shade::Red),
-                    1 => ::core::option::Option::Some(Shade::Green),
-                    _ => ::core::option::Option::None,
-                }
+                ::core::option::Option::Some(match i {
+                        0 => Shade::Red,
+                        1 => Shade::Green,
+                        _ => return ::core::option::Option::None,
+                    })
             }
             #[inline]
             fn from_u64(n: u64) -> ::core::option::Option<Self> {
@@ -421,11 +421,11 @@ const _: () =
                     [Captured::Left as i64, Captured::Right as i64];
                 let mut i = 0;
                 while i < 2 { if D[i] == n { break; } i += 1; }
-                match i {
-                    0 => ::core::option::Option::Some(Captured::Left),
-                    1 => ::core::option::Option::Some(Captured::Right),
-                    _ => ::core::option::Option::None,
-                }
+                ::core::option::Option::Some(match i {
+                        0 => Captured::Left,
+                        1 => Captured::Right,
+                        _ => return ::core::option::Option::None,
+                    })
             }
             #[inline]
             fn from_u64(n: u64) -> ::core::option::Option<Self> {
@@ -598,11 +598,11 @@ const _: () =
                     [Phase::Solid as i64, Phase::Plasma as i64];
                 let mut i = 0;
                 while i < 2 { if D[i] == n { break; } i += 1; }
-                match i {
-                    0 => ::core::option::Option::Some(Phase::Solid),
-                    1 => ::core::option::Option::Some(Phase::Plasma),
-                    _ => ::core::option::Option::None,
-                }
+                ::core::option::Option::Some(match i {
+                        0 => Phase::Solid,
+                        1 => Phase::Plasma,
+                        _ => return ::core::option::Option::None,
+                    })
             }
             #[inline]
             fn from_u64(n: u64) -> ::core::option::Option<Self> {

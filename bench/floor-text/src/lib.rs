@@ -331,18 +331,18 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
             fill(
                 out,
                 "] ; let mut i = 0 ; while i < $count { if D [ i ] == n { break ; } i += 1 ; } \
-                 match i { ",
+                 :: core :: option :: Option :: Some ( match i { ",
                 &[("count", &count)],
             );
             for (index, v) in variants.iter().enumerate() {
                 let index = index.to_string();
                 fill(
                     out,
-                    "$index => :: core :: option :: Option :: Some ( $name :: $variant ) , ",
+                    "$index => $name :: $variant , ",
                     &[("index", &index), ("name", name), ("variant", v)],
                 );
             }
-            out.push_str("_ => :: core :: option :: Option :: None , } ");
+            out.push_str("_ => return :: core :: option :: Option :: None , } ) ");
         }
         fill(
             out,

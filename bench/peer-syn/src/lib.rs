@@ -165,10 +165,10 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
                     }
                     i += 1;
                 }
-                match i {
-                    #( #indices => ::core::option::Option::Some(#name::#variants), )*
-                    _ => ::core::option::Option::None,
-                }
+                ::core::option::Option::Some(match i {
+                    #( #indices => #name::#variants, )*
+                    _ => return ::core::option::Option::None,
+                })
             }
         };
         quote! {
