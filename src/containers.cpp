@@ -83,17 +83,18 @@ Text operator+(TextView a, TextView b) {
     return text;
 }
 
-Text decimal(size_t value) {
-    char digits[24];
-    size_t n = 0;
+TextView decimal(size_t value, char (&buffer)[24]) {
+    size_t start = sizeof buffer;
     do {
-        digits[n++] = static_cast<char>('0' + value % 10);
+        buffer[--start] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value > 0);
-    Text text;
-    text.reserve(n);
-    while (n > 0) text.push_back(digits[--n]);
-    return text;
+    return TextView(buffer + start, sizeof buffer - start);
+}
+
+Text decimal(size_t value) {
+    char digits[24];
+    return Text(decimal(value, digits));
 }
 
 }  // namespace zd

@@ -210,6 +210,9 @@ Text operator+(TextView a, TextView b);
 
 // `value` in decimal, as std::to_string.
 Text decimal(size_t value);
+// The same written into `buffer`, for a caller that makes many and keeps
+// none: the view points into the buffer.
+TextView decimal(size_t value, char (&buffer)[24]);
 
 // For the streams of the tests and tools: `stream << text`.
 template <class Stream>

@@ -55,14 +55,8 @@ void emit_per_variant(TokenStream &out, const Item &item, const TokenStream &nam
     for (const Variant &v : item.variants) {
         variant.clear();
         variant.copy(v.name);
-        // The position in decimal, written backwards into `digits`.
-        size_t value = position++, start = sizeof digits;
-        do {
-            digits[--start] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value > 0);
         index.clear();
-        index.literal(TextView(digits + start, sizeof digits - start));
+        index.literal(decimal(position++, digits));
         emit(out, tpl,
              {{"name", &name}, {"variant", &variant}, {"primary", &primary}, {"index", &index}});
     }
@@ -160,20 +154,54 @@ Discriminants discriminants_of(const Context &cx, const Item &item) {
 
 // The methods an enum form implements, in table order: `i64` and `u64`,
 // which the trait requires, and for a 128-bit repr also the 128-bit and
-// float methods, whose defaults see only values that fit 64 bits. The
-// method of the primary type holds the variants; every other converts
-// through the primary type's own implementation.
-Array<const char *> enum_form_types(const Discriminants &d) {
-    Array<const char *> types;
-    types.push_back("i64");
-    types.push_back("u64");
-    if (d.wide) {
-        types.push_back("i128");
-        types.push_back("u128");
-        types.push_back("f32");
-        types.push_back("f64");
+// float methods, whose defaults see only values that fit 64 bits.
+constexpr const char *enum_form_types[] = {"i64", "u64", "i128", "u128", "f32", "f64"};
+
+// What sets the two enum forms' methods apart.
+struct EnumMethods {
+    const char *trait;
+    const char *prefix;  // "from_" or "to_"
+    Template primary;    // the method of the primary type, around $body
+    Template through;    // any other: converts through the primary type's own
+                         // implementation and `$through`, the primary method
+};
+
+// The impl of an enum form: the method of the primary type holds `body`,
+// every other converts through it.
+TokenStream enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream &traits,
+                      const Discriminants &d, const EnumMethods &m, const TokenStream &body,
+                      const TokenStream &param) {
+    const TokenStream primary = ident_stream(d.primary);
+    const TokenStream through = ident_stream(Text(m.prefix) + d.primary);
+    TokenStream methods;
+    for (size_t k = 0; k < (d.wide ? 6u : 2u); ++k) {
+        const char *type = enum_form_types[k];
+        const TokenStream prim = ident_stream(type);
+        const TokenStream method = ident_stream(Text(m.prefix) + type);
+        emit(methods, TextView(type) == d.primary ? m.primary : m.through,
+             {{"method", &method},
+              {"prim", &prim},
+              {"param", &param},
+              {"body", &body},
+              {"primary", &primary},
+              {"traits", &traits},
+              {"through", &through}});
     }
-    return types;
+    const TokenStream name = copy_of(item.name);
+    const TokenStream trait = ident_stream(m.trait);
+    const TokenStream where = generics.where_clause(TokenStream());
+    TokenStream out;
+    emit(out,
+         ZD_TEMPLATE("impl $impl_generics $traits :: $trait for $name $ty_generics "
+                     "$where_clause { $methods }"),
+         {{"traits", &traits},
+          {"trait", &trait},
+          {"name", &name},
+          {"methods", &methods},
+          {"impl_generics", &generics.params},
+          {"ty_generics", &generics.args},
+          {"where_clause", &where}});
+    return out;
 }
 
 // The body of the method that holds the variants of FromPrimitive's enum
@@ -218,106 +246,53 @@ Result<TokenStream> from_primitive_body(const Context &cx, const Item &item,
 Result<TokenStream> from_primitive_enum(const Context &cx, const Item &item,
                                         const TokenStream &traits, const ImplGenerics &generics) {
     const Discriminants d = discriminants_of(cx, item);
-    const TokenStream primary = ident_stream(d.primary);
-    const Result<TokenStream> body = from_primitive_body(cx, item, generics, primary);
+    const Result<TokenStream> body =
+        from_primitive_body(cx, item, generics, ident_stream(d.primary));
     if (!body.ok()) return body.failure();
+    const EnumMethods m{
+        "FromPrimitive",
+        "from_",
+        ZD_TEMPLATE("# [ allow ( trivial_numeric_casts ) ] # [ inline ] "
+                    "fn $method ( $param : $prim ) -> :: core :: option :: Option < Self > { "
+                    "$body }"),
+        ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
+                    ":: core :: option :: Option < Self > { "
+                    "< $primary as $traits :: FromPrimitive > :: $method ( n ) "
+                    ". and_then ( < Self as $traits :: FromPrimitive > :: $through ) }"),
+    };
     // An enum without variants never reads its argument.
     const TokenStream param = ident_stream(item.variants.empty() ? "_" : "n");
-    const TokenStream from_primary = ident_stream(Text("from_") + d.primary);
-    TokenStream methods;
-    for (const char *type : enum_form_types(d)) {
-        const TokenStream prim = ident_stream(type);
-        const TokenStream method = ident_stream(Text("from_") + type);
-        if (TextView(type) == d.primary) {
-            emit(methods,
-                 ZD_TEMPLATE("# [ allow ( trivial_numeric_casts ) ] # [ inline ] "
-                             "fn $method ( $param : $prim ) -> "
-                             ":: core :: option :: Option < Self > { $body }"),
-                 {{"method", &method}, {"param", &param}, {"prim", &prim}, {"body", &*body}});
-        } else {
-            emit(methods,
-                 ZD_TEMPLATE(
-                     "# [ inline ] fn $method ( n : $prim ) -> "
-                     ":: core :: option :: Option < Self > { "
-                     "< $primary as $traits :: FromPrimitive > :: $method ( n ) "
-                     ". and_then ( < Self as $traits :: FromPrimitive > :: $from_primary ) }"),
-                 {{"method", &method},
-                  {"prim", &prim},
-                  {"primary", &primary},
-                  {"traits", &traits},
-                  {"from_primary", &from_primary}});
-        }
-    }
-    const TokenStream name = copy_of(item.name);
-    const TokenStream where = generics.where_clause(TokenStream());
-    TokenStream out;
-    emit(out,
-         ZD_TEMPLATE("impl $impl_generics $traits :: FromPrimitive for $name $ty_generics "
-                     "$where_clause { $methods }"),
-         {{"traits", &traits},
-          {"name", &name},
-          {"methods", &methods},
-          {"impl_generics", &generics.params},
-          {"ty_generics", &generics.args},
-          {"where_clause", &where}});
-    return out;
+    return enum_impl(item, generics, traits, d, m, *body, param);
 }
 
 Result<TokenStream> to_primitive_enum(const Context &cx, const Item &item,
                                       const TokenStream &traits, const ImplGenerics &generics) {
-    const Discriminants d = discriminants_of(cx, item);
-    const TokenStream primary = ident_stream(d.primary);
     const Result<void> unit = check_unit_variants(cx, item, "ToPrimitive");
     if (!unit.ok()) return unit.failure();
+    const Discriminants d = discriminants_of(cx, item);
     TokenStream match;
     if (item.variants.empty()) {
         // Matching on a value that cannot exist needs no arm.
         emit(match, ZD_TEMPLATE("match * self { }"));
     } else {
         TokenStream arms;
-        emit_per_variant(arms, item, enum_path(item, generics), primary,
+        emit_per_variant(arms, item, enum_path(item, generics), ident_stream(d.primary),
                          ZD_TEMPLATE("$name :: $variant => $name :: $variant as $primary ,"));
         emit(match, ZD_TEMPLATE(":: core :: option :: Option :: Some ( match * self { $arms } )"),
              {{"arms", &arms}});
     }
-    const TokenStream to_primary = ident_stream(Text("to_") + d.primary);
-    TokenStream methods;
-    for (const char *type : enum_form_types(d)) {
-        const TokenStream prim = ident_stream(type);
-        const TokenStream method = ident_stream(Text("to_") + type);
-        if (TextView(type) == d.primary) {
-            emit(methods,
-                 ZD_TEMPLATE("# [ inline ] # [ allow ( trivial_numeric_casts ) ] "
-                             "fn $method ( & self ) -> :: core :: option :: Option < $prim > { "
-                             "$match }"),
-                 {{"method", &method}, {"prim", &prim}, {"match", &match}});
-        } else {
-            emit(methods,
-                 ZD_TEMPLATE("# [ inline ] "
-                             "fn $method ( & self ) -> :: core :: option :: Option < $prim > { "
-                             "< Self as $traits :: ToPrimitive > :: $to_primary ( self ) "
-                             ". and_then ( | x | < $primary as $traits :: ToPrimitive > :: "
-                             "$method ( & x ) ) }"),
-                 {{"method", &method},
-                  {"prim", &prim},
-                  {"primary", &primary},
-                  {"traits", &traits},
-                  {"to_primary", &to_primary}});
-        }
-    }
-    const TokenStream name = copy_of(item.name);
-    const TokenStream where = generics.where_clause(TokenStream());
-    TokenStream out;
-    emit(out,
-         ZD_TEMPLATE("impl $impl_generics $traits :: ToPrimitive for $name $ty_generics "
-                     "$where_clause { $methods }"),
-         {{"traits", &traits},
-          {"name", &name},
-          {"methods", &methods},
-          {"impl_generics", &generics.params},
-          {"ty_generics", &generics.args},
-          {"where_clause", &where}});
-    return out;
+    const EnumMethods m{
+        "ToPrimitive",
+        "to_",
+        ZD_TEMPLATE("# [ inline ] # [ allow ( trivial_numeric_casts ) ] "
+                    "fn $method ( & self ) -> :: core :: option :: Option < $prim > { $body }"),
+        ZD_TEMPLATE("# [ inline ] "
+                    "fn $method ( & self ) -> :: core :: option :: Option < $prim > { "
+                    "< Self as $traits :: ToPrimitive > :: $through ( self ) "
+                    ". and_then ( | x | < $primary as $traits :: ToPrimitive > :: "
+                    "$method ( & x ) ) }"),
+    };
+    return enum_impl(item, generics, traits, d, m, match, TokenStream());
 }
 
 // ZarnCast's own hole: the type parameter of `from`, which must not shadow
