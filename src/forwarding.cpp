@@ -93,7 +93,9 @@ constexpr TextView float_bindings = "a b n base other x y";
 
 // Whether every row's parameters and plain type are valid templates and
 // every variable the rows bind is in `float_bindings`, so that a const
-// parameter of that name is reported.
+// parameter of that name is reported; checked where templates are (see
+// ZD_TEMPLATE).
+#ifdef ZD_CHECK_TEMPLATES
 constexpr bool float_rows_valid() {
     for (const FloatMethod &m : float_methods) {
         if (!template_valid(m.params) || !template_valid(m.plain_type)) return false;
@@ -113,6 +115,7 @@ constexpr bool float_rows_valid() {
     return true;
 }
 static_assert(float_rows_valid(), "a Float row is malformed or binds an unlisted name");
+#endif
 
 // The arguments of the inner call for a row's parameters.
 void float_args(TextView params, const NewtypeParts &parts, TokenStream &args) {

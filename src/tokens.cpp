@@ -118,9 +118,11 @@ Delim delim_of(char c) {
 
 }  // namespace
 
-// The template checker, case by case: words it takes, and the words and
-// shapes it refuses that would otherwise become identifier records or
-// broken groups at expansion time.
+// The template checker, case by case, where templates are checked (see
+// ZD_TEMPLATE): words it takes, and the words and shapes it refuses that
+// would otherwise become identifier records or broken groups at expansion
+// time.
+#ifdef ZD_CHECK_TEMPLATES
 static_assert(template_valid("impl $impl_generics $traits :: Zero for $name { }"));
 static_assert(template_valid("# [ inline ] fn f ( self , a : & Self ) -> bool { a . 0 == 1 }"));
 static_assert(template_valid("match x { _ => y , } ; z ? ! * | @"));
@@ -140,6 +142,7 @@ static_assert(!template_valid("( ]"));       // unbalanced or crossed groups
 static_assert(!template_valid("( [ ) ]"));
 static_assert(!template_valid("{"));
 static_assert(!template_valid("}"));
+#endif
 
 void emit(TokenStream &out, Template tpl, const Hole *holes, size_t count) {
     // Word by word, with pointers rather than find and substr: this loop is

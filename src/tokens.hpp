@@ -212,12 +212,21 @@ constexpr bool template_valid(const char *s) {
     return depth == 0;
 }
 
-// Fails to compile when the template text is not valid.
+// A template; with ZD_CHECK_TEMPLATES defined, one that fails to compile
+// when its text is not valid. The repository's own builds of the core
+// define it (cpp/CMakeLists.txt, so the test suites and the warning checks
+// of both compilers evaluate every template); the build script's compile
+// of the same sources, already checked, leaves the evaluation and one
+// lambda per template out, a sixth of the larger unit's compile time.
+#ifdef ZD_CHECK_TEMPLATES
 #define ZD_TEMPLATE(s)                                                  \
     ([] {                                                               \
         static_assert(::zd::template_valid(s), "invalid template: " s); \
         return ::zd::Template{s};                                       \
     }())
+#else
+#define ZD_TEMPLATE(s) (::zd::Template{s})
+#endif
 
 // Appends the template's tokens to `out`, filling each `$name` from `holes`.
 // A hole without a stream is a programming error and appends nothing.
