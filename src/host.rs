@@ -359,8 +359,14 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
             ZD_OUT_LITERAL => {
                 let piece = piece(text, r)?;
                 let mut lit = if piece == "0" && r.span == ZD_CALL_SITE {
-                    zero.get_or_insert_with(|| Literal::from_str("0").expect("`0` is a literal"))
-                        .clone()
+                    match &zero {
+                        Some(lit) => lit.clone(),
+                        None => {
+                            let lit = Literal::from_str("0").expect("`0` is a literal");
+                            zero = Some(lit.clone());
+                            lit
+                        }
+                    }
                 } else {
                     Literal::from_str(piece).map_err(|_| "invalid token stream".to_owned())?
                 };
@@ -379,7 +385,8 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
     if !open.is_empty() {
         return Err("invalid token stream".to_owned());
     }
-    Ok(trees.into_iter().collect())
+    // Drained like a group's children: one instance of the collecting code.
+    Ok(trees.drain(..).collect())
 }
 
 /// The text of an output record.

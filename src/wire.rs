@@ -44,7 +44,6 @@ pub const ZD_FAILED: c_int = 1;
 
 /// An input record, `zd_token`.
 #[repr(C)]
-#[derive(Clone, Copy, Debug, PartialEq, Eq)]
 pub struct InToken {
     pub kind: u8,
     pub aux: u8,
@@ -56,7 +55,6 @@ pub struct InToken {
 
 /// An output record, `zd_out_token`.
 #[repr(C)]
-#[derive(Clone, Copy, Debug, PartialEq, Eq)]
 pub struct OutToken {
     pub kind: u8,
     pub aux: u8,
@@ -122,7 +120,10 @@ extern "C" {
 /// Derive ids, in the order of the derive table. The core's derive list
 /// (`ZD_DERIVES` in src/wire.hpp) is the source of these numbers; the tests
 /// below hold the two in step.
-#[derive(Clone, Copy, Debug)]
+// The records and ids derive no traits outside the tests: every clean
+// build of a user compiles this crate, and each derived impl costs it
+// time (coherence checks it against every impl of its trait).
+#[cfg_attr(test, derive(Clone, Copy, Debug))]
 #[repr(u32)]
 pub enum Derive {
     FromPrimitive = 0,
