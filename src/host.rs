@@ -307,8 +307,6 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
     // `trees`.
     let mut open: Vec<(Delimiter, Span, usize)> = Vec::new();
     let mut trees: Vec<TokenTree> = Vec::with_capacity(records.len());
-    // The one literal of the templates, `0`, is tokenized once.
-    let mut zero: Option<Literal> = None;
     for r in records {
         let span = if r.span == ZD_CALL_SITE {
             call_site
@@ -357,18 +355,17 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
                     .ok_or("invalid token stream")?,
             ),
             ZD_OUT_LITERAL => {
+                // A plain decimal integer (the templates' `0` and `1`, an
+                // enum's indices and count) is made on the client side, as
+                // the same token the tokenizer would give. Any other text
+                // goes to the compiler's tokenizer, which costs a round
+                // trip and a source file of its own per literal.
                 let piece = piece(text, r)?;
-                let mut lit = if piece == "0" && r.span == ZD_CALL_SITE {
-                    match &zero {
-                        Some(lit) => lit.clone(),
-                        None => {
-                            let lit = Literal::from_str("0").expect("`0` is a literal");
-                            zero = Some(lit.clone());
-                            lit
-                        }
+                let mut lit = match unsuffixed_integer(piece) {
+                    Some(n) => Literal::u64_unsuffixed(n),
+                    None => {
+                        Literal::from_str(piece).map_err(|_| "invalid token stream".to_owned())?
                     }
-                } else {
-                    Literal::from_str(piece).map_err(|_| "invalid token stream".to_owned())?
                 };
                 lit.set_span(span);
                 TokenTree::Literal(lit)
@@ -387,6 +384,24 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
     }
     // Drained like a group's children: one instance of the collecting code.
     Ok(trees.drain(..).collect())
+}
+
+/// The value of `text` when it is a decimal integer without a suffix, a
+/// sign or a leading zero, of at most 19 digits: exactly the text that
+/// `Literal::u64_unsuffixed` writes for its value.
+fn unsuffixed_integer(text: &str) -> Option<u64> {
+    let bytes = text.as_bytes();
+    if bytes.is_empty() || bytes.len() > 19 || (bytes[0] == b'0' && bytes.len() > 1) {
+        return None;
+    }
+    let mut n: u64 = 0;
+    for &b in bytes {
+        if !b.is_ascii_digit() {
+            return None;
+        }
+        n = n * 10 + (b - b'0') as u64;
+    }
+    Some(n)
 }
 
 /// The text of an output record.
