@@ -49,6 +49,7 @@ Result<void> check_unit_variants(const Context &cx, const Item &item, const char
 // allocation per variant beyond the growth of `out`.
 void emit_per_variant(TokenStream &out, const Item &item, const TokenStream &name,
                       const TokenStream &primary, Template tpl) {
+    RepeatedTemplate each(out, tpl, {{"name", &name}, {"primary", &primary}}, {"variant", "index"});
     TokenStream variant, index;
     char digits[24];
     size_t position = 0;
@@ -57,8 +58,7 @@ void emit_per_variant(TokenStream &out, const Item &item, const TokenStream &nam
         variant.copy(v.name);
         index.clear();
         index.literal(decimal(position++, digits));
-        emit(out, tpl,
-             {{"name", &name}, {"variant", &variant}, {"primary", &primary}, {"index", &index}});
+        each.append({&variant, &index});
     }
 }
 
@@ -166,27 +166,29 @@ struct EnumMethods {
                          // implementation and `$through`, the primary method
 };
 
-// The impl of an enum form: the method of the primary type holds `body`,
-// every other converts through it.
+// The impl of an enum form: the method of the primary type holds `body`
+// (a hole named "body"), every other converts through it. The methods are
+// written straight into the impl, and the body into its method.
 TokenStream enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream &traits,
-                      const Discriminants &d, const EnumMethods &m, const TokenStream &body,
+                      const Discriminants &d, const EnumMethods &m, const Hole &body,
                       const TokenStream &param) {
     const TokenStream primary = ident_stream(d.primary);
     const TokenStream through = ident_stream(Text(m.prefix) + d.primary);
-    TokenStream methods;
-    for (size_t k = 0; k < (d.wide ? 6u : 2u); ++k) {
-        const char *type = enum_form_types[k];
-        const TokenStream prim = ident_stream(type);
-        const TokenStream method = ident_stream(Text(m.prefix) + type);
-        emit(methods, TextView(type) == d.primary ? m.primary : m.through,
-             {{"method", &method},
-              {"prim", &prim},
-              {"param", &param},
-              {"body", &body},
-              {"primary", &primary},
-              {"traits", &traits},
-              {"through", &through}});
-    }
+    const auto methods = [&](TokenStream &out) {
+        for (size_t k = 0; k < (d.wide ? 6u : 2u); ++k) {
+            const char *type = enum_form_types[k];
+            const TokenStream prim = ident_stream(type);
+            const TokenStream method = ident_stream(Text(m.prefix) + type);
+            emit(out, TextView(type) == d.primary ? m.primary : m.through,
+                 {{"method", &method},
+                  {"prim", &prim},
+                  {"param", &param},
+                  body,
+                  {"primary", &primary},
+                  {"traits", &traits},
+                  {"through", &through}});
+        }
+    };
     const TokenStream name = copy_of(item.name);
     const TokenStream trait = ident_stream(m.trait);
     const TokenStream where = generics.where_clause(TokenStream());
@@ -197,7 +199,7 @@ TokenStream enum_impl(const Item &item, const ImplGenerics &generics, const Toke
          {{"traits", &traits},
           {"trait", &trait},
           {"name", &name},
-          {"methods", &methods},
+          written("methods", methods),
           {"impl_generics", &generics.params},
           {"ty_generics", &generics.args},
           {"where_clause", &where}});
@@ -211,27 +213,28 @@ TokenStream enum_impl(const Item &item, const ImplGenerics &generics, const Toke
 // without the compiler's stack limit on long `else if` chains. An enum with
 // const parameters cannot name itself in a constant of the method, so it
 // compares in an `else if` chain instead.
-Result<TokenStream> from_primitive_body(const Context &cx, const Item &item,
-                                        const ImplGenerics &generics, const TokenStream &primary) {
-    const Result<void> unit = check_unit_variants(cx, item, "FromPrimitive");
-    if (!unit.ok()) return unit.failure();
+void from_primitive_body(TokenStream &body, const Item &item, const ImplGenerics &generics,
+                         const TokenStream &primary) {
     const TokenStream path = enum_path(item, generics);
-    TokenStream body;
     if (generics.generic) {
         emit_per_variant(body, item, path, primary,
                          ZD_TEMPLATE("if n == $name :: $variant as $primary { "
                                      ":: core :: option :: Option :: Some ( $name :: $variant ) } "
                                      "else"));
         emit(body, ZD_TEMPLATE("{ :: core :: option :: Option :: None }"));
-        return body;
+        return;
     }
     if (item.variants.empty()) {
         emit(body, ZD_TEMPLATE("{ :: core :: option :: Option :: None }"));
-        return body;
+        return;
     }
-    TokenStream elements, arms, count;
-    emit_per_variant(elements, item, path, primary, ZD_TEMPLATE("$name :: $variant as $primary ,"));
-    emit_per_variant(arms, item, path, primary, ZD_TEMPLATE("$index => $name :: $variant ,"));
+    const auto elements = [&](TokenStream &out) {
+        emit_per_variant(out, item, path, primary, ZD_TEMPLATE("$name :: $variant as $primary ,"));
+    };
+    const auto arms = [&](TokenStream &out) {
+        emit_per_variant(out, item, path, primary, ZD_TEMPLATE("$index => $name :: $variant ,"));
+    };
+    TokenStream count;
     count.literal(decimal(item.variants.size()));
     emit(body,
          ZD_TEMPLATE("const D : [ $primary ; $count ] = [ $elements ] ; "
@@ -239,16 +242,19 @@ Result<TokenStream> from_primitive_body(const Context &cx, const Item &item,
                      "while i < $count { if D [ i ] == n { break ; } i += 1 ; } "
                      ":: core :: option :: Option :: Some ( match i { $arms "
                      "_ => return :: core :: option :: Option :: None , } )"),
-         {{"primary", &primary}, {"count", &count}, {"elements", &elements}, {"arms", &arms}});
-    return body;
+         {{"primary", &primary},
+          {"count", &count},
+          written("elements", elements),
+          written("arms", arms)});
 }
 
 Result<TokenStream> from_primitive_enum(const Context &cx, const Item &item,
                                         const TokenStream &traits, const ImplGenerics &generics) {
+    const Result<void> unit = check_unit_variants(cx, item, "FromPrimitive");
+    if (!unit.ok()) return unit.failure();
     const Discriminants d = discriminants_of(cx, item);
-    const Result<TokenStream> body =
-        from_primitive_body(cx, item, generics, ident_stream(d.primary));
-    if (!body.ok()) return body.failure();
+    const TokenStream primary = ident_stream(d.primary);
+    const auto body = [&](TokenStream &out) { from_primitive_body(out, item, generics, primary); };
     const EnumMethods m{
         "FromPrimitive",
         "from_",
@@ -262,7 +268,7 @@ Result<TokenStream> from_primitive_enum(const Context &cx, const Item &item,
     };
     // An enum without variants never reads its argument.
     const TokenStream param = ident_stream(item.variants.empty() ? "_" : "n");
-    return enum_impl(item, generics, traits, d, m, *body, param);
+    return enum_impl(item, generics, traits, d, m, written("body", body), param);
 }
 
 Result<TokenStream> to_primitive_enum(const Context &cx, const Item &item,
@@ -270,17 +276,21 @@ Result<TokenStream> to_primitive_enum(const Context &cx, const Item &item,
     const Result<void> unit = check_unit_variants(cx, item, "ToPrimitive");
     if (!unit.ok()) return unit.failure();
     const Discriminants d = discriminants_of(cx, item);
-    TokenStream match;
-    if (item.variants.empty()) {
-        // Matching on a value that cannot exist needs no arm.
-        emit(match, ZD_TEMPLATE("match * self { }"));
-    } else {
-        TokenStream arms;
-        emit_per_variant(arms, item, enum_path(item, generics), ident_stream(d.primary),
+    const TokenStream path = enum_path(item, generics);
+    const TokenStream primary = ident_stream(d.primary);
+    const auto arms = [&](TokenStream &out) {
+        emit_per_variant(out, item, path, primary,
                          ZD_TEMPLATE("$name :: $variant => $name :: $variant as $primary ,"));
-        emit(match, ZD_TEMPLATE(":: core :: option :: Option :: Some ( match * self { $arms } )"),
-             {{"arms", &arms}});
-    }
+    };
+    const auto match = [&](TokenStream &out) {
+        if (item.variants.empty()) {
+            // Matching on a value that cannot exist needs no arm.
+            emit(out, ZD_TEMPLATE("match * self { }"));
+        } else {
+            emit(out, ZD_TEMPLATE(":: core :: option :: Option :: Some ( match * self { $arms } )"),
+                 {written("arms", arms)});
+        }
+    };
     const EnumMethods m{
         "ToPrimitive",
         "to_",
@@ -292,7 +302,7 @@ Result<TokenStream> to_primitive_enum(const Context &cx, const Item &item,
                     ". and_then ( | x | < $primary as $traits :: ToPrimitive > :: "
                     "$method ( & x ) ) }"),
     };
-    return enum_impl(item, generics, traits, d, m, match, TokenStream());
+    return enum_impl(item, generics, traits, d, m, written("body", match), TokenStream());
 }
 
 // ZarnCast's own hole: the type parameter of `from`, which must not shadow

@@ -162,8 +162,14 @@ void emit(TokenStream &out, Template tpl, const Hole *holes, size_t count) {
         // public builders, which would be one more call per word unoptimised.
         if (c == '$') {
             const TextView name = word.substr(1);
-            for (const Hole *h = holes; h != holes + count; ++h)
-                if (h->name == name && h->stream) out.append(*h->stream);
+            for (const Hole *h = holes; h != holes + count; ++h) {
+                if (h->name != name) continue;
+                if (h->write) {
+                    h->write(out, h->context);
+                } else if (h->stream) {
+                    out.append(*h->stream);
+                }
+            }
         } else if (word.size() == 1 && (c == '(' || c == '[' || c == '{')) {
             out.push(ZD_OUT_OPEN, static_cast<uint8_t>(delim_of(c)), false, call_site, {});
         } else if (word.size() == 1 && (c == ')' || c == ']' || c == '}')) {
@@ -179,6 +185,41 @@ void emit(TokenStream &out, Template tpl, const Hole *holes, size_t count) {
         } else {
             out.push(ZD_OUT_IDENT, 0, false, call_site, word);
         }
+    }
+}
+
+// The record kind of a mark in a repeated template's pattern; never output.
+constexpr uint8_t mark_kind = 0xff;
+
+RepeatedTemplate::RepeatedTemplate(TokenStream &out, Template tpl,
+                                   std::initializer_list<Hole> holes,
+                                   std::initializer_list<TextView> marks)
+    : out_(out), text_base_(static_cast<uint32_t>(out.text().size())) {
+    Array<TokenStream> mark_streams;
+    mark_streams.resize(marks.size());
+    Array<Hole> all;
+    for (const Hole &h : holes) all.push_back(h);
+    uint32_t k = 0;
+    for (TextView name : marks) {
+        mark_streams[k].push(mark_kind, 0, false, k, {});
+        all.push_back(Hole{name, &mark_streams[k]});
+        ++k;
+    }
+    emit(pattern_, tpl, all.data(), all.size());
+    out_.text_.append(pattern_.text_);
+}
+
+void RepeatedTemplate::append(std::initializer_list<const TokenStream *> fills) {
+    const TokenStream *const *fill = fills.begin();
+    const size_t fill_count = fills.size();
+    for (const zd_out_token &r : pattern_.records_) {
+        if (r.kind == mark_kind) {
+            if (r.span < fill_count && fill[r.span]) out_.append(*fill[r.span]);
+            continue;
+        }
+        zd_out_token &t = out_.records_.append_slot();
+        t = r;
+        t.text_off += text_base_;
     }
 }
 

@@ -123,16 +123,35 @@ public:
 
 private:
     friend void emit(TokenStream &out, Template tpl, const Hole *holes, size_t count);
+    friend class RepeatedTemplate;
     void push(uint8_t kind, uint8_t aux, bool joint, Span span, TextView text);
     Array<zd_out_token> records_;
     Text text_;
 };
 
-// A named hole of a template and the stream that fills it.
+// A named hole of a template and the stream that fills it, or the function
+// that writes its tokens straight into the output (see `written`).
 struct Hole {
     TextView name;
     const TokenStream *stream;
+    void (*write)(TokenStream &out, const void *context) = nullptr;
+    const void *context = nullptr;
 };
+
+// A hole filled by calling `write(out)` when the template reaches it: a
+// large part, such as an enum's variants inside the method inside the
+// impl, is then written once into the final stream instead of being built
+// in a stream of its own and copied at every level. `write` must outlive
+// the hole.
+template <class Write>
+Hole written(TextView name, const Write &write) {
+    Hole h{name, nullptr};
+    h.write = [](TokenStream &out, const void *context) {
+        (*static_cast<const Write *>(context))(out);
+    };
+    h.context = &write;
+    return h;
+}
 
 // Template text: tokens separated by single spaces. `( ) [ ] { }` make
 // groups, `:: -> => == +=` are a joint and an alone character, any other
@@ -234,6 +253,24 @@ void emit(TokenStream &out, Template tpl, const Hole *holes, size_t count);
 inline void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes = {}) {
     emit(out, tpl, holes.begin(), holes.size());
 }
+
+// A template appended many times to one stream, such as once per variant:
+// scanned once, with `holes` filled and the holes named in `marks` left
+// open, its text stored once in `out`; each `append` then copies its
+// records with the marks' streams in place. The same records as `emit`
+// with the same holes, at a fraction of its cost for a large enum.
+class RepeatedTemplate {
+public:
+    RepeatedTemplate(TokenStream &out, Template tpl, std::initializer_list<Hole> holes,
+                     std::initializer_list<TextView> marks);
+    // Appends the template with `fills[k]` at the hole `marks[k]`.
+    void append(std::initializer_list<const TokenStream *> fills);
+
+private:
+    TokenStream &out_;
+    TokenStream pattern_;  // its text is out_'s from text_base_ on
+    uint32_t text_base_;
+};
 
 // A stream that holds a copy of one input record, such as the item name.
 TokenStream copy_of(uint32_t record);
