@@ -307,6 +307,7 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
     // `trees`.
     let mut open: Vec<(Delimiter, Span, usize)> = Vec::new();
     let mut trees: Vec<TokenTree> = Vec::with_capacity(records.len());
+    let mut zero: Option<Literal> = None;
     for r in records {
         let span = if r.span == ZD_CALL_SITE {
             call_site
@@ -362,6 +363,15 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
                 // trip and a source file of its own per literal.
                 let piece = piece(text, r)?;
                 let mut lit = match unsuffixed_integer(piece) {
+                    // The templates' `0` (`self.0`) comes many times a call.
+                    Some(0) => match &zero {
+                        Some(zero) => zero.clone(),
+                        None => {
+                            let lit = Literal::u64_unsuffixed(0);
+                            zero = Some(lit.clone());
+                            lit
+                        }
+                    },
                     Some(n) => Literal::u64_unsuffixed(n),
                     None => {
                         Literal::from_str(piece).map_err(|_| "invalid token stream".to_owned())?
@@ -404,11 +414,14 @@ fn unsuffixed_integer(text: &str) -> Option<u64> {
     Some(n)
 }
 
-/// The text of an output record.
+/// The text of an output record: one range check, since this runs for
+/// every identifier and literal of the output, unoptimised.
 fn piece<'a>(text: &'a str, r: &OutToken) -> Result<&'a str, String> {
-    text.get(r.text_off as usize..)
-        .and_then(|rest| rest.get(..r.text_len as usize))
-        .ok_or_else(|| "invalid token stream".to_owned())
+    let start = r.text_off as usize;
+    match text.get(start..start.saturating_add(r.text_len as usize)) {
+        Some(piece) => Ok(piece),
+        None => Err("invalid token stream".to_owned()),
+    }
 }
 
 /// Without the `phase-timer` feature the timer is nothing: every clean build
