@@ -343,18 +343,16 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
                 group.set_span(span);
                 TokenTree::Group(group)
             }
-            ZD_OUT_COPY => ctx
-                .flat
-                .trees
-                .get(r.span as usize)
-                .and_then(Clone::clone)
-                .ok_or("invalid token stream")?,
-            ZD_OUT_HOST => TokenTree::Ident(
-                ctx.idents
-                    .get(r.span as usize)
-                    .cloned()
-                    .ok_or("invalid token stream")?,
-            ),
+            // Matched rather than chained through `Option`'s adaptors,
+            // which cost a call each unoptimised, for every copied token.
+            ZD_OUT_COPY => match ctx.flat.trees.get(r.span as usize) {
+                Some(Some(tree)) => tree.clone(),
+                _ => return Err("invalid token stream".to_owned()),
+            },
+            ZD_OUT_HOST => match ctx.idents.get(r.span as usize) {
+                Some(ident) => TokenTree::Ident(ident.clone()),
+                None => return Err("invalid token stream".to_owned()),
+            },
             ZD_OUT_LITERAL => {
                 // A plain decimal integer (the templates' `0` and `1`, an
                 // enum's indices and count) is made on the client side, as
