@@ -235,7 +235,8 @@
 //!
 //! The expansion work is done by a small C++17 core that the build script
 //! compiles; this crate converts tokens to and from it. The crate has no
-//! dependencies besides the `cc` build dependency.
+//! dependencies; on Windows only, the build script uses the `cc` crate to
+//! find MSVC.
 
 mod host;
 mod wire;
