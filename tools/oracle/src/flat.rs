@@ -22,7 +22,7 @@ extern "C" {
 }
 
 /// The records of a token stream and their text blob.
-#[derive(Default, Debug)]
+#[derive(Default)]
 pub struct Flat {
     pub records: Vec<InToken>,
     pub text: String,
