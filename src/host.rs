@@ -9,6 +9,7 @@
 //! core's check refused, and catches any panic of the compiler's
 //! constructor where panics unwind.
 
+use std::cell::Cell;
 use std::fmt::Write as _;
 use std::os::raw::{c_char, c_int, c_void};
 use std::panic::{self, AssertUnwindSafe};
@@ -297,24 +298,82 @@ unsafe fn bytes<'a, T>(ptr: *const T, len: usize) -> &'a [T] {
 /// Rebuilds the core's output records as token trees.
 ///
 /// This runs once per output token and, like the rest of the crate, is
-/// usually compiled unoptimised, so it keeps to the plainest code: the trees
-/// of all open groups wait in one vector (each group's children at its end),
-/// a group's stream is made from them in one call to the compiler, and a
-/// record's text is sliced only for the kinds that have one.
+/// usually compiled unoptimised, so it keeps to the plainest code: each
+/// group's trees are made one by one as the compiler's collecting code asks
+/// for them (`Level`), with no vector between, and a group's stream is made
+/// in one call to the compiler.
 fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream, String> {
-    let call_site = Span::call_site();
-    // The open groups: delimiter, span, where their children start in
-    // `trees`.
-    let mut open: Vec<(Delimiter, Span, usize)> = Vec::new();
-    let mut trees: Vec<TokenTree> = Vec::with_capacity(records.len());
-    let mut zero: Option<Literal> = None;
-    for r in records {
-        let span = if r.span == ZD_CALL_SITE {
-            call_site
-        } else {
-            ctx.flat.span(r.span)
+    let rebuild = Rebuild {
+        records,
+        text,
+        ctx,
+        call_site: Span::call_site(),
+        next: Cell::new(0),
+        closed: Cell::new(false),
+        failed: Cell::new(false),
+        zero: Cell::new(None),
+    };
+    let stream: TokenStream = Level {
+        rebuild: &rebuild,
+        depth: 0,
+    }
+    .collect();
+    if rebuild.failed.get() {
+        Err("invalid token stream".to_owned())
+    } else {
+        Ok(stream)
+    }
+}
+
+/// The deepest nesting of groups in the output: the templates nest a few
+/// levels (copied trees are one record each), so more is a malformed output,
+/// refused before the recursion could exhaust the stack.
+const MAX_DEPTH: usize = 128;
+
+/// What the levels of one rebuild share: the records, the next one to read,
+/// and whether the last level ended at its group's close or the output is
+/// malformed.
+struct Rebuild<'a> {
+    records: &'a [OutToken],
+    text: &'a str,
+    ctx: &'a Context<'a>,
+    call_site: Span,
+    next: Cell<usize>,
+    closed: Cell<bool>,
+    failed: Cell<bool>,
+    // The templates' `0` (`self.0`) comes many times a call.
+    zero: Cell<Option<Literal>>,
+}
+
+/// The trees of one group (or of the whole output, at depth 0), in order.
+struct Level<'a> {
+    rebuild: &'a Rebuild<'a>,
+    depth: usize,
+}
+
+impl Iterator for Level<'_> {
+    type Item = TokenTree;
+
+    fn next(&mut self) -> Option<TokenTree> {
+        let b = self.rebuild;
+        let i = b.next.get();
+        let r = match b.records.get(i) {
+            Some(r) => r,
+            None => {
+                // The end of the output: malformed inside a group.
+                if self.depth > 0 {
+                    b.failed.set(true);
+                }
+                return None;
+            }
         };
-        let tree: TokenTree = match r.kind {
+        b.next.set(i + 1);
+        let span = if r.span == ZD_CALL_SITE {
+            b.call_site
+        } else {
+            b.ctx.flat.span(r.span)
+        };
+        let tree = match r.kind {
             ZD_OUT_PUNCT => {
                 let spacing = if r.joint != 0 {
                     Spacing::Joint
@@ -325,33 +384,50 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
                 p.set_span(span);
                 TokenTree::Punct(p)
             }
-            ZD_OUT_IDENT => TokenTree::Ident(Ident::new(piece(text, r)?, span)),
+            ZD_OUT_IDENT => match piece(b.text, r) {
+                Some(text) => TokenTree::Ident(Ident::new(text, span)),
+                None => return self.fail(),
+            },
             ZD_OUT_OPEN => {
                 let delim = match r.aux {
                     ZD_PAREN => Delimiter::Parenthesis,
                     ZD_BRACE => Delimiter::Brace,
                     ZD_BRACKET => Delimiter::Bracket,
                     ZD_NONE => Delimiter::None,
-                    _ => return Err("invalid token stream".to_owned()),
+                    _ => return self.fail(),
                 };
-                open.push((delim, span, trees.len()));
-                continue;
-            }
-            ZD_OUT_CLOSE => {
-                let (delim, span, start) = open.pop().ok_or("invalid token stream")?;
-                let mut group = Group::new(delim, trees.drain(start..).collect());
+                if self.depth == MAX_DEPTH {
+                    return self.fail();
+                }
+                let stream: TokenStream = Level {
+                    rebuild: b,
+                    depth: self.depth + 1,
+                }
+                .collect();
+                if b.failed.get() || !b.closed.replace(false) {
+                    return self.fail();
+                }
+                let mut group = Group::new(delim, stream);
                 group.set_span(span);
                 TokenTree::Group(group)
             }
+            ZD_OUT_CLOSE => {
+                // The end of this group; none is open at depth 0.
+                if self.depth == 0 {
+                    return self.fail();
+                }
+                b.closed.set(true);
+                return None;
+            }
             // Matched rather than chained through `Option`'s adaptors,
             // which cost a call each unoptimised, for every copied token.
-            ZD_OUT_COPY => match ctx.flat.trees.get(r.span as usize) {
+            ZD_OUT_COPY => match b.ctx.flat.trees.get(r.span as usize) {
                 Some(Some(tree)) => tree.clone(),
-                _ => return Err("invalid token stream".to_owned()),
+                _ => return self.fail(),
             },
-            ZD_OUT_HOST => match ctx.idents.get(r.span as usize) {
+            ZD_OUT_HOST => match b.ctx.idents.get(r.span as usize) {
                 Some(ident) => TokenTree::Ident(ident.clone()),
-                None => return Err("invalid token stream".to_owned()),
+                None => return self.fail(),
             },
             ZD_OUT_LITERAL => {
                 // A plain decimal integer (the templates' `0` and `1`, an
@@ -359,39 +435,49 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
                 // the same token the tokenizer would give. Any other text
                 // goes to the compiler's tokenizer, which costs a round
                 // trip and a source file of its own per literal.
-                let piece = piece(text, r)?;
-                let mut lit = match unsuffixed_integer(piece) {
-                    // The templates' `0` (`self.0`) comes many times a call.
-                    Some(0) => match &zero {
-                        Some(zero) => zero.clone(),
-                        None => {
-                            let lit = Literal::u64_unsuffixed(0);
-                            zero = Some(lit.clone());
-                            lit
-                        }
-                    },
-                    Some(n) => Literal::u64_unsuffixed(n),
-                    None => {
-                        Literal::from_str(piece).map_err(|_| "invalid token stream".to_owned())?
+                let text = match piece(b.text, r) {
+                    Some(text) => text,
+                    None => return self.fail(),
+                };
+                let mut lit = match unsuffixed_integer(text) {
+                    Some(0) => {
+                        let zero = match b.zero.take() {
+                            Some(zero) => zero,
+                            None => Literal::u64_unsuffixed(0),
+                        };
+                        b.zero.set(Some(zero.clone()));
+                        zero
                     }
+                    Some(n) => Literal::u64_unsuffixed(n),
+                    None => match Literal::from_str(text) {
+                        Ok(lit) => lit,
+                        Err(_) => return self.fail(),
+                    },
                 };
                 lit.set_span(span);
                 TokenTree::Literal(lit)
             }
-            ZD_OUT_STRING => {
-                let mut lit = Literal::string(piece(text, r)?);
-                lit.set_span(span);
-                TokenTree::Literal(lit)
-            }
-            _ => return Err("invalid token stream".to_owned()),
+            ZD_OUT_STRING => match piece(b.text, r) {
+                Some(text) => {
+                    let mut lit = Literal::string(text);
+                    lit.set_span(span);
+                    TokenTree::Literal(lit)
+                }
+                None => return self.fail(),
+            },
+            _ => return self.fail(),
         };
-        trees.push(tree);
+        Some(tree)
     }
-    if !open.is_empty() {
-        return Err("invalid token stream".to_owned());
+}
+
+impl Level<'_> {
+    /// Marks the output malformed and ends every level.
+    fn fail(&self) -> Option<TokenTree> {
+        self.rebuild.failed.set(true);
+        self.rebuild.next.set(self.rebuild.records.len());
+        None
     }
-    // Drained like a group's children: one instance of the collecting code.
-    Ok(trees.drain(..).collect())
 }
 
 /// The value of `text` when it is a decimal integer without a suffix, a
@@ -414,12 +500,9 @@ fn unsuffixed_integer(text: &str) -> Option<u64> {
 
 /// The text of an output record: one range check, since this runs for
 /// every identifier and literal of the output, unoptimised.
-fn piece<'a>(text: &'a str, r: &OutToken) -> Result<&'a str, String> {
+fn piece<'a>(text: &'a str, r: &OutToken) -> Option<&'a str> {
     let start = r.text_off as usize;
-    match text.get(start..start.saturating_add(r.text_len as usize)) {
-        Some(piece) => Ok(piece),
-        None => Err("invalid token stream".to_owned()),
-    }
+    text.get(start..start.saturating_add(r.text_len as usize))
 }
 
 /// Without the `phase-timer` feature the timer is nothing: every clean build
