@@ -1497,11 +1497,93 @@ def section_micro(rep, quick):
 # ---------------------------------------------------------------------------
 
 
+# The functions of the derive crate whose inclusive instruction counts the
+# count section reports, as callgrind_annotate names them.
+COUNTED = [
+    ("macro expansion (`MacroExpander::expand_crate`)",
+     "<rustc_expand::expand::MacroExpander>::expand_crate "),
+    ("inside our derive calls", "zarn_derive::host::expand "),
+    ("flattening the input", "zarn_derive::host::Flat::new "),
+    ("the core", "zd_expand "),
+    ("rebuilding the output (with the compiler's side)", "zarn_derive::host::build "),
+]
+
+
+def callgrind(d, cmd, out_file):
+    """Runs `cmd` under callgrind: the total instructions, and the inclusive
+    count of each function of COUNTED (None where it does not occur)."""
+    r = run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out_file}"] + cmd, cwd=d,
+            env=rustc_env(), check=False)
+    m = re.search(r"Collected\s*:\s*(\d+)", r.stderr)
+    if not m:
+        raise RuntimeError("callgrind failed:\n" + r.stderr[-3000:])
+    annotated = run(["callgrind_annotate", "--inclusive=yes", out_file], check=False).stdout
+    counts = {}
+    for label, name in COUNTED:
+        found = None
+        for line in annotated.splitlines():
+            if name in line:
+                found = int(line.split()[0].replace(",", ""))
+                break
+        counts[label] = found
+    return int(m.group(1)), counts
+
+
+def section_count(rep, quick):
+    """Instruction counts of one expansion of each case, which the machine's
+    load does not move: the way to see a change of a few percent here."""
+    run([os.path.join(ROOT, "tools", "install-deps.sh"), "valgrind"])
+    scale = 0.2 if quick else 1.0
+    out_dir = os.path.join(WORK, "count", "out")
+    os.makedirs(out_dir, exist_ok=True)
+    rep.add(f"## Instruction counts (callgrind)")
+    rep.add()
+    rep.add("One `--emit=dep-info` compile of each generated crate (the exact rustc command "
+            "cargo runs, as in the expansion section: expansion and name resolution) under "
+            "`valgrind --tool=callgrind`, in millions of instructions. Unlike the times, "
+            "these do not move with the machine's load; they do not weigh cache misses or "
+            "allocation, so they show what a change does to the work, not its exact time. "
+            "Each compile takes 20 s (ops, enums) to 4 minutes (stack) under callgrind.")
+    rep.add()
+    providers = (["ours", "base"] if Options.baseline else ["ours"]) + ["syn", "text"]
+    for kind in [k for k in (Options.cases or ["ops", "enums"])]:
+        totals, counted = {}, {}
+        for p in providers:
+            log(f"count: {kind} {p}")
+            d, args = record_provider(kind, p, scale)
+            cmd = [a for a in expansion_command(args, out_dir) if a != "-Ztime-passes"]
+            total, counts = callgrind(d, cmd, os.path.join(WORK, "count", f"{kind}-{p}.out"))
+            totals[p] = total
+            counted[p] = counts
+        rep.add(f"### {KIND_NAMES[kind]}")
+        rep.add()
+        names = [provider_name(p) for p in providers]
+        rows = [["the whole compile"] + [f"{totals[p] / 1e6:,.0f} M" for p in providers]]
+        for label, _ in COUNTED:
+            row = [label]
+            for p in providers:
+                c = counted[p].get(label)
+                row.append(f"{c / 1e6:,.0f} M" if c is not None else "")
+            rows.append(row)
+        rep.add(table(["instructions"] + names, rows))
+        rep.add()
+        expansion = {p: counted[p][COUNTED[0][0]] for p in providers}
+        if all(expansion.values()):
+            rep.add(f"Macro expansion: ours / syn peer "
+                    f"{fmt_ratio(expansion['ours'] / expansion['syn'])}, ours / text floor "
+                    f"{fmt_ratio(expansion['ours'] / expansion['text'])}"
+                    + (f", ours / {provider_name('base')} "
+                       f"{fmt_ratio(expansion['ours'] / expansion['base'])}"
+                       if Options.baseline else "") + ".")
+            rep.add()
+
+
 def main():
     ap = argparse.ArgumentParser(description="zarn-derive benchmarks")
     ap.add_argument("--quick", action="store_true",
                     help="smaller crates, fewer runs, no variants or profiles")
-    ap.add_argument("--only", action="append", choices=["build", "dep", "expand", "micro"],
+    ap.add_argument("--only", action="append",
+                    choices=["build", "dep", "expand", "micro", "count"],
                     help="run only this section (may be repeated)")
     ap.add_argument("--cases", help="expansion cases to run, comma-separated (default: all of "
                     + ", ".join(DERIVE_ONLY + REALISTIC) + ")")
@@ -1538,7 +1620,7 @@ def main():
     for s in sections:
         before = os.getloadavg()[0]
         {"build": section_build, "dep": section_dep, "expand": section_expand,
-         "micro": section_micro}[s](
+         "micro": section_micro, "count": section_count}[s](
             body, args.quick)
         loads.append(f"{s} {before:.1f} -> {os.getloadavg()[0]:.1f}")
     rep.add("- load average (1 min) at the start and end of each section: " + "; ".join(loads) +

@@ -9,6 +9,10 @@
 #   bench/run.sh --only dep      only the clean build as a dependency of an
 #                                empty crate, the build section's main goals
 #                                (a few minutes, for a quiet moment)
+#   bench/run.sh --only count    instruction counts of one expansion per case
+#                                under callgrind (installs valgrind), which the
+#                                machine's load does not move; not part of the
+#                                default run
 #
 # Sections: clean build time against a syn-based peer and a no-op floor (as
 # a dependency of an empty crate, on its own, and in a realistic project with
