@@ -236,7 +236,7 @@ constexpr bool template_valid(const char *s) {
 // define it (cpp/CMakeLists.txt, so the test suites and the warning checks
 // of both compilers evaluate every template); the build script's compile
 // of the same sources, already checked, leaves the evaluation and one
-// lambda per template out, a sixth of the larger unit's compile time.
+// lambda per template out, about a fifth of the larger unit's compile.
 #ifdef ZD_CHECK_TEMPLATES
 #define ZD_TEMPLATE(s)                                                  \
     ([] {                                                               \
