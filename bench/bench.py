@@ -1546,7 +1546,7 @@ def section_count(rep, quick):
             "Each compile takes 20 s (ops, enums) to 4 minutes (stack) under callgrind.")
     rep.add()
     providers = (["ours", "base"] if Options.baseline else ["ours"]) + ["syn", "text"]
-    for kind in [k for k in (Options.cases or ["ops", "enums"])]:
+    for kind in Options.cases or ["ops", "enums"]:
         totals, counted = {}, {}
         for p in providers:
             log(f"count: {kind} {p}")

@@ -44,9 +44,11 @@ Result<void> check_unit_variants(const Context &cx, const Item &item, const char
 
 // Appends `tpl` to `out` once per variant, in declaration order, with the
 // holes $name (the enum's path), $variant, $primary (the comparison type P)
-// and $index (the variant's position, an unsuffixed literal). The holes'
-// streams are reused from variant to variant, so a large enum costs no
-// allocation per variant beyond the growth of `out`.
+// and $index (the variant's position, an unsuffixed literal). The template
+// is scanned once (RepeatedTemplate) and the two varying holes' streams are
+// reused from variant to variant, so a large enum costs a copy of the
+// template's records per variant and no allocation beyond the growth of
+// `out`.
 void emit_per_variant(TokenStream &out, const Item &item, const TokenStream &name,
                       const TokenStream &primary, Template tpl) {
     RepeatedTemplate each(out, tpl, {{"name", &name}, {"primary", &primary}}, {"variant", "index"});

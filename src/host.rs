@@ -309,7 +309,6 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
         ctx,
         call_site: Span::call_site(),
         next: Cell::new(0),
-        closed: Cell::new(false),
         failed: Cell::new(false),
         zero: Cell::new(None),
     };
@@ -331,15 +330,15 @@ fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream,
 const MAX_DEPTH: usize = 128;
 
 /// What the levels of one rebuild share: the records, the next one to read,
-/// and whether the last level ended at its group's close or the output is
-/// malformed.
+/// and whether the output is malformed. A group's level that ends without
+/// that mark ended at its close: the end of the records inside a group and
+/// every malformed record set it.
 struct Rebuild<'a> {
     records: &'a [OutToken],
     text: &'a str,
     ctx: &'a Context<'a>,
     call_site: Span,
     next: Cell<usize>,
-    closed: Cell<bool>,
     failed: Cell<bool>,
     // The templates' `0` (`self.0`) comes many times a call.
     zero: Cell<Option<Literal>>,
@@ -404,8 +403,8 @@ impl Iterator for Level<'_> {
                     depth: self.depth + 1,
                 }
                 .collect();
-                if b.failed.get() || !b.closed.replace(false) {
-                    return self.fail();
+                if b.failed.get() {
+                    return None;
                 }
                 let mut group = Group::new(delim, stream);
                 group.set_span(span);
@@ -416,7 +415,6 @@ impl Iterator for Level<'_> {
                 if self.depth == 0 {
                     return self.fail();
                 }
-                b.closed.set(true);
                 return None;
             }
             // Matched rather than chained through `Option`'s adaptors,
