@@ -78,34 +78,36 @@ struct Conversion {
     // The variable each form's code binds, "" for none.
     const char *newtype_binding;
     const char *enum_binding;
-    // The enum form's impl; a failure for a variant with fields.
-    Result<TokenStream> (*enum_form)(const Context &, const Item &, const TokenStream &traits,
-                                     const ImplGenerics &generics);
+    // Writes the enum form's impl into `out`; a failure, before anything is
+    // written, for a variant with fields.
+    Result<void> (*enum_form)(const Context &, const Item &, const TokenStream &traits,
+                              const ImplGenerics &generics, TokenStream &out);
 };
 
 // The newtype form: one forwarding method per primitive, in table order. A
 // generic newtype converts where its value field's type does.
 void newtype_form(const Conversion &c, const NewtypeParts &p, const TokenStream &traits,
                   TokenStream &out) {
-    TokenStream methods;
-    for (const char *prim : primitives) {
-        const TokenStream m = ident_stream(Text(c.method_prefix) + prim);
-        const TokenStream t = ident_stream(prim);
-        emit(methods, c.method,
-             {{"method", &m},
-              {"prim", &t},
-              {"inner", &p.inner},
-              {"traits", &traits},
-              {"self_ref", &p.self_ref},
-              {"constructor", &p.constructor()}});
-    }
+    const auto methods = [&](TokenStream &impl) {
+        for (const char *prim : primitives) {
+            const TokenStream m = ident_stream(Text(c.method_prefix) + prim);
+            const TokenStream t = ident_stream(prim);
+            emit(impl, c.method,
+                 {{"method", &m},
+                  {"prim", &t},
+                  {"inner", &p.inner},
+                  {"traits", &traits},
+                  {"self_ref", &p.self_ref},
+                  {"constructor", &p.constructor()}});
+        }
+    };
     // Only ToPrimitive reads the field, by reference.
     const bool copies = TextView(c.method_prefix) == "to_";
     const TokenStream where = p.where_forwarding(traits, c.trait, copies);
     emit(out, c.impl,
          {{"traits", &traits},
           {"name", &p.name},
-          {"methods", &methods},
+          written("methods", methods),
           {"impl_generics", &p.generics.params},
           {"ty_generics", &p.generics.args},
           {"where_clause", &where}});
@@ -119,21 +121,30 @@ Result<TokenStream> conversion(const Context &cx, const Item &item, const Conver
     if (!traits.ok()) return traits.failure();
     const ImplGenerics generics = ImplGenerics::of(item, cx.input);
     InnerType inner = newtype_inner(cx, item);
-    TokenStream out;
-    allow_deprecated(item, out);
     if (inner.found) {
         const Result<void> names = check_const_params(cx, item, c.trait, c.newtype_binding);
         if (!names.ok()) return names.failure();
-        newtype_form(c, newtype_parts_of(cx, item, move(inner)), traits->path, out);
-    } else {
-        if (item.body != BodyKind::Enum) return neither_failure(cx, item, c.trait);
-        Result<TokenStream> impl = c.enum_form(cx, item, traits->path, generics);
-        if (!impl.ok()) return impl.failure();
+    } else if (item.body != BodyKind::Enum) {
+        return neither_failure(cx, item, c.trait);
+    }
+    // The impl is written straight into the wrapper; the enum form fails,
+    // if at all, before it writes, and its names are checked after it.
+    Result<void> form;
+    const auto impl = [&](TokenStream &out) {
+        allow_deprecated(item, out);
+        if (inner.found)
+            newtype_form(c, newtype_parts_of(cx, item, move(inner)), traits->path, out);
+        else
+            form = c.enum_form(cx, item, traits->path, generics, out);
+    };
+    TokenStream out;
+    ZarnTraits::wrap(*traits, written("impl", impl), out);
+    if (!form.ok()) return form.failure();
+    if (!inner.found) {
         const Result<void> names = check_const_params(cx, item, c.trait, c.enum_binding);
         if (!names.ok()) return names.failure();
-        out.append(move(*impl));
     }
-    return ZarnTraits::wrap(*traits, move(out));
+    return out;
 }
 
 // The integer type in which an enum form compares discriminants: one that
@@ -171,9 +182,9 @@ struct EnumMethods {
 // The impl of an enum form: the method of the primary type holds `body`
 // (a hole named "body"), every other converts through it. The methods are
 // written straight into the impl, and the body into its method.
-TokenStream enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream &traits,
-                      const Discriminants &d, const EnumMethods &m, const Hole &body,
-                      const TokenStream &param) {
+void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream &traits,
+               const Discriminants &d, const EnumMethods &m, const Hole &body,
+               const TokenStream &param, TokenStream &out) {
     const TokenStream primary = ident_stream(d.primary);
     const TokenStream through = ident_stream(Text(m.prefix) + d.primary);
     const auto methods = [&](TokenStream &out) {
@@ -194,7 +205,6 @@ TokenStream enum_impl(const Item &item, const ImplGenerics &generics, const Toke
     const TokenStream name = copy_of(item.name);
     const TokenStream trait = ident_stream(m.trait);
     const TokenStream where = generics.where_clause(TokenStream());
-    TokenStream out;
     emit(out,
          ZD_TEMPLATE("impl $impl_generics $traits :: $trait for $name $ty_generics "
                      "$where_clause { $methods }"),
@@ -205,7 +215,6 @@ TokenStream enum_impl(const Item &item, const ImplGenerics &generics, const Toke
           {"impl_generics", &generics.params},
           {"ty_generics", &generics.args},
           {"where_clause", &where}});
-    return out;
 }
 
 // The body of the method that holds the variants of FromPrimitive's enum
@@ -250,8 +259,8 @@ void from_primitive_body(TokenStream &body, const Item &item, const ImplGenerics
           written("arms", arms)});
 }
 
-Result<TokenStream> from_primitive_enum(const Context &cx, const Item &item,
-                                        const TokenStream &traits, const ImplGenerics &generics) {
+Result<void> from_primitive_enum(const Context &cx, const Item &item, const TokenStream &traits,
+                                 const ImplGenerics &generics, TokenStream &out) {
     const Result<void> unit = check_unit_variants(cx, item, "FromPrimitive");
     if (!unit.ok()) return unit.failure();
     const Discriminants d = discriminants_of(cx, item);
@@ -270,11 +279,12 @@ Result<TokenStream> from_primitive_enum(const Context &cx, const Item &item,
     };
     // An enum without variants never reads its argument.
     const TokenStream param = ident_stream(item.variants.empty() ? "_" : "n");
-    return enum_impl(item, generics, traits, d, m, written("body", body), param);
+    enum_impl(item, generics, traits, d, m, written("body", body), param, out);
+    return {};
 }
 
-Result<TokenStream> to_primitive_enum(const Context &cx, const Item &item,
-                                      const TokenStream &traits, const ImplGenerics &generics) {
+Result<void> to_primitive_enum(const Context &cx, const Item &item, const TokenStream &traits,
+                               const ImplGenerics &generics, TokenStream &out) {
     const Result<void> unit = check_unit_variants(cx, item, "ToPrimitive");
     if (!unit.ok()) return unit.failure();
     const Discriminants d = discriminants_of(cx, item);
@@ -304,7 +314,8 @@ Result<TokenStream> to_primitive_enum(const Context &cx, const Item &item,
                     ". and_then ( | x | < $primary as $traits :: ToPrimitive > :: "
                     "$method ( & x ) ) }"),
     };
-    return enum_impl(item, generics, traits, d, m, written("body", match), TokenStream());
+    enum_impl(item, generics, traits, d, m, written("body", match), TokenStream(), out);
+    return {};
 }
 
 // ZarnCast's own hole: the type parameter of `from`, which must not shadow

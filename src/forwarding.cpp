@@ -236,17 +236,20 @@ Result<TokenStream> derive_unsigned(const Context &cx, const Item &item) {
                                   .where_forwarding(traits->path, "Unsigned", false)
                             : generics.where_clause(TokenStream());
     }
+    const auto impl = [&](TokenStream &out) {
+        allow_deprecated(item, out);
+        emit(out,
+             ZD_TEMPLATE("impl $impl_generics $traits :: Unsigned for $name $ty_generics "
+                         "$where_clause { }"),
+             {{"traits", &traits->path},
+              {"name", &name},
+              {"impl_generics", &generics.params},
+              {"ty_generics", &generics.args},
+              {"where_clause", &where}});
+    };
     TokenStream out;
-    allow_deprecated(item, out);
-    emit(out,
-         ZD_TEMPLATE("impl $impl_generics $traits :: Unsigned for $name $ty_generics "
-                     "$where_clause { }"),
-         {{"traits", &traits->path},
-          {"name", &name},
-          {"impl_generics", &generics.params},
-          {"ty_generics", &generics.args},
-          {"where_clause", &where}});
-    return ZarnTraits::wrap(*traits, move(out));
+    ZarnTraits::wrap(*traits, written("impl", impl), out);
+    return out;
 }
 
 Result<TokenStream> derive_signed(const Context &cx, const Item &item) {

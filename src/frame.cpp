@@ -125,9 +125,9 @@ void allow_deprecated(const Item &item, TokenStream &out) {
     if (deprecated || item.allows_deprecated) emit(out, ZD_TEMPLATE("# [ allow ( deprecated ) ]"));
 }
 
-TokenStream in_anonymous_const(const TokenStream &output) {
-    TokenStream out;
-    out.reserve(output.records().size() + 40, output.text().size() + 160);
+void in_anonymous_const(const Hole &impls, TokenStream &out) {
+    Hole hole = impls;
+    hole.name = "impl";
     emit(out,
          ZD_TEMPLATE("# [ allow ( non_upper_case_globals , unused_qualifications ) ] "
                      "const _ : ( ) = { "
@@ -135,13 +135,17 @@ TokenStream in_anonymous_const(const TokenStream &output) {
                      "# [ allow ( rust_2018_idioms ) ] "
                      "extern crate zarn_traits as _zarn_traits ; "
                      "$impl } ;"),
-         {{"impl", &output}});
-    return out;
+         &hole, 1);
 }
 
-TokenStream ZarnTraits::wrap(const ZarnTraits &traits, TokenStream output) {
-    if (traits.from_attribute) return output;
-    return in_anonymous_const(output);
+void ZarnTraits::wrap(const ZarnTraits &traits, const Hole &impls, TokenStream &out) {
+    if (!traits.from_attribute) {
+        in_anonymous_const(impls, out);
+    } else if (impls.write) {
+        impls.write(out, impls.context);
+    } else {
+        out.append(*impls.stream);
+    }
 }
 
 ImplGenerics ImplGenerics::of(const Item &item, const Input &input) {
@@ -475,10 +479,13 @@ Result<TokenStream> forward(const Context &cx, const Item &item, const Forwardin
         own[i] = f.own[i].make(cx, item, p, *traits);
         holes[count++] = Hole{f.own[i].name, &own[i]};
     }
+    const auto impl = [&](TokenStream &out) {
+        allow_deprecated(item, out);
+        emit(out, f.impl, holes, count);
+    };
     TokenStream out;
-    allow_deprecated(item, out);
-    emit(out, f.impl, holes, count);
-    return ZarnTraits::wrap(*traits, move(out));
+    ZarnTraits::wrap(*traits, written("impl", impl), out);
+    return out;
 }
 
 }  // namespace zd

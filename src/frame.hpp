@@ -79,15 +79,17 @@ struct ZarnTraits {
     // Reads the item's first `zarn_traits` attribute, if any; without one
     // the path is `_zarn_traits`.
     static Result<ZarnTraits> resolve(const Context &cx, const Item &item);
-    // The impls as the host receives them: bare when the path came from the
-    // attribute, otherwise in the anonymous const that imports the crate.
-    static TokenStream wrap(const ZarnTraits &traits, TokenStream output);
+    // Writes the impls (`impls`, a hole of any name) into `out` as the host
+    // receives them: bare when the path came from the attribute, otherwise
+    // in the anonymous const that imports the crate. A written hole puts
+    // them straight inside the wrapper, with no copy of the whole output.
+    static void wrap(const ZarnTraits &traits, const Hole &impls, TokenStream &out);
 };
 
 // The anonymous const that imports the trait crate as `_zarn_traits`,
-// around the impls in `output` (the wrapper also called
-// `anon_const_trick`). Only `ZarnTraits::wrap` calls it.
-TokenStream in_anonymous_const(const TokenStream &output);
+// around the impls of `impls` (the wrapper also called `anon_const_trick`).
+// Only `ZarnTraits::wrap` calls it.
+void in_anonymous_const(const Hole &impls, TokenStream &out);
 
 // Appends `# [ allow ( deprecated ) ]` when the item carries `#[deprecated]`,
 // on itself or on a variant, or allows the lint itself (`#[allow(deprecated)]`,
