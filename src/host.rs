@@ -24,8 +24,14 @@ use crate::wire::*;
 struct Flat {
     records: Vec<InToken>,
     text: String,
-    spans: Vec<Span>,
-    trees: Vec<Option<TokenTree>>,
+    origins: Vec<Origin>,
+}
+
+/// What a record came from: its span, and its tree (none for a close).
+/// One vector of both: a push per record, which runs unoptimised.
+struct Origin {
+    span: Span,
+    tree: Option<TokenTree>,
 }
 
 impl Flat {
@@ -33,8 +39,7 @@ impl Flat {
         let mut flat = Flat {
             records: Vec::new(),
             text: String::new(),
-            spans: Vec::new(),
-            trees: Vec::new(),
+            origins: Vec::new(),
         };
         // An explicit stack: nesting depth is the user's, not ours.
         let mut stack = vec![(input.into_iter(), None::<(u8, Span)>)];
@@ -110,8 +115,7 @@ impl Flat {
             text_len: text.len() as u32,
         });
         self.text.push_str(text);
-        self.spans.push(span);
-        self.trees.push(tree);
+        self.origins.push(Origin { span, tree });
     }
 
     /// A record of `kind` whose text is what has been written to the text
@@ -125,13 +129,15 @@ impl Flat {
             text_off: start as u32,
             text_len: (self.text.len() - start) as u32,
         });
-        self.spans.push(span);
-        self.trees.push(Some(tree));
+        self.origins.push(Origin {
+            span,
+            tree: Some(tree),
+        });
     }
 
     fn span(&self, id: u32) -> Span {
-        match self.spans.get(id as usize) {
-            Some(span) if id != ZD_CALL_SITE => *span,
+        match self.origins.get(id as usize) {
+            Some(origin) if id != ZD_CALL_SITE => origin.span,
             _ => Span::call_site(),
         }
     }
@@ -419,8 +425,10 @@ impl Iterator for Level<'_> {
             }
             // Matched rather than chained through `Option`'s adaptors,
             // which cost a call each unoptimised, for every copied token.
-            ZD_OUT_COPY => match b.ctx.flat.trees.get(r.span as usize) {
-                Some(Some(tree)) => tree.clone(),
+            ZD_OUT_COPY => match b.ctx.flat.origins.get(r.span as usize) {
+                Some(Origin {
+                    tree: Some(tree), ..
+                }) => tree.clone(),
                 _ => return self.fail(),
             },
             ZD_OUT_HOST => match b.ctx.idents.get(r.span as usize) {

@@ -272,10 +272,13 @@ bool Parser::parse_fields(uint32_t group, Fields &out) {
 bool Parser::parse_variants(uint32_t group, Array<Variant> &out) {
     const Scope s = inside(group);
     uint32_t pos = group + 1;
+    Array<Attribute> read;
     while (pos < s.end) {
-        Variant v;
+        // Filled in place: a variant moved into the list costs a call per
+        // member unoptimised. A failure discards the whole item anyway.
+        Variant &v = out.emplace_back();
         const uint32_t attrs = pos;
-        Array<Attribute> read;
+        read.clear();
         pos = consume_attrs(pos, s, &read);
         v.attrs = Range{attrs, pos};
         for (const Attribute &a : read) v.deprecated = v.deprecated || a.is_deprecated;
@@ -291,7 +294,6 @@ bool Parser::parse_variants(uint32_t group, Array<Variant> &out) {
         }
         if (pos < s.end && !in_.is_punct(pos, ','))
             return fail_at("expected `,` or `}` after variant", pos, s);
-        out.push_back(move(v));
         if (pos < s.end) ++pos;
     }
     return true;

@@ -81,6 +81,17 @@ void TokenStream::copy(const Input &input, Range range) {
 void TokenStream::host(uint32_t handle) { push(ZD_OUT_HOST, 0, false, handle, {}); }
 
 void TokenStream::append(const TokenStream &other) {
+    // Most holes are empty (a plain item's generics) or one token (a name,
+    // a type, a copied identifier): nothing to do, or one record written in
+    // place, without the copy and the shift loop.
+    const size_t count = other.records_.size();
+    if (count == 0) return;
+    if (count == 1) {
+        const zd_out_token &r = other.records_[0];
+        push(r.kind, r.aux, r.joint != 0, r.span,
+             TextView(other.text_.data() + r.text_off, r.text_len));
+        return;
+    }
     const uint32_t shift = static_cast<uint32_t>(text_.size());
     text_.append(other.text_);
     const size_t first = records_.size();
@@ -147,6 +158,8 @@ static_assert(!template_valid("}"));
 void emit(TokenStream &out, Template tpl, const Hole *holes, size_t count) {
     // Word by word, with pointers rather than find and substr: this loop is
     // most of an expansion's time, and the core may be compiled unoptimised.
+    // The words are found with memchr, a library call that is fast
+    // whatever the level, rather than a loop per character.
     const char *pos = tpl.text.begin();
     const char *const end = tpl.text.end();
     while (pos < end) {
@@ -155,20 +168,30 @@ void emit(TokenStream &out, Template tpl, const Hole *holes, size_t count) {
             continue;
         }
         const char *const start = pos;
-        while (pos < end && *pos != ' ') ++pos;
+        const void *space = memchr(pos, ' ', static_cast<size_t>(end - pos));
+        pos = space ? static_cast<const char *>(space) : end;
         const TextView word(start, static_cast<size_t>(pos - start));
+        // Past the single space between words.
+        if (pos < end) ++pos;
         const char c = word[0];
         // The records are pushed here directly rather than through the
         // public builders, which would be one more call per word unoptimised.
         if (c == '$') {
-            const TextView name = word.substr(1);
-            for (const Hole *h = holes; h != holes + count; ++h) {
-                if (h->name != name) continue;
+            // Names are compared by length and first letter before their
+            // text; the first hole of the name fills it.
+            const char *const name = start + 1;
+            const size_t length = word.size() - 1;
+            for (const Hole *h = holes, *last = holes + count; h != last; ++h) {
+                if (h->name.size() != length ||
+                    (length != 0 &&
+                     (h->name[0] != name[0] || memcmp(h->name.data(), name, length) != 0)))
+                    continue;
                 if (h->write) {
                     h->write(out, h->context);
                 } else if (h->stream) {
                     out.append(*h->stream);
                 }
+                break;
             }
         } else if (word.size() == 1 && (c == '(' || c == '[' || c == '{')) {
             out.push(ZD_OUT_OPEN, static_cast<uint8_t>(delim_of(c)), false, call_site, {});
