@@ -213,11 +213,13 @@ void emit(TokenStream &out, Template tpl, const Hole *holes, size_t count) {
 
 // The record kind of a mark in a repeated template's pattern; never output.
 constexpr uint8_t mark_kind = 0xff;
+// The mark of a run that no mark follows.
+constexpr uint32_t no_mark = UINT32_MAX;
 
 RepeatedTemplate::RepeatedTemplate(TokenStream &out, Template tpl,
                                    std::initializer_list<Hole> holes,
                                    std::initializer_list<TextView> marks)
-    : out_(out), text_base_(static_cast<uint32_t>(out.text().size())) {
+    : out_(out) {
     Array<TokenStream> mark_streams;
     mark_streams.resize(marks.size());
     Array<Hole> all;
@@ -229,20 +231,31 @@ RepeatedTemplate::RepeatedTemplate(TokenStream &out, Template tpl,
         ++k;
     }
     emit(pattern_, tpl, all.data(), all.size());
+    // The text goes to the output once, and the records point into it
+    // there; the runs between the marks are found once too.
+    const uint32_t text_base = static_cast<uint32_t>(out_.text().size());
     out_.text_.append(pattern_.text_);
+    uint32_t first = 0;
+    const uint32_t count = static_cast<uint32_t>(pattern_.records_.size());
+    for (uint32_t i = 0; i < count; ++i) {
+        zd_out_token &r = pattern_.records_[i];
+        if (r.kind != mark_kind) {
+            r.text_off += text_base;
+            continue;
+        }
+        runs_.push_back(Run{first, i - first, r.span});
+        first = i + 1;
+    }
+    runs_.push_back(Run{first, count - first, no_mark});
 }
 
 void RepeatedTemplate::append(std::initializer_list<const TokenStream *> fills) {
     const TokenStream *const *fill = fills.begin();
     const size_t fill_count = fills.size();
-    for (const zd_out_token &r : pattern_.records_) {
-        if (r.kind == mark_kind) {
-            if (r.span < fill_count && fill[r.span]) out_.append(*fill[r.span]);
-            continue;
-        }
-        zd_out_token &t = out_.records_.append_slot();
-        t = r;
-        t.text_off += text_base_;
+    const zd_out_token *const records = pattern_.records_.data();
+    for (const Run &run : runs_) {
+        out_.records_.append(records + run.first, run.count);
+        if (run.mark < fill_count && fill[run.mark]) out_.append(*fill[run.mark]);
     }
 }
 

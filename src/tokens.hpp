@@ -267,9 +267,15 @@ public:
     void append(std::initializer_list<const TokenStream *> fills);
 
 private:
+    // A run of the pattern's records, then the mark that follows it (or
+    // none, for the last run): an append copies each run in one go.
+    struct Run {
+        uint32_t first, count;
+        uint32_t mark;
+    };
     TokenStream &out_;
-    TokenStream pattern_;  // its text is out_'s from text_base_ on
-    uint32_t text_base_;
+    TokenStream pattern_;  // records that point into out_'s text, and marks
+    Array<Run> runs_;
 };
 
 // A stream that holds a copy of one input record, such as the item name.
