@@ -236,19 +236,19 @@ Result<TokenStream> derive_unsigned(const Context &cx, const Item &item) {
                                   .where_forwarding(traits->path, "Unsigned", false)
                             : generics.where_clause(TokenStream());
     }
-    const auto impl = [&](TokenStream &out) {
-        allow_deprecated(item, out);
-        emit(out,
-             ZD_TEMPLATE("impl $impl_generics $traits :: Unsigned for $name $ty_generics "
-                         "$where_clause { }"),
-             {{"traits", &traits->path},
-              {"name", &name},
-              {"impl_generics", &generics.params},
-              {"ty_generics", &generics.args},
-              {"where_clause", &where}});
-    };
+    // A short impl: copied into the wrapper.
+    TokenStream impl;
+    allow_deprecated(item, impl);
+    emit(impl,
+         ZD_TEMPLATE("impl $impl_generics $traits :: Unsigned for $name $ty_generics "
+                     "$where_clause { }"),
+         {{"traits", &traits->path},
+          {"name", &name},
+          {"impl_generics", &generics.params},
+          {"ty_generics", &generics.args},
+          {"where_clause", &where}});
     TokenStream out;
-    ZarnTraits::wrap(*traits, written("impl", impl), out);
+    ZarnTraits::wrap(*traits, {"impl", &impl}, out);
     return out;
 }
 

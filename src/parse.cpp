@@ -272,13 +272,12 @@ bool Parser::parse_fields(uint32_t group, Fields &out) {
 bool Parser::parse_variants(uint32_t group, Array<Variant> &out) {
     const Scope s = inside(group);
     uint32_t pos = group + 1;
-    Array<Attribute> read;
     while (pos < s.end) {
         // Filled in place: a variant moved into the list costs a call per
         // member unoptimised. A failure discards the whole item anyway.
         Variant &v = out.emplace_back();
         const uint32_t attrs = pos;
-        read.clear();
+        Array<Attribute> read;
         pos = consume_attrs(pos, s, &read);
         v.attrs = Range{attrs, pos};
         for (const Attribute &a : read) v.deprecated = v.deprecated || a.is_deprecated;

@@ -243,19 +243,23 @@ RepeatedTemplate::RepeatedTemplate(TokenStream &out, Template tpl,
             r.text_off += text_base;
             continue;
         }
-        runs_.push_back(Run{first, i - first, r.span});
+        runs_.push_back(first);
+        runs_.push_back(i - first);
+        runs_.push_back(r.span);
         first = i + 1;
     }
-    runs_.push_back(Run{first, count - first, no_mark});
+    runs_.push_back(first);
+    runs_.push_back(count - first);
+    runs_.push_back(no_mark);
 }
 
 void RepeatedTemplate::append(std::initializer_list<const TokenStream *> fills) {
     const TokenStream *const *fill = fills.begin();
     const size_t fill_count = fills.size();
     const zd_out_token *const records = pattern_.records_.data();
-    for (const Run &run : runs_) {
-        out_.records_.append(records + run.first, run.count);
-        if (run.mark < fill_count && fill[run.mark]) out_.append(*fill[run.mark]);
+    for (const uint32_t *run = runs_.begin(), *end = runs_.end(); run != end; run += 3) {
+        out_.records_.append(records + run[0], run[1]);
+        if (run[2] < fill_count && fill[run[2]]) out_.append(*fill[run[2]]);
     }
 }
 

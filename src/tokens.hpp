@@ -267,15 +267,12 @@ public:
     void append(std::initializer_list<const TokenStream *> fills);
 
 private:
-    // A run of the pattern's records, then the mark that follows it (or
-    // none, for the last run): an append copies each run in one go.
-    struct Run {
-        uint32_t first, count;
-        uint32_t mark;
-    };
     TokenStream &out_;
     TokenStream pattern_;  // records that point into out_'s text, and marks
-    Array<Run> runs_;
+    // The runs of the pattern's records between its marks, three numbers
+    // each: the first record, the count, and the mark that follows (none
+    // for the last run). An append copies each run in one go.
+    Array<uint32_t> runs_;
 };
 
 // A stream that holds a copy of one input record, such as the item name.
