@@ -88,8 +88,10 @@ void TokenStream::append(const TokenStream &other) {
     if (count == 0) return;
     if (count == 1) {
         const zd_out_token &r = other.records_[0];
-        push(r.kind, r.aux, r.joint != 0, r.span,
-             TextView(other.text_.data() + r.text_off, r.text_len));
+        zd_out_token &t = records_.append_slot();
+        t = r;
+        t.text_off = static_cast<uint32_t>(text_.size());
+        if (r.text_len != 0) text_.append(TextView(other.text_.data() + r.text_off, r.text_len));
         return;
     }
     const uint32_t shift = static_cast<uint32_t>(text_.size());

@@ -144,13 +144,15 @@ struct Hole {
 // in a stream of its own and copied at every level. `write` must outlive
 // the hole.
 template <class Write>
-Hole written(TextView name, const Write &write) {
-    Hole h{name, nullptr};
-    h.write = [](TokenStream &out, const void *context) {
-        (*static_cast<const Write *>(context))(out);
-    };
-    h.context = &write;
-    return h;
+void call_writer(TokenStream &out, const void *context) {
+    (*static_cast<const Write *>(context))(out);
+}
+
+// Always inlined, and the caller a plain function template: each use costs
+// the compile one small function besides the writer itself.
+template <class Write>
+ZD_INLINE Hole written(TextView name, const Write &write) {
+    return Hole{name, nullptr, &call_writer<Write>, &write};
 }
 
 // Template text: tokens separated by single spaces. `( ) [ ] { }` make
