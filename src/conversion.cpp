@@ -187,12 +187,12 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
                const TokenStream &param, TokenStream &out) {
     const TokenStream primary = ident_stream(d.primary);
     const TokenStream through = ident_stream(Text(m.prefix) + d.primary);
-    const auto methods = [&](TokenStream &out) {
+    const auto methods = [&](TokenStream &impl) {
         for (size_t k = 0; k < (d.wide ? 6u : 2u); ++k) {
             const char *type = enum_form_types[k];
             const TokenStream prim = ident_stream(type);
             const TokenStream method = ident_stream(Text(m.prefix) + type);
-            emit(out, TextView(type) == d.primary ? m.primary : m.through,
+            emit(impl, TextView(type) == d.primary ? m.primary : m.through,
                  {{"method", &method},
                   {"prim", &prim},
                   {"param", &param},
@@ -265,7 +265,9 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
     if (!unit.ok()) return unit.failure();
     const Discriminants d = discriminants_of(cx, item);
     const TokenStream primary = ident_stream(d.primary);
-    const auto body = [&](TokenStream &out) { from_primitive_body(out, item, generics, primary); };
+    const auto body = [&](TokenStream &method) {
+        from_primitive_body(method, item, generics, primary);
+    };
     const EnumMethods m{
         "FromPrimitive",
         "from_",
@@ -290,16 +292,17 @@ Result<void> to_primitive_enum(const Context &cx, const Item &item, const TokenS
     const Discriminants d = discriminants_of(cx, item);
     const TokenStream path = enum_path(item, generics);
     const TokenStream primary = ident_stream(d.primary);
-    const auto arms = [&](TokenStream &out) {
-        emit_per_variant(out, item, path, primary,
+    const auto arms = [&](TokenStream &block) {
+        emit_per_variant(block, item, path, primary,
                          ZD_TEMPLATE("$name :: $variant => $name :: $variant as $primary ,"));
     };
-    const auto match = [&](TokenStream &out) {
+    const auto match = [&](TokenStream &method) {
         if (item.variants.empty()) {
             // Matching on a value that cannot exist needs no arm.
-            emit(out, ZD_TEMPLATE("match * self { }"));
+            emit(method, ZD_TEMPLATE("match * self { }"));
         } else {
-            emit(out, ZD_TEMPLATE(":: core :: option :: Option :: Some ( match * self { $arms } )"),
+            emit(method,
+                 ZD_TEMPLATE(":: core :: option :: Option :: Some ( match * self { $arms } )"),
                  {written("arms", arms)});
         }
     };
