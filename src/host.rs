@@ -373,7 +373,9 @@ impl Iterator for Level<'_> {
             }
         };
         b.next.set(i + 1);
-        let span = if r.span == ZD_CALL_SITE {
+        // A copy's or a host token's span field is an index, and its tree
+        // keeps its own span: no look-up for them.
+        let span = if r.span == ZD_CALL_SITE || r.kind == ZD_OUT_COPY || r.kind == ZD_OUT_HOST {
             b.call_site
         } else {
             b.ctx.flat.span(r.span)
