@@ -139,12 +139,10 @@ void in_anonymous_const(const Hole &impls, TokenStream &out) {
 }
 
 void ZarnTraits::wrap(const ZarnTraits &traits, const Hole &impls, TokenStream &out) {
-    if (!traits.from_attribute) {
-        in_anonymous_const(impls, out);
-    } else if (impls.write) {
-        impls.write(out, impls.context);
+    if (traits.from_attribute) {
+        fill(impls, out);
     } else {
-        out.append(*impls.stream);
+        in_anonymous_const(impls, out);
     }
 }
 

@@ -188,11 +188,7 @@ void emit(TokenStream &out, Template tpl, const Hole *holes, size_t count) {
                     (length != 0 &&
                      (h->name[0] != name[0] || memcmp(h->name.data(), name, length) != 0)))
                     continue;
-                if (h->write) {
-                    h->write(out, h->context);
-                } else if (h->stream) {
-                    out.append(*h->stream);
-                }
+                fill(*h, out);
                 break;
             }
         } else if (word.size() == 1 && (c == '(' || c == '[' || c == '{')) {

@@ -138,18 +138,26 @@ struct Hole {
     const void *context = nullptr;
 };
 
-// A hole filled by calling `write(out)` when the template reaches it: a
-// large part, such as an enum's variants inside the method inside the
-// impl, is then written once into the final stream instead of being built
-// in a stream of its own and copied at every level. `write` must outlive
-// the hole.
+// Appends the hole's tokens to `out`: its function's or its stream's.
+ZD_INLINE void fill(const Hole &hole, TokenStream &out) {
+    if (hole.write) {
+        hole.write(out, hole.context);
+    } else if (hole.stream) {
+        out.append(*hole.stream);
+    }
+}
+
 template <class Write>
 void call_writer(TokenStream &out, const void *context) {
     (*static_cast<const Write *>(context))(out);
 }
 
-// Always inlined, and the caller a plain function template: each use costs
-// the compile one small function besides the writer itself.
+// A hole filled by calling `write(out)` when the template reaches it: a
+// large part, such as an enum's variants inside the method inside the
+// impl, is then written once into the final stream instead of being built
+// in a stream of its own and copied at every level. `write` must outlive
+// the hole. Always inlined, with a plain function template as the caller:
+// each use costs the compile one small function besides the writer.
 template <class Write>
 ZD_INLINE Hole written(TextView name, const Write &write) {
     return Hole{name, nullptr, &call_writer<Write>, &write};
@@ -249,8 +257,9 @@ constexpr bool template_valid(const char *s) {
 #define ZD_TEMPLATE(s) (::zd::Template{s})
 #endif
 
-// Appends the template's tokens to `out`, filling each `$name` from `holes`.
-// A hole without a stream is a programming error and appends nothing.
+// Appends the template's tokens to `out`, filling each `$name` from the
+// first hole of that name. A name without a hole, or a hole with neither a
+// stream nor a function, is a programming error and appends nothing.
 void emit(TokenStream &out, Template tpl, const Hole *holes, size_t count);
 inline void emit(TokenStream &out, Template tpl, std::initializer_list<Hole> holes = {}) {
     emit(out, tpl, holes.begin(), holes.size());
