@@ -1536,7 +1536,7 @@ def section_count(rep, quick):
     scale = 0.2 if quick else 1.0
     out_dir = os.path.join(WORK, "count", "out")
     os.makedirs(out_dir, exist_ok=True)
-    rep.add(f"## Instruction counts (callgrind)")
+    rep.add("## Instruction counts (callgrind)")
     rep.add()
     rep.add("One `--emit=dep-info` compile of each generated crate (the exact rustc command "
             "cargo runs, as in the expansion section: expansion and name resolution) under "

@@ -121,7 +121,9 @@ Result<TokenStream> conversion(const Context &cx, const Item &item, const Conver
     if (!traits.ok()) return traits.failure();
     const ImplGenerics generics = ImplGenerics::of(item, cx.input);
     InnerType inner = newtype_inner(cx, item);
-    if (inner.found) {
+    // Read before the impl's writer moves `inner` into the newtype's parts.
+    const bool newtype = inner.found;
+    if (newtype) {
         const Result<void> names = check_const_params(cx, item, c.trait, c.newtype_binding);
         if (!names.ok()) return names.failure();
     } else if (item.body != BodyKind::Enum) {
@@ -132,7 +134,7 @@ Result<TokenStream> conversion(const Context &cx, const Item &item, const Conver
     Result<void> form;
     const auto impl = [&](TokenStream &out) {
         allow_deprecated(item, out);
-        if (inner.found)
+        if (newtype)
             newtype_form(c, newtype_parts_of(cx, item, move(inner)), traits->path, out);
         else
             form = c.enum_form(cx, item, traits->path, generics, out);
@@ -140,7 +142,7 @@ Result<TokenStream> conversion(const Context &cx, const Item &item, const Conver
     TokenStream out;
     ZarnTraits::wrap(*traits, written("impl", impl), out);
     if (!form.ok()) return form.failure();
-    if (!inner.found) {
+    if (!newtype) {
         const Result<void> names = check_const_params(cx, item, c.trait, c.enum_binding);
         if (!names.ok()) return names.failure();
     }
