@@ -121,29 +121,26 @@ Result<TokenStream> conversion(const Context &cx, const Item &item, const Conver
     if (!traits.ok()) return traits.failure();
     const ImplGenerics generics = ImplGenerics::of(item, cx.input);
     InnerType inner = newtype_inner(cx, item);
-    // Read before the impl's writer moves `inner` into the newtype's parts.
+    // Read before the newtype form moves `inner` into the newtype's parts.
     const bool newtype = inner.found;
     if (newtype) {
-        const Result<void> names = check_const_params(cx, item, c.trait, c.newtype_binding);
+        const Result<void> names = check_bindings(cx, item, c.trait, c.newtype_binding);
         if (!names.ok()) return names.failure();
     } else if (item.body != BodyKind::Enum) {
-        return neither_failure(cx, item, c.trait);
+        return at_second_value_field(cx, item, neither_failure(cx, item, c.trait));
     }
-    // The impl is written straight into the wrapper; the enum form fails,
-    // if at all, before it writes, and its names are checked after it.
-    Result<void> form;
-    const auto impl = [&](TokenStream &out) {
-        allow_deprecated(item, out);
-        if (newtype)
-            newtype_form(c, newtype_parts_of(cx, item, move(inner)), traits->path, out);
-        else
-            form = c.enum_form(cx, item, traits->path, generics, out);
-    };
+    // The enum form fails, if at all, before it writes, and its names are
+    // checked after it.
     TokenStream out;
-    ZarnTraits::wrap(*traits, written("impl", impl), out);
-    if (!form.ok()) return form.failure();
+    impl_attributes(item, out);
+    if (newtype) {
+        newtype_form(c, newtype_parts_of(cx, item, move(inner)), traits->path, out);
+    } else {
+        const Result<void> form = c.enum_form(cx, item, traits->path, generics, out);
+        if (!form.ok()) return form.failure();
+    }
     if (!newtype) {
-        const Result<void> names = check_const_params(cx, item, c.trait, c.enum_binding);
+        const Result<void> names = check_bindings(cx, item, c.trait, c.enum_binding);
         if (!names.ok()) return names.failure();
     }
     return out;
@@ -273,7 +270,7 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
     const EnumMethods m{
         "FromPrimitive",
         "from_",
-        ZD_TEMPLATE("# [ allow ( trivial_numeric_casts ) ] # [ inline ] "
+        ZD_TEMPLATE("# [ inline ] "
                     "fn $method ( $param : $prim ) -> :: core :: option :: Option < Self > { "
                     "$body }"),
         ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
@@ -311,7 +308,7 @@ Result<void> to_primitive_enum(const Context &cx, const Item &item, const TokenS
     const EnumMethods m{
         "ToPrimitive",
         "to_",
-        ZD_TEMPLATE("# [ inline ] # [ allow ( trivial_numeric_casts ) ] "
+        ZD_TEMPLATE("# [ inline ] "
                     "fn $method ( & self ) -> :: core :: option :: Option < $prim > { $body }"),
         ZD_TEMPLATE("# [ inline ] "
                     "fn $method ( & self ) -> :: core :: option :: Option < $prim > { "

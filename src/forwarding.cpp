@@ -236,10 +236,9 @@ Result<TokenStream> derive_unsigned(const Context &cx, const Item &item) {
                                   .where_forwarding(traits->path, "Unsigned", false)
                             : generics.where_clause(TokenStream());
     }
-    // A short impl: copied into the wrapper.
-    TokenStream impl;
-    allow_deprecated(item, impl);
-    emit(impl,
+    TokenStream out;
+    impl_attributes(item, out);
+    emit(out,
          ZD_TEMPLATE("impl $impl_generics $traits :: Unsigned for $name $ty_generics "
                      "$where_clause { }"),
          {{"traits", &traits->path},
@@ -247,8 +246,6 @@ Result<TokenStream> derive_unsigned(const Context &cx, const Item &item) {
           {"impl_generics", &generics.params},
           {"ty_generics", &generics.args},
           {"where_clause", &where}});
-    TokenStream out;
-    ZarnTraits::wrap(*traits, {"impl", &impl}, out);
     return out;
 }
 
@@ -308,12 +305,12 @@ Result<TokenStream> derive_zarn(const Context &cx, const Item &item) {
          "s radix"});
 }
 
-// Operators come from the core library, so neither the trait-crate path nor
-// the wrapper is involved, whatever attributes the item carries.
+// Operators come from the core library, so the trait-crate path is not
+// involved, whatever attributes the item carries.
 Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item) {
     const Result<NewtypeParts> parts = newtype_parts(cx, item);
     if (!parts.ok()) return parts.failure();
-    const Result<void> names = check_const_params(cx, item, "ZarnOps", "other");
+    const Result<void> names = check_bindings(cx, item, "ZarnOps", "other");
     if (!names.ok()) return names.failure();
     const NewtypeParts &p = *parts;
     TokenStream self_value, other_value;
@@ -340,7 +337,7 @@ Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item) {
              {"method", &method},
              {"self", &self_value},
              {"other", &other_value}});
-        allow_deprecated(item, out);
+        impl_attributes(item, out);
         emit(out,
              ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
                          "$where_clause { type Output = Self ; "

@@ -87,6 +87,33 @@ bool is_identifier(TextView text) {
     return !first;
 }
 
+namespace {
+
+// Keywords that no edition lets begin a path: the strict keywords but the
+// path roots `crate`, `self`, `super` and `Self`, the reserved ones, and `_`.
+constexpr TextView never_a_path =
+    "_ as break const continue else enum extern false fn for if impl in let loop match mod move "
+    "mut pub ref return static struct trait true type unsafe use where while abstract become box "
+    "do final macro override priv typeof unsized virtual yield";
+// Keywords of the editions after 2015, identifiers in a 2015 crate. The
+// path is written raw (`r#dyn`), which names the same crate in every
+// edition, since the literal's span carries the user's edition.
+constexpr TextView later_keywords = "async await dyn try gen";
+// The path roots, which have no raw form.
+constexpr TextView never_raw = "_ crate self super Self";
+
+}  // namespace
+
+bool names_a_path(TextView text, Text &ident) {
+    const bool raw = text.substr(0, 2) == "r#";
+    const TextView name = raw ? text.substr(2) : text;
+    // `$crate` is a path root too, the compiler's own, without a raw form.
+    if (!is_identifier(name) || (raw && name == "$crate")) return false;
+    if (raw ? has_word(never_raw, name) : has_word(never_a_path, name)) return false;
+    ident = raw || !has_word(later_keywords, name) ? Text(text) : Text("r#") + name;
+    return true;
+}
+
 Result<ZarnTraits> ZarnTraits::resolve(const Context &cx, const Item &item) {
     ZarnTraits traits;
     for (const Attribute &attr : item.attrs) {
@@ -95,55 +122,46 @@ Result<ZarnTraits> ZarnTraits::resolve(const Context &cx, const Item &item) {
         if (attr.form != AttrForm::NameValue || !attr.value_is_str)
             return Failure{not_a_str_failure};
         // The text is checked here by the compiler's rules, and the host's
-        // constructor makes the identifier; the host's message for a text
-        // that fails either is the one the user sees.
+        // constructor makes the identifier (a raw one for a text that begins
+        // `r#`); the host's message for a text that fails either is the one
+        // the user sees, and it quotes the text as written.
         uint32_t handle = 0;
         MessageSink message;
         const Text &text = attr.str_value;
-        const bool made = cx.host.make_ident(cx.host.ctx, text.data(), text.size(), attr.str_record,
-                                             is_identifier(text) ? 1 : 0, &handle,
-                                             append_to_message, &message) != 0;
+        Text ident;
+        const bool valid = names_a_path(text, ident);
+        const Text &asked = valid ? ident : text;
+        const bool made =
+            cx.host.make_ident(cx.host.ctx, asked.data(), asked.size(), attr.str_record,
+                               valid ? 1 : 0, &handle, append_to_message, &message) != 0;
         if (message.out_of_memory) throw std::bad_alloc();
         if (!made) {
             return Failure{message.text.empty() ? "`" + text + "` is not a valid identifier"
                                                 : move(message.text)};
         }
         traits.path.host(handle);
-        traits.text = text;
+        const TextView made_text = ident;
+        traits.text = made_text.substr(0, 2) == "r#" ? made_text.substr(2) : made_text;
         traits.from_attribute = true;
         return traits;
     }
-    traits.path.ident("_zarn_traits");
-    traits.text = "_zarn_traits";
+    // `::zarn_traits` with the call site's span, whose edition is this
+    // crate's: it names the crate through the extern prelude in a user's
+    // crate of every edition, 2015 included, and under `no_implicit_prelude`,
+    // and diagnostics print the crate's own name.
+    traits.path.punct(':', true);
+    traits.path.punct(':');
+    traits.path.ident("zarn_traits");
+    traits.text = "zarn_traits";
     return traits;
 }
 
-void allow_deprecated(const Item &item, TokenStream &out) {
+void impl_attributes(const Item &item, TokenStream &out) {
     bool deprecated = false;
     for (const Attribute &a : item.attrs) deprecated = deprecated || a.is_deprecated;
     for (const Variant &v : item.variants) deprecated = deprecated || v.deprecated;
     if (deprecated || item.allows_deprecated) emit(out, ZD_TEMPLATE("# [ allow ( deprecated ) ]"));
-}
-
-void in_anonymous_const(const Hole &impls, TokenStream &out) {
-    Hole hole = impls;
-    hole.name = "impl";
-    emit(out,
-         ZD_TEMPLATE("# [ allow ( non_upper_case_globals , unused_qualifications ) ] "
-                     "const _ : ( ) = { "
-                     "# [ allow ( clippy :: useless_attribute ) ] "
-                     "# [ allow ( rust_2018_idioms ) ] "
-                     "extern crate zarn_traits as _zarn_traits ; "
-                     "$impl } ;"),
-         &hole, 1);
-}
-
-void ZarnTraits::wrap(const ZarnTraits &traits, const Hole &impls, TokenStream &out) {
-    if (traits.from_attribute) {
-        fill(impls, out);
-    } else {
-        in_anonymous_const(impls, out);
-    }
+    emit(out, ZD_TEMPLATE("# [ automatically_derived ]"));
 }
 
 ImplGenerics ImplGenerics::of(const Item &item, const Input &input) {
@@ -179,8 +197,16 @@ TokenStream ImplGenerics::where_clause(const TokenStream &bounds) const {
     return out;
 }
 
-Result<void> check_const_params(const Context &cx, const Item &item, const char *derive,
-                                TextView bindings) {
+Result<void> check_bindings(const Context &cx, const Item &item, const char *derive,
+                            TextView bindings) {
+    const bool tuple_struct =
+        item.body == BodyKind::Struct && item.fields.kind == FieldsKind::Unnamed;
+    if (tuple_struct && has_word(bindings, cx.input.text(item.name))) {
+        return Failure{Text("`") + derive + "` cannot be derived for " +
+                       cx.input.display_ident(item.name) +
+                       ": the tuple struct has the name of a variable in the generated code; "
+                       "rename the struct"};
+    }
     for (const GenericParam &p : item.generic_params) {
         if (p.kind != ParamKind::Const || !has_word(bindings, cx.input.text(p.name.begin)))
             continue;
@@ -239,26 +265,6 @@ Range unwrapped(const Input &in, Range r) {
 
 bool is_path_separator(const Input &in, uint32_t pos, uint32_t end) {
     return pos + 1 < end && in.is_punct(pos, ':') && in.joint(pos) && in.is_punct(pos + 1, ':');
-}
-
-// Whether the item's std derives, or our own impls beside this one, may ask
-// of its type parameters more than the bound on the value field's type
-// gives. The std derives bound every type parameter, so they do whenever
-// the item has one that is not the field's type itself (a marker's unit, a
-// parameter whose associated type the field is); in a packed item both they
-// and our impls that read the field by copy ask `Copy` of it too.
-bool type_params_beyond_field(const Input &in, const Item &item, Range ty) {
-    const GenericParam *only = nullptr;
-    for (const GenericParam &p : item.generic_params) {
-        if (p.kind != ParamKind::Type) continue;
-        if (only || item.repr_packed) return true;
-        only = &p;
-    }
-    if (!only) return false;
-    ty = unwrapped(in, ty);
-    if (ty.end != ty.begin + 1) return true;
-    const bool name = in.kind(ty.begin) == Kind::Ident || in.kind(ty.begin) == Kind::RawIdent;
-    return !(name && in.text(ty.begin) == in.text(only->name.begin));
 }
 
 // The supertraits of a trait of the trait crate, as a bound on `Self`
@@ -366,7 +372,6 @@ NewtypeParts newtype_parts_of(const Context &cx, const Item &item, InnerType &&i
     p.generics = ImplGenerics::of(item, cx.input);
     p.plain = !named && fields.size() == 1;
     p.packed = item.repr_packed;
-    p.bound_self = type_params_beyond_field(cx.input, item, p.inner_range);
     const auto member = [&](size_t i, TokenStream &out) {
         if (named)
             out.copy(fields[i].name);
@@ -392,10 +397,11 @@ NewtypeParts newtype_parts_of(const Context &cx, const Item &item, InnerType &&i
         if (i < inner.field) side.punct(',');
     }
     // A variable named like the value field would make `f : f`, which
-    // lints call redundant; one named like a const parameter would match it.
+    // lints call redundant; one named like a const parameter or like the
+    // tuple struct itself would match it.
     const TextView field_name = named ? cx.input.text(fields[inner.field].name) : TextView();
     TokenStream v;
-    v.ident(fresh_type_param(cx, item, Range{}, field_name, "v"));
+    v.ident(fresh_type_param(cx, item, Range{item.name, item.name + 1}, field_name, "v"));
     emit(p.closure, ZD_TEMPLATE("| $v | Self { $before $field : $v $after }"),
          {{"v", &v}, {"before", &p.before}, {"field", &p.field}, {"after", &p.after}});
     return p;
@@ -438,16 +444,33 @@ TokenStream NewtypeParts::where_forwarding(const TokenStream &traits, TextView t
     if (packed && copies)
         emit(bounds, ZD_TEMPLATE(", $inner : :: core :: marker :: Copy"), {{"inner", &inner}});
     const Template supertraits = supertraits_of(trait);
-    if (bound_self && !supertraits.text.empty()) {
+    // `Self` by the trait's supertraits on every generic newtype: the impl
+    // then holds wherever the user's impls of them hold, however they are
+    // bounded, and a use that lacks one is reported at the use.
+    if (!supertraits.text.empty()) {
         emit(bounds, ZD_TEMPLATE(", Self :"));
         emit(bounds, supertraits, {{"traits", &traits}});
     }
     return generics.where_clause(bounds);
 }
 
+Failure at_second_value_field(const Context &cx, const Item &item, Failure failure) {
+    if (item.body != BodyKind::Struct) return failure;
+    size_t values = 0;
+    for (const Field &f : item.fields.list) {
+        if (is_marker(cx.input, f.ty) || ++values < 2) continue;
+        failure.start = !f.vis.empty() ? f.vis.begin : f.name != no_record ? f.name : f.ty.begin;
+        uint32_t last = f.ty.begin;
+        while (cx.input.next(last) < f.ty.end) last = cx.input.next(last);
+        failure.end = last;
+        break;
+    }
+    return failure;
+}
+
 Result<NewtypeParts> newtype_parts(const Context &cx, const Item &item) {
     InnerType inner = newtype_inner(cx, item);
-    if (!inner.found) return Failure{newtype_only_failure};
+    if (!inner.found) return at_second_value_field(cx, item, Failure{newtype_only_failure});
     return newtype_parts_of(cx, item, move(inner));
 }
 
@@ -456,7 +479,7 @@ Result<TokenStream> forward(const Context &cx, const Item &item, const Forwardin
     if (!parts.ok()) return parts.failure();
     const Result<ZarnTraits> traits = ZarnTraits::resolve(cx, item);
     if (!traits.ok()) return traits.failure();
-    const Result<void> names = check_const_params(cx, item, f.trait, f.bindings);
+    const Result<void> names = check_bindings(cx, item, f.trait, f.bindings);
     if (!names.ok()) return names.failure();
     const NewtypeParts &p = *parts;
     const TokenStream where = p.where_forwarding(traits->path, f.trait, f.copies);
@@ -477,12 +500,9 @@ Result<TokenStream> forward(const Context &cx, const Item &item, const Forwardin
         own[i] = f.own[i].make(cx, item, p, *traits);
         holes[count++] = Hole{f.own[i].name, &own[i]};
     }
-    const auto impl = [&](TokenStream &out) {
-        allow_deprecated(item, out);
-        emit(out, f.impl, holes, count);
-    };
     TokenStream out;
-    ZarnTraits::wrap(*traits, written("impl", impl), out);
+    impl_attributes(item, out);
+    emit(out, f.impl, holes, count);
     return out;
 }
 

@@ -1,5 +1,5 @@
 // What every expander shares: the context of an expansion, the result of
-// each step, the trait-crate path and its wrapper, newtype detection, the
+// each step, the trait-crate path, the attributes of every impl, newtype detection, the
 // generics an impl carries, and the steps of the forwarding derives.
 #ifndef ZARN_DERIVE_FRAME_HPP
 #define ZARN_DERIVE_FRAME_HPP
@@ -17,9 +17,15 @@ struct Context {
     const zd_host &host;
 };
 
-// Why an expansion stops: the message that the host shows at the derive.
+// Why an expansion stops: the message that the host shows at the derive,
+// or, when the failure has a cause in the input, as a compile error at that
+// input's span (from the record `start` to the record `end`), which the
+// compiler, the IDE's server and a build where panics abort all show alike.
 struct Failure {
     Text message;
+    Span start = call_site;
+    Span end = call_site;
+    bool at_input() const { return start != call_site; }
 };
 
 // What a step of an expansion gives: a value, or the failure that ends the
@@ -30,20 +36,20 @@ class [[nodiscard]] Result {
 public:
     Result(T &&value) : value_(move(value)), ok_(true) {}
     Result(const T &value) : value_(value), ok_(true) {}
-    Result(Failure failure) : message_(move(failure.message)) {}
+    Result(Failure failure) : failure_(move(failure)) {}
 
     bool ok() const { return ok_; }
     T &operator*() { return value_; }
     const T &operator*() const { return value_; }
     T *operator->() { return &value_; }
     const T *operator->() const { return &value_; }
-    const Text &message() const { return message_; }
+    const Text &message() const { return failure_.message; }
     // The failure, for a caller that ends with it too.
-    Failure failure() const { return Failure{message_}; }
+    const Failure &failure() const { return failure_; }
 
 private:
     T value_{};
-    Text message_;
+    Failure failure_;
     bool ok_ = false;
 };
 
@@ -52,14 +58,14 @@ template <>
 class [[nodiscard]] Result<void> {
 public:
     Result() : ok_(true) {}
-    Result(Failure failure) : message_(move(failure.message)) {}
+    Result(Failure failure) : failure_(move(failure)) {}
 
     bool ok() const { return ok_; }
-    const Text &message() const { return message_; }
-    Failure failure() const { return Failure{message_}; }
+    const Text &message() const { return failure_.message; }
+    const Failure &failure() const { return failure_; }
 
 private:
-    Text message_;
+    Failure failure_;
     bool ok_ = false;
 };
 
@@ -68,35 +74,37 @@ private:
 // non-ASCII continuation XID_Continue; raw identifiers (`r#x`) are not.
 bool is_identifier(TextView text);
 
-// The one identifier through which generated code names the trait crate.
+// Whether the text of a `zarn_traits` attribute names the trait crate: one
+// identifier that may begin a path in every edition (no keyword but the
+// path roots `crate`, `self`, `super`, `Self` and `$crate`, not `_`), or a
+// raw identifier (`r#nt`) of any other word. `ident` is what the host makes
+// of it: the text, or the raw form of a keyword of a later edition than
+// 2015 (`dyn` becomes `r#dyn`), which names the same crate in every edition.
+bool names_a_path(TextView text, Text &ident);
+
+// The path through which generated code names the trait crate: the
+// identifier of the item's `zarn_traits` attribute, or `:: zarn_traits`.
 // `from_attribute` is the flag also called `explicit`, and `resolve` the
 // constructor also called `ZarnTraits::new`: both words are C++ keywords.
 struct ZarnTraits {
-    TokenStream path;             // a single identifier: the token form
-    Text text;                    // its text, for choosing names that differ from it
+    TokenStream path;             // the token form: one identifier, or `:: zarn_traits`
+    Text text;                    // its last identifier, for choosing names that differ from it
     bool from_attribute = false;  // it came from the item's `zarn_traits` attribute
 
     // Reads the item's first `zarn_traits` attribute, if any; without one
-    // the path is `_zarn_traits`.
+    // the path is `:: zarn_traits`.
     static Result<ZarnTraits> resolve(const Context &cx, const Item &item);
-    // Writes the impls (`impls`, a hole of any name) into `out` as the host
-    // receives them: bare when the path came from the attribute, otherwise
-    // in the anonymous const that imports the crate. A written hole puts
-    // them straight inside the wrapper, with no copy of the whole output.
-    static void wrap(const ZarnTraits &traits, const Hole &impls, TokenStream &out);
 };
 
-// The anonymous const that imports the trait crate as `_zarn_traits`,
-// around the impls of `impls` (the wrapper also called `anon_const_trick`).
-// Only `ZarnTraits::wrap` calls it.
-void in_anonymous_const(const Hole &impls, TokenStream &out);
-
-// Appends `# [ allow ( deprecated ) ]` when the item carries `#[deprecated]`,
-// on itself or on a variant, or allows the lint itself (`#[allow(deprecated)]`,
-// also in a list), and nothing otherwise. Called right before each impl is
-// emitted: the impl names the item, its variants and the field's type, and
-// what the item's own derives may name without a warning, ours may too.
-void allow_deprecated(const Item &item, TokenStream &out);
+// The attributes that stand before every impl a derive emits, the impl's
+// head right after them: `# [ allow ( deprecated ) ]` when the item carries
+// `#[deprecated]`, on itself or on a variant, or allows the lint itself
+// (`#[allow(deprecated)]`, also in a list), since the impl names the item,
+// its variants and the field's type, and what the item's own derives may
+// name without a warning, ours may too; then `# [ automatically_derived ]`,
+// which rustc and clippy read as the standard derives' mark and spare the
+// impl the lints meant for hand-written code.
+void impl_attributes(const Item &item, TokenStream &out);
 
 extern const char *const newtype_only_failure;
 
@@ -128,12 +136,14 @@ constexpr bool has_word(TextView names, TextView name) {
     return false;
 }
 
-// A const parameter is in the value namespace, so one named like a variable
-// that the derive's code binds (`bindings`, space-separated) turns that
-// binding into a use of the const. Fails, with a message for the user, when
-// one does.
-Result<void> check_const_params(const Context &cx, const Item &item, const char *derive,
-                                TextView bindings);
+// A tuple struct's name and a const parameter are in the value namespace,
+// so one named like a variable that the derive's code binds (`bindings`,
+// space-separated) turns that binding into a pattern or a use of it, which
+// the compiler rejects in the generated code. Fails, with a message for the
+// user that names the culprit, when one does: the item first, then its
+// const parameters in order.
+Result<void> check_bindings(const Context &cx, const Item &item, const char *derive,
+                            TextView bindings);
 
 // An identifier that the derive's code declares inside the impl, a type
 // parameter or a closure's variable: `base` if no generic parameter of the
@@ -172,7 +182,6 @@ struct NewtypeParts {
     ImplGenerics generics;
     bool plain = true;
     bool packed = false;        // the item's repr holds `packed`: read the field by copy
-    bool bound_self = false;    // impls bound `Self` by their trait's supertraits, see below
     TokenStream field;          // the value field's member: `0`, `1` or its name
     TokenStream before, after;  // the struct expression's marker fields around the value's
     // `& self . f` and `& other . f`, the value field by reference, or
@@ -198,7 +207,7 @@ struct NewtypeParts {
     // that forwards to the value field: the item's predicates, then
     // "⟨INNER⟩ : ⟨TRAITS⟩ :: ⟨trait⟩", then for a packed item whose impl
     // reads the field by copy (`copies`) "⟨INNER⟩ : :: core :: marker :: Copy",
-    // then with `bound_self` "Self : ⟨the trait's supertraits⟩". Empty for
+    // then "Self : ⟨the trait's supertraits⟩" for a trait that has any. Empty for
     // an item without generic parameters.
     TokenStream where_forwarding(const TokenStream &traits, TextView trait, bool copies) const;
 };
@@ -206,8 +215,14 @@ struct NewtypeParts {
 // The newtype's parts, when `inner` found one.
 NewtypeParts newtype_parts_of(const Context &cx, const Item &item, InnerType &&inner);
 
+// `failure`, for an item that is no newtype, at the field that makes a
+// struct none: its second value field, such as a marker written through an
+// alias, from its first token to its type's last. Unchanged for any other
+// item, which fails at the derive.
+Failure at_second_value_field(const Context &cx, const Item &item, Failure failure);
+
 // The shape test of the newtype-only derives: the newtype-only failure when
-// the item is no newtype.
+// the item is no newtype, at the field that makes it none.
 Result<NewtypeParts> newtype_parts(const Context &cx, const Item &item);
 
 // A hole that one forwarding derive fills beside the common ones, and the
@@ -232,10 +247,10 @@ struct Forwarding {
 // The steps of every derive that forwards to the newtype's value field
 // through the trait crate: the shape, the trait-crate path, the const
 // parameters against the variables the code binds, then the impl from
-// `f.impl`, with the holes $traits, $name, $inner, $impl_generics,
-// $ty_generics, $where_clause (see `NewtypeParts::where_forwarding`),
-// $self_ref, $other_ref, $constructor and the derive's own, then the
-// wrapper.
+// `f.impl` after `impl_attributes`, with the holes $traits, $name, $inner,
+// $impl_generics, $ty_generics, $where_clause (see
+// `NewtypeParts::where_forwarding`), $self_ref, $other_ref, $constructor
+// and the derive's own.
 Result<TokenStream> forward(const Context &cx, const Item &item, const Forwarding &f);
 
 }  // namespace zd

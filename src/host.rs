@@ -178,8 +178,12 @@ extern "C" fn make_ident(
         return report(&format!("`{:?}` is not a valid identifier", text));
     }
     // Where panics unwind, a refusal of the compiler's own is still passed
-    // on as its message.
-    match panic::catch_unwind(AssertUnwindSafe(|| Ident::new(&text, span))) {
+    // on as its message. A valid text that begins `r#` is a raw identifier.
+    let make = || match text.strip_prefix("r#") {
+        Some(raw) => Ident::new_raw(raw, span),
+        None => Ident::new(&text, span),
+    };
+    match panic::catch_unwind(AssertUnwindSafe(make)) {
         Ok(ident) => {
             // SAFETY: `handle` points at the core's output variable.
             unsafe { *handle = ctx.idents.len() as u32 };

@@ -47,7 +47,16 @@ Result<TokenStream> expand(uint32_t derive, const Input &input, const zd_host &h
     if (!input.valid()) return Failure{"malformed input token stream"};
     const Parsed parsed = parse_item(input);
     if (!parsed.ok()) return compile_errors(parsed.errors);
-    return expanders[derive](Context{input, host}, parsed.item);
+    Result<TokenStream> result = expanders[derive](Context{input, host}, parsed.item);
+    // A failure with a cause in the input is reported there, as a parse
+    // error is.
+    if (!result.ok() && result.failure().at_input()) {
+        Array<ParseError> at;
+        const Failure &f = result.failure();
+        at.push_back(ParseError{f.message, f.start, f.end});
+        return compile_errors(at);
+    }
+    return result;
 }
 
 // What the host receives: the records and text blob of a success, or the

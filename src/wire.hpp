@@ -69,7 +69,8 @@ typedef void (*zd_sink)(void *sink, const char *text, size_t len);
 typedef struct zd_host {
     void *ctx;
     // Makes an identifier of `text` with the span of input record `span`
-    // (or the call site) through the host's own constructor. Returns 1 and a
+    // (or the call site) through the host's own constructor, its raw form
+    // for a text that begins `r#` (the text after it). Returns 1 and a
     // handle for ZD_OUT_HOST, or 0 after passing the host's message to
     // on_error(error_sink, ...). `valid` is the core's own check of the text
     // (the compiler's rules): when it is 0 the host must not construct, only

@@ -110,8 +110,11 @@ fn failures_are_reported_alike_with_and_without_panic_abort() {
         "`\"a-b\"` is not a valid identifier",
         "`\"\"` is not a valid identifier",
         "`\"1abc\"` is not a valid identifier",
-        "`\"r#x\"` is not a valid identifier",
+        "`\"fn\"` is not a valid identifier",
         "`\"ü€\"` is not a valid identifier",
+        "`\"_\"` is not a valid identifier",
+        "`ZarnOps` cannot be derived for other: the tuple struct has the name of a variable in \
+         the generated code; rename the struct",
     ];
     let mut reports = Vec::new();
     for flags in ["", "-Cpanic=abort"] {

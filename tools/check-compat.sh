@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds a user crate that derives everything, in every edition, as a
-# #![no_std] library with strict lints, under rustc and clippy with warnings
-# denied: the generated code must be clean wherever users put it.
+# Builds two user crates that derive everything, in every edition, as
+# #![no_std] libraries with strict lints, under rustc and clippy: one with
+# warnings denied, one that forbids every lint the generated code could
+# trip (and `warnings`), so that no `allow` of ours may stand in the
+# generated code. The generated code must be clean wherever users put it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -37,6 +39,7 @@ TOML
 #![forbid(unsafe_code)]
 #![deny(warnings, missing_docs, rust_2018_idioms, unused_qualifications)]
 #![deny(trivial_numeric_casts, trivial_casts, unused_extern_crates, unused_results)]
+#![deny(single_use_lifetimes)]
 #![deny(clippy::all, clippy::pedantic, clippy::nursery)]
 // A lint about the user's own choice of std derives, not about ours.
 #![allow(clippy::derive_partial_eq_without_eq)]
@@ -230,6 +233,28 @@ where
     }
 }
 
+/// A quantity that borrows its unit: every impl names `'a` once, which
+/// `single_use_lifetimes` accepts only in derived code.
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+pub struct Borrowing<'a, U> {
+    /// The value.
+    pub value: f64,
+    /// The unit.
+    pub unit: core::marker::PhantomData<&'a U>,
+}
+
+impl<U> core::ops::Neg for Borrowing<'_, U> {
+    type Output = Self;
+    fn neg(self) -> Self {
+        Self { value: -self.value, unit: core::marker::PhantomData }
+    }
+}
+
+/// A lifetime-generic count over a generic value.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, Zero, One, Zarn, ZarnOps, Unsigned, ToPrimitive)]
+pub struct Within<'a, T>(pub T, core::marker::PhantomData<&'a ()>);
+
 /// A packed length.
 #[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
 #[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
@@ -298,9 +323,143 @@ pub mod bare {
     pub struct Count<T, U>(pub T, ::core::marker::PhantomData<U>);
 }
 RUST
-    echo "edition $edition: cargo build${clippy:+, cargo clippy}"
-    cargo build --quiet --manifest-path "$dir/Cargo.toml" --target-dir "$work/target"
-    if [ -n "$clippy" ]; then
-        cargo clippy --quiet --manifest-path "$dir/Cargo.toml" --target-dir "$work/target" -- -D warnings
-    fi
+    forbid="$work/forbid-$edition"
+    mkdir -p "$forbid/src"
+    sed -e "s/^name = \"compat-/name = \"forbid-/" "$dir/Cargo.toml" > "$forbid/Cargo.toml"
+    cat > "$forbid/src/lib.rs" <<'RUST'
+//! Every derive where every lint that generated code could trip is
+//! forbidden, so that an `allow` in the generated code would be an error.
+#![no_std]
+#![forbid(warnings, missing_docs, rust_2018_idioms, unused_qualifications, unused_results)]
+#![forbid(non_upper_case_globals, trivial_numeric_casts, trivial_casts, unused_extern_crates)]
+#![forbid(single_use_lifetimes, unsafe_code, deprecated)]
+#![forbid(clippy::all, clippy::pedantic, clippy::nursery, clippy::useless_attribute)]
+
+#[macro_use]
+extern crate zarn_derive;
+
+/// Casts of a repr to its own width, which would be trivial written by hand.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, FromPrimitive, ToPrimitive)]
+#[repr(i64)]
+pub enum Wide {
+    /// Below zero.
+    Low = -1,
+    /// Above.
+    High = 1 << 40,
+}
+
+/// An unsigned repr of the same width.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, FromPrimitive, ToPrimitive)]
+#[repr(u64)]
+pub enum Unsigned64 {
+    /// The largest.
+    Max = 18_446_744_073_709_551_615,
+}
+
+/// Beyond 64 bits.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, FromPrimitive, ToPrimitive)]
+#[repr(u128)]
+pub enum Huge {
+    /// Above `u64`.
+    High = 1 << 64,
+}
+
+/// A const-generic enum compares in a chain.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, FromPrimitive, ToPrimitive)]
+pub enum Mode<const N: usize> {
+    /// Off.
+    Off,
+    /// On.
+    On,
+}
+
+/// An empty enum.
+#[derive(FromPrimitive, ToPrimitive)]
+pub enum Never {}
+
+/// A length.
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+pub struct Meters(pub f64);
+
+impl core::ops::Neg for Meters {
+    type Output = Self;
+    fn neg(self) -> Self {
+        Self(-self.0)
+    }
+}
+
+/// A count, also unsigned.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, Zero, One, Zarn, ZarnOps, Unsigned, ToPrimitive)]
+pub struct Count(pub u32);
+
+/// A length in a unit that it borrows, in any number type.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, PartialOrd)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+pub struct Qty<'a, T, U> {
+    /// The value.
+    pub value: T,
+    /// The unit.
+    pub unit: core::marker::PhantomData<&'a U>,
+}
+
+impl<T: core::ops::Neg<Output = T>, U> core::ops::Neg for Qty<'_, T, U> {
+    type Output = Self;
+    fn neg(self) -> Self {
+        Self { value: -self.value, unit: core::marker::PhantomData }
+    }
+}
+
+/// A packed length.
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+#[repr(C, packed)]
+pub struct Packed(pub f64);
+
+impl core::ops::Neg for Packed {
+    type Output = Self;
+    fn neg(self) -> Self {
+        Self(-{ self.0 })
+    }
+}
+
+/// Newtypes where no prelude is in scope.
+#[no_implicit_prelude]
+pub mod bare {
+    /// A length with a named field.
+    #[derive(::core::fmt::Debug, ::core::clone::Clone, ::core::marker::Copy)]
+    #[derive(::core::cmp::PartialEq, ::core::cmp::PartialOrd)]
+    #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive, ::zarn_derive::ZarnCast)]
+    #[derive(::zarn_derive::Zero, ::zarn_derive::One, ::zarn_derive::Zarn)]
+    #[derive(::zarn_derive::ZarnOps, ::zarn_derive::Signed, ::zarn_derive::Float)]
+    pub struct Named {
+        /// The value.
+        pub value: f64,
+    }
+
+    impl ::core::ops::Neg for Named {
+        type Output = Self;
+        fn neg(self) -> Self {
+            Self { value: -self.value }
+        }
+    }
+
+    /// Each repr width at its edges.
+    #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive)]
+    #[repr(i8)]
+    pub enum Byte {
+        /// The smallest.
+        Min = -128,
+        /// The largest.
+        Max = 127,
+    }
+}
+RUST
+    for crate in "$dir" "$forbid"; do
+        echo "edition $edition, $(basename "$crate"): cargo build${clippy:+, cargo clippy}"
+        cargo build --quiet --manifest-path "$crate/Cargo.toml" --target-dir "$work/target"
+        if [ -n "$clippy" ]; then
+            cargo clippy --quiet --manifest-path "$crate/Cargo.toml" --target-dir "$work/target" -- -D warnings
+        fi
+    done
 done

@@ -269,6 +269,18 @@ bool is_newtype(const zd::Input &in, const zd::Item &item) {
     return item.fields.list.size() == 1 || values == 1;
 }
 
+// Whether ZarnOps's one variable, `other`, is also the name of the item (a
+// tuple struct, in the value namespace) or of a const parameter, which the
+// derive reports instead of expanding.
+bool names_other(const zd::Input &in, const zd::Item &item) {
+    if (item.body == zd::BodyKind::Struct && item.fields.kind == zd::FieldsKind::Unnamed &&
+        in.text(item.name) == "other")
+        return true;
+    for (const zd::GenericParam &p : item.generic_params)
+        if (p.kind == zd::ParamKind::Const && in.text(p.name.begin) == "other") return true;
+    return false;
+}
+
 }  // namespace
 
 bool well_formed(const zd_token *tokens, size_t count, size_t text_len) {
@@ -347,7 +359,10 @@ void check_all(const zd_token *tokens, size_t count, const char *text, size_t te
             require(r.status == ZD_OK, "Unsigned fails on an item without zarn_traits");
         if (d == ZD_ZARN_OPS) {
             require(r.host_calls == 0, "ZarnOps asks for the trait crate");
-            require((r.status == ZD_OK) == is_newtype(in, parsed.item),
+            // A struct that is no newtype may be reported as a compile
+            // error at its second value field.
+            const bool expanded = r.status == ZD_OK && r.count_kind(ZD_OUT_STRING) == 0;
+            require(expanded == (is_newtype(in, parsed.item) && !names_other(in, parsed.item)),
                     "ZarnOps does not expand exactly the newtypes");
         }
         if (d == derive_repeat % ZD_DERIVE_COUNT) {

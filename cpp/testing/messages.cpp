@@ -21,6 +21,12 @@ std::string const_param_message(std::string_view derive, std::string_view item,
            "` has the name of a variable in the generated code; rename the parameter";
 }
 
+std::string struct_name_message(std::string_view derive, std::string_view item) {
+    return "`" + std::string(derive) + "` cannot be derived for " + std::string(item) +
+           ": the tuple struct has the name of a variable in the generated code; rename the "
+           "struct";
+}
+
 std::string invalid_ident_message(std::string_view text) {
     // A string's Debug form escapes each character as a char's does, except
     // that a single quote stays as it is.

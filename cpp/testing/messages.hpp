@@ -23,6 +23,8 @@ std::string not_unitary_message(std::string_view derive, std::string_view path);
 // A const parameter named like a variable of the generated code.
 std::string const_param_message(std::string_view derive, std::string_view item,
                                 std::string_view param);
+// A tuple struct named like a variable of the generated code.
+std::string struct_name_message(std::string_view derive, std::string_view item);
 
 // The compiler's message for a text that its identifier constructor
 // rejects: `{:?}` of the text (Rust's Debug form of a string) in backticks.

@@ -1,5 +1,5 @@
 // The output of every derive, token by token, against the token goldens;
-// how the output of one item relates to that of another (the wrapper, the
+// how the output of one item relates to that of another (the trait-crate path, the
 // attribute's shapes, deprecation, generics); the failure messages and the
 // order in which they are reported; the spans of copied and created tokens.
 #include <gtest/gtest.h>
@@ -41,6 +41,17 @@ uint32_t record_of(const Expansion &e, const std::string &text) {
 }
 
 const char *const newtype_only = zd_testing::newtype_only_message;
+
+// What the user is told: the message of a failure, or that of the one
+// compile error that stands for a failure at an input span; empty when the
+// derive expands.
+std::string reported(const Expansion &e) {
+    if (!e.ok()) return e.message;
+    const std::string text = e.text();
+    const std::string head = ":: core :: compile_error ! { \"";
+    if (text.rfind(head, 0) != 0) return "";
+    return text.substr(head.size(), text.size() - head.size() - 3);
+}
 const char *const not_a_str = zd_testing::not_a_str_message;
 
 // ---------------------------------------------------------------------------
@@ -133,18 +144,64 @@ TEST(Golden, BlessingACaseThatThrowsKeepsTheFile) {
 }
 
 // ---------------------------------------------------------------------------
-// The trait-crate path and the wrapper.
+// The trait-crate path and the attributes before every impl.
 
-TEST(Wrapper, ExplicitPathIsBareWithTheLiteralSpan) {
+// The impls stand bare, each right after `# [ automatically_derived ]`, and
+// name the trait crate as `:: zarn_traits`, or as the attribute's identifier
+// with the string literal's span.
+TEST(TraitsPath, DefaultIsTheCratesOwnNameAndExplicitTheLiteral) {
+    Expansion def = expand("Unsigned", "struct Celsius(u32);");
+    ASSERT_TRUE(def.ok()) << def.message;
+    EXPECT_EQ(def.text(),
+              "# [ automatically_derived ] impl :: zarn_traits :: Unsigned for Celsius { }");
+    EXPECT_EQ(def.host.idents.size(), 0u);
     Expansion e = expand("Unsigned", "#[zarn_traits = \"other_traits\"] struct Celsius(u32);");
     ASSERT_TRUE(e.ok()) << e.message;
+    EXPECT_EQ(e.text(),
+              "# [ automatically_derived ] impl other_traits :: Unsigned for Celsius { }");
     ASSERT_EQ(e.host.idents.size(), 1u);
-    EXPECT_EQ(e.tokens[1].text, "other_traits");
-    EXPECT_TRUE(e.tokens[1].origin == Token::FromHost);
-    EXPECT_EQ(e.tokens[1].span, record_of(e, "\"other_traits\""));
+    const Token &path = e.tokens.at(5);
+    EXPECT_EQ(path.text, "other_traits");
+    EXPECT_TRUE(path.origin == Token::FromHost);
+    EXPECT_EQ(path.span, record_of(e, "\"other_traits\""));
 }
 
-TEST(Wrapper, EveryTemplateTokenHasTheCallSiteSpanAndTheNameItsOwn) {
+// Every impl of every derive, on every shape, stands right after its own
+// `# [ automatically_derived ]`, and nothing else in the output allows a
+// lint: a user's `forbid` of any lint meets no `allow` of ours.
+TEST(TraitsPath, EveryImplIsMarkedAndNoneAllowsALint) {
+    const char *const items[] = {
+        "struct M(f64);",
+        "#[zarn_traits = \"t\"] struct M(f64);",
+        "struct M<T, U>(T, PhantomData<U>);",
+        "struct M<'a, U> { pub value: f64, pub unit: PhantomData<&'a U> }",
+        "#[repr(i64)] enum E { A = -1, B }",
+        "#[repr(u128)] enum E { A, B = 1 << 100 }",
+        "enum E<const N: usize> { A, B }",
+        "enum E {}",
+        "struct Unit;",
+    };
+    for (const char *item : items)
+        for (const char *derive : zd::derive_names) {
+            Expansion e = expand(derive, item);
+            if (!e.ok()) continue;  // a derive that takes no such item
+            EXPECT_EQ(e.count("allow"), 0u) << derive << " on " << item;
+            size_t impls = 0;
+            for (size_t i = 0; i < e.tokens.size(); ++i) {
+                if (e.tokens[i].text != "impl") continue;
+                ++impls;
+                ASSERT_GE(i, 4u) << derive << " on " << item;
+                EXPECT_EQ(e.tokens[i - 4].text + e.tokens[i - 3].text + e.tokens[i - 2].text +
+                              e.tokens[i - 1].text,
+                          "#[automatically_derived]")
+                    << derive << " on " << item;
+            }
+            EXPECT_GT(impls, 0u) << derive << " on " << item;
+            EXPECT_EQ(e.count("automatically_derived"), impls) << derive << " on " << item;
+        }
+}
+
+TEST(TraitsPath, EveryTemplateTokenHasTheCallSiteSpanAndTheNameItsOwn) {
     Expansion e = expand("Signed", "struct Celsius(f64);");
     ASSERT_TRUE(e.ok()) << e.message;
     const uint32_t name = record_of(e, "Celsius");
@@ -165,7 +222,7 @@ TEST(Wrapper, EveryTemplateTokenHasTheCallSiteSpanAndTheNameItsOwn) {
 
 // The first `zarn_traits` attribute alone decides, and only its exact shape
 // `zarn_traits = "identifier"` passes.
-TEST(Wrapper, TraitsAttributeShapes) {
+TEST(TraitsPath, TraitsAttributeShapes) {
     struct Case {
         const char *attrs;
         const char *traits;   // expected path, or null when the derive fails
@@ -174,7 +231,7 @@ TEST(Wrapper, TraitsAttributeShapes) {
     const std::string bad_empty = zd_testing::invalid_ident_message("");
     const std::string bad_path = zd_testing::invalid_ident_message("a::b");
     const Case cases[] = {
-        {"", "_zarn_traits", nullptr},
+        {"", ":: zarn_traits", nullptr},
         {"#[zarn_traits = \"other_traits\"]", "other_traits", nullptr},
         {"#[zarn_traits = r\"other_traits\"]", "other_traits", nullptr},
         {"#[zarn_traits = r#\"other_traits\"#]", "other_traits", nullptr},
@@ -182,9 +239,9 @@ TEST(Wrapper, TraitsAttributeShapes) {
         {"#[zarn_traits = \"_zarn_traits\"]", "_zarn_traits", nullptr},
         {"#[zarn_traits = \"a\"] #[zarn_traits = \"b\"]", "a", nullptr},
         {"#[doc = \" x\"] #[zarn_traits = \"a\"]", "a", nullptr},
-        {"#[other::zarn_traits = \"x\"]", "_zarn_traits", nullptr},
-        {"#[::zarn_traits = \"x\"]", "_zarn_traits", nullptr},
-        {"#[zarn_traits::x = \"x\"]", "_zarn_traits", nullptr},
+        {"#[other::zarn_traits = \"x\"]", ":: zarn_traits", nullptr},
+        {"#[::zarn_traits = \"x\"]", ":: zarn_traits", nullptr},
+        {"#[zarn_traits::x = \"x\"]", ":: zarn_traits", nullptr},
         {"#[zarn_traits]", nullptr, not_a_str},
         {"#[zarn_traits(other_traits)]", nullptr, not_a_str},
         {"#[zarn_traits = other_traits]", nullptr, not_a_str},
@@ -199,18 +256,17 @@ TEST(Wrapper, TraitsAttributeShapes) {
     };
     // The outputs for the default path and for an explicit one, which the
     // goldens pin.
-    const Expansion wrapped_default = expand("Unsigned", "struct Celsius(u32);");
+    const Expansion default_path = expand("Unsigned", "struct Celsius(u32);");
     const Expansion explicit_other =
         expand("Unsigned", "#[zarn_traits = \"other_traits\"] struct Celsius(u32);");
     for (const Case &c : cases) {
         Expansion e = expand("Unsigned", std::string(c.attrs) + " struct Celsius(u32);");
         if (c.traits) {
             ASSERT_TRUE(e.ok()) << c.attrs << ": " << e.message;
-            const bool explicit_path = std::string(c.traits) != "_zarn_traits" ||
-                                       std::string(c.attrs).find("\"_zarn") != std::string::npos;
+            const bool explicit_path = c.traits[0] != ':';
             EXPECT_EQ(e.text(), explicit_path
                                     ? replace_all(explicit_other.text(), "other_traits", c.traits)
-                                    : wrapped_default.text())
+                                    : default_path.text())
                 << c.attrs;
         } else {
             ASSERT_FALSE(e.ok()) << c.attrs;
@@ -268,15 +324,80 @@ TEST(Identifier, ByTheCompilersRules) {
     for (const Case &c : cases) EXPECT_EQ(zd::is_identifier(c.text), c.valid) << c.text;
 }
 
+// What may name the trait crate: an identifier that can begin a path in
+// every edition, or a raw identifier; what the host is asked to make of it.
+TEST(Identifier, TheTraitCratePath) {
+    struct Case {
+        const char *text;
+        const char *made;  // null when the text names no crate
+    };
+    const Case cases[] = {
+        {"other_traits", "other_traits"},
+        {"\xC3\xBCnits", "\xC3\xBCnits"},
+        {"crate", "crate"},
+        {"self", "self"},
+        {"super", "super"},
+        {"Self", "Self"},
+        {"$crate", "$crate"},
+        {"union", "union"},  // a weak keyword is an identifier
+        {"r#nt", "r#nt"},
+        {"r#fn", "r#fn"},
+        {"r#type", "r#type"},
+        {"r#dyn", "r#dyn"},
+        {"dyn", "r#dyn"},  // a keyword since 2018: raw in every edition
+        {"async", "r#async"},
+        {"await", "r#await"},
+        {"try", "r#try"},
+        {"gen", "r#gen"},
+        {"fn", nullptr},
+        {"_", nullptr},
+        {"type", nullptr},
+        {"true", nullptr},
+        {"as", nullptr},
+        {"yield", nullptr},
+        {"macro", nullptr},
+        {"r#", nullptr},
+        {"r#_", nullptr},
+        {"r#crate", nullptr},
+        {"r#self", nullptr},
+        {"r#super", nullptr},
+        {"r#Self", nullptr},
+        {"r#$crate", nullptr},
+        {"r#r#x", nullptr},
+        {"r#1x", nullptr},
+        {"r#a b", nullptr},
+        {"a::b", nullptr},
+        {"", nullptr},
+    };
+    for (const Case &c : cases) {
+        zd::Text made;
+        EXPECT_EQ(zd::names_a_path(c.text, made), c.made != nullptr) << c.text;
+        if (c.made) {
+            EXPECT_EQ(std::string(made), c.made) << c.text;
+        }
+        // Through the derive: the host is asked for exactly that text, and a
+        // refused one is quoted as written.
+        Expansion e =
+            expand("Unsigned", "#[zarn_traits = \"" + std::string(c.text) + "\"] struct X;");
+        ASSERT_EQ(e.ok(), c.made != nullptr) << c.text;
+        if (c.made) {
+            ASSERT_EQ(e.host.idents.size(), 1u);
+            EXPECT_EQ(e.host.idents[0], c.made) << c.text;
+        } else {
+            EXPECT_EQ(e.message, zd_testing::invalid_ident_message(c.text)) << c.text;
+        }
+    }
+}
+
 TEST(Identifier, TheCoreTellsTheHostItsVerdict) {
     struct Case {
         const char *attr;
         bool valid;
     };
     const Case cases[] = {
-        {"#[zarn_traits = \"other\"]", true},
-        {"#[zarn_traits = \"\xC3\xBC-b\"]", false},
-        {"#[zarn_traits = \"r#x\"]", false},
+        {"#[zarn_traits = \"other\"]", true}, {"#[zarn_traits = \"\xC3\xBC-b\"]", false},
+        {"#[zarn_traits = \"r#x\"]", true},   {"#[zarn_traits = \"fn\"]", false},
+        {"#[zarn_traits = \"_\"]", false},    {"#[zarn_traits = \"r#crate\"]", false},
         {"#[zarn_traits = \"\"]", false},
     };
     for (const Case &c : cases) {
@@ -338,10 +459,11 @@ TEST(Deprecated, AllowStandsBeforeEveryImplAndNowhereElse) {
             ASSERT_TRUE(with.ok()) << d << " on " << c.item << ": " << with.message;
             ASSERT_TRUE(without.ok()) << d << " on " << c.plain << ": " << without.message;
             // Attributes the derive does not read leave the output as it is;
-            // `deprecated` adds the allow right before each `impl`.
+            // `deprecated` adds the allow right before each impl's
+            // `# [ automatically_derived ]`.
+            const std::string mark = "# [ automatically_derived ] impl ";
             std::string want = without.text();
-            if (c.allowed)
-                want = replace_all(" " + want, " impl ", " " + allow + "impl ").substr(1);
+            if (c.allowed) want = replace_all(" " + want, " " + mark, " " + allow + mark).substr(1);
             EXPECT_EQ(with.text(), want) << d << " on " << c.item;
             const size_t impls = without.count("impl");
             EXPECT_EQ(with.count("deprecated"), c.allowed ? impls : 0) << d << " on " << c.item;
@@ -353,7 +475,7 @@ TEST(Deprecated, AFieldOrAnotherItemsAttributeAddsNothing) {
     // Only the item and its variants count; the newtype's field is not read.
     Expansion e = expand("Zero", "struct M(#[deprecated] f64);");
     ASSERT_TRUE(e.ok()) << e.message;
-    EXPECT_EQ(e.count("allow"), 3u);  // the wrapper's own three
+    EXPECT_EQ(e.count("allow"), 0u);
     EXPECT_EQ(e.count("deprecated"), 0u);
 }
 
@@ -400,8 +522,7 @@ TEST(Newtype, MarkerSpellings) {
         const std::string source = std::string("struct S(") + c.ty + ", f64);";
         Expansion e = expand("Zero", source);
         if (!c.marker) {
-            ASSERT_FALSE(e.ok()) << source;
-            EXPECT_EQ(e.message, newtype_only) << source;
+            EXPECT_EQ(reported(e), newtype_only) << source;
             continue;
         }
         ASSERT_TRUE(e.ok()) << source << ": " << e.message;
@@ -422,22 +543,22 @@ TEST(Newtype, ValueFieldAndRebuild) {
         const char *rebuilt;  // how `zero` rebuilds the newtype
     };
     const Case cases[] = {
-        {"struct S(f64);", "& self . 0", "S ( < f64 as _zarn_traits :: Zero > :: zero ( ) )"},
+        {"struct S(f64);", "& self . 0", "S ( < f64 as :: zarn_traits :: Zero > :: zero ( ) )"},
         {"struct S(PhantomData<u8>);", "& self . 0",
-         "S ( < PhantomData < u8 > as _zarn_traits :: Zero > :: zero ( ) )"},
+         "S ( < PhantomData < u8 > as :: zarn_traits :: Zero > :: zero ( ) )"},
         {"struct S { m: PhantomData<u8> }", "& self . m",
-         "Self { m : < PhantomData < u8 > as _zarn_traits :: Zero > :: zero ( ) }"},
+         "Self { m : < PhantomData < u8 > as :: zarn_traits :: Zero > :: zero ( ) }"},
         {"struct S { pub value: f64 }", "& self . value",
-         "Self { value : < f64 as _zarn_traits :: Zero > :: zero ( ) }"},
+         "Self { value : < f64 as :: zarn_traits :: Zero > :: zero ( ) }"},
         {"struct S(PhantomData<A>, PhantomData<B>, f64, PhantomData<C>);", "& self . 2",
          "Self { 0 : :: core :: marker :: PhantomData , 1 : :: core :: marker :: PhantomData , "
-         "2 : < f64 as _zarn_traits :: Zero > :: zero ( ) , 3 : :: core :: marker :: PhantomData "
+         "2 : < f64 as :: zarn_traits :: Zero > :: zero ( ) , 3 : :: core :: marker :: PhantomData "
          "}"},
         {"struct S { a: PhantomData<A>, v: f64, }", "& self . v",
-         "Self { a : :: core :: marker :: PhantomData , v : < f64 as _zarn_traits :: Zero > :: "
+         "Self { a : :: core :: marker :: PhantomData , v : < f64 as :: zarn_traits :: Zero > :: "
          "zero ( ) }"},
         {"#[repr(packed)] struct S { v: f64, m: PhantomData<u8> }", "& { self . v }",
-         "Self { v : < f64 as _zarn_traits :: Zero > :: zero ( ) , m : :: core :: marker :: "
+         "Self { v : < f64 as :: zarn_traits :: Zero > :: zero ( ) , m : :: core :: marker :: "
          "PhantomData }"},
     };
     for (const Case &c : cases) {
@@ -504,12 +625,75 @@ TEST(Frame, FailureOrder) {
     };
     for (const Case &c : cases) {
         Expansion e = expand(c.derive, c.source);
-        if (c.message.empty()) {
-            EXPECT_TRUE(e.ok()) << c.derive << " on " << c.source << ": " << e.message;
-        } else {
-            ASSERT_FALSE(e.ok()) << c.derive << " on " << c.source;
-            EXPECT_EQ(e.message, c.message) << c.derive << " on " << c.source;
+        EXPECT_EQ(reported(e), c.message) << c.derive << " on " << c.source;
+    }
+}
+
+// A struct with a second value field, such as a marker written through an
+// alias, is reported at that field: the message as a compile error whose
+// first tokens carry the span of the field's first token and whose braces
+// and literal that of its type's last, so that the error covers the field.
+// Any other item that is no newtype is reported at the derive.
+TEST(Frame, NewtypeOnlyPointsAtTheSecondValueField) {
+    struct Case {
+        const char *source;
+        const char *first;  // the field's first token, or null: at the derive
+        const char *last;   // its type's last top-level token
+    };
+    const Case cases[] = {
+        {"struct S(f64, Pd<u8>);", "Pd", ">"},
+        {"struct S(PhantomData<u8>, f64, pub Unit, f64);", "pub", "Unit"},
+        {"struct S { a: f64, pub(crate) unit: Pd<u8> }", "pub", ">"},
+        {"struct S { m: PhantomData<u8>, a: f64, b: (u8, u16) }", "b", "(u8, u16)"},
+        {"struct S(f64, [u8; 2]);", "[u8; 2]", "[u8; 2]"},
+        {"struct Unit;", nullptr, nullptr},
+        {"struct S();", nullptr, nullptr},
+        {"enum E { A }", nullptr, nullptr},
+        {"union U { a: f64, b: f64 }", nullptr, nullptr},
+    };
+    const auto record = [](const Expansion &e, const std::string &text) {
+        // The first record whose token (a group as written) is `text`.
+        for (uint32_t i = 0; i < e.lexed.tokens.size(); ++i) {
+            const zd_token &t = e.lexed.tokens[i];
+            const std::string own = e.lexed.text.substr(t.text_off, t.text_len);
+            const bool punct = t.kind == ZD_PUNCT && text.size() == 1 && t.aux == text[0];
+            const bool group = t.kind == ZD_OPEN && text.size() > 1 &&
+                               "([{"[t.aux == ZD_PAREN     ? 0
+                                     : t.aux == ZD_BRACKET ? 1
+                                                           : 2] == text[0];
+            if (punct || group || (t.kind == ZD_IDENT && own == text)) return i;
         }
+        ADD_FAILURE() << "no record " << text;
+        return uint32_t{0};
+    };
+    for (const char *derive : {"Zero", "Float", "ZarnOps", "Signed"})
+        for (const Case &c : cases) {
+            Expansion e = expand(derive, c.source);
+            EXPECT_EQ(reported(e), newtype_only) << derive << " on " << c.source;
+            if (!c.first) {
+                EXPECT_FALSE(e.ok()) << derive << " on " << c.source;
+                continue;
+            }
+            ASSERT_TRUE(e.ok()) << derive << " on " << c.source;
+            ASSERT_EQ(e.tokens.size(), 10u) << e.text();
+            const uint32_t first = record(e, c.first), last = record(e, c.last);
+            // `: : core : : compile_error !`, then `{` and the literal; the
+            // closing brace is the group's.
+            for (size_t i = 0; i < 9; ++i)
+                EXPECT_EQ(e.tokens[i].span, i < 7 ? first : last)
+                    << derive << " on " << c.source << ", token " << i;
+        }
+    // The conversion derives' message for such a struct stands at the same
+    // field.
+    for (const char *derive : {"FromPrimitive", "ToPrimitive"}) {
+        Expansion e = expand(derive, "struct S(f64, Pd<u8>);");
+        EXPECT_EQ(reported(e), zd_testing::neither_message(derive, "S"));
+        const Expansion zero = expand("Zero", "struct S(f64, Pd<u8>);");
+        ASSERT_EQ(e.tokens.size(), zero.tokens.size());
+        for (size_t i = 0; i < 9; ++i) EXPECT_EQ(e.tokens[i].span, zero.tokens[i].span) << i;
+        EXPECT_EQ(reported(expand(derive, "struct Unit;")),
+                  zd_testing::neither_message(derive, "Unit"));
+        EXPECT_FALSE(expand(derive, "struct Unit;").ok());
     }
 }
 
@@ -596,8 +780,8 @@ TEST(Conversion, LargeEnumsExpand) {
     EXPECT_EQ(from.count("Big"), 2u * n + 1);  // in the array, in the arm, and the impl head
     Expansion to = expand("ToPrimitive", source);
     ASSERT_TRUE(to.ok());
-    EXPECT_EQ(to.count("Big"), 2u * n + 1);                // two per arm and the impl head
-    EXPECT_EQ(to.count(","), static_cast<size_t>(n) + 1);  // the arms and the wrapper's allow
+    EXPECT_EQ(to.count("Big"), 2u * n + 1);            // two per arm and the impl head
+    EXPECT_EQ(to.count(","), static_cast<size_t>(n));  // the arms
 }
 
 // ---------------------------------------------------------------------------
@@ -619,7 +803,7 @@ TEST(Forwarding, FloatCountsAndOrder) {
     ASSERT_TRUE(e.ok()) << e.message;
     EXPECT_EQ(e.count("fn"), 57u);
     EXPECT_EQ(e.count("inline"), 57u);
-    EXPECT_EQ(e.count("_zarn_traits"), 58u + 1u);  // and the wrapper's alias
+    EXPECT_EQ(e.count("zarn_traits"), 58u);
     EXPECT_EQ(e.count("f64"), 57u);
     EXPECT_EQ(e.count("Meters"), 51u);
     // Each method is `# [ inline ] fn name`: nothing else stands before it.
@@ -677,12 +861,11 @@ std::string supertraits(const std::string &trait) {
 
 // Puts generics into every impl head of `text`: "impl X for Name {" becomes
 // "impl <params> X for Name <args> where <own>, <bound of X> {", with the
-// where clause left out when both parts are empty, and with `self_bound`
+// where clause left out when both parts are empty, and on a newtype
 // ", Self : <supertraits of X>" after the bound when X has any.
 std::string with_generics(const std::string &text, const std::string &name,
                           const std::string &params, const std::string &args,
-                          const std::string &own, const std::string &inner,
-                          bool self_bound = false) {
+                          const std::string &own, const std::string &inner) {
     std::string out;
     size_t from = 0;
     for (size_t at = text.find("impl "); at != std::string::npos; at = text.find("impl ", from)) {
@@ -692,8 +875,7 @@ std::string with_generics(const std::string &text, const std::string &name,
         if (!inner.empty()) {
             bound = inner + " : " + trait;
             if (trait.rfind(":: core :: ops :: ", 0) == 0) bound += " < Output = " + inner + " >";
-            if (self_bound && !supertraits(trait).empty())
-                bound += " , Self : " + supertraits(trait);
+            if (!supertraits(trait).empty()) bound += " , Self : " + supertraits(trait);
         }
         std::string where = own;
         if (!own.empty() && !bound.empty() && own.back() != ',') where += " ,";
@@ -706,9 +888,8 @@ std::string with_generics(const std::string &text, const std::string &name,
 }
 
 // Each generic item beside the same item without its generic parameters:
-// the impls differ exactly in their heads. An item with a type parameter
-// that is not the field's type itself also bounds `Self` by the trait's
-// supertraits, since its std derives bound that parameter.
+// the impls differ exactly in their heads. Every generic newtype also
+// bounds `Self` by the trait's supertraits, whatever its parameters.
 TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
     struct Case {
         const char *source;
@@ -718,7 +899,6 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
         const char *args;    // what the impl names
         const char *own;     // the item's where predicates
         const char *inner;   // the field's type, rendered; "" for an enum
-        bool self_bound = false;
     };
     const Case cases[] = {
         {"struct Meters<T>(T);", "struct Meters(T);", "Meters", "< T >", "< T >", "", "T"},
@@ -730,7 +910,7 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
          "< const FRAC : u32 >", "< FRAC >", "", "i32"},
         {"pub struct Q<T = f64>(pub T);", "pub struct Q(pub T);", "Q", "< T >", "< T >", "", "T"},
         {"struct Pair<T>(Vec<T>);", "struct Pair(Vec<T>);", "Pair", "< T >", "< T >", "",
-         "Vec < T >", true},
+         "Vec < T >"},
         {"struct Mixed<const N: usize, T, >(T);", "struct Mixed(T);", "Mixed",
          "< const N : usize , T >", "< N , T >", "", "T"},
         {"struct W<'a, 'b: 'a, #[x] T: ?Sized + Tr<X = u8> + 'a, const N: i8 = -1>(&'a [&'b T; N]) "
@@ -738,11 +918,11 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
          "struct W(&'a [&'b T; N]);", "W",
          "< 'a , 'b : 'a , # [ x ] T : ? Sized + Tr < X = u8 > + 'a , const N : i8 >",
          "< 'a , 'b , T , N >", "T : for < 'c > Fn ( & 'c u8 ) , T :: Assoc : Clone ,",
-         "& 'a [ & 'b T ; N ]", true},
+         "& 'a [ & 'b T ; N ]"},
         {"struct Qty<U: Unit>(U::Repr);", "struct Qty(U::Repr);", "Qty", "< U : Unit >", "< U >",
-         "", "U :: Repr", true},
+         "", "U :: Repr"},
         {"struct Two<T, U>(T, PhantomData<U>);", "struct Two(T, PhantomData<U>);", "Two",
-         "< T , U >", "< T , U >", "", "T", true},
+         "< T , U >", "< T , U >", "", "T"},
         {"struct Named<T> { value: T }", "struct Named { value: T }", "Named", "< T >", "< T >", "",
          "T"},
     };
@@ -752,8 +932,8 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
             ASSERT_TRUE(generic.ok()) << derive << " on " << c.source << ": " << generic.message;
             Expansion plain = expand(derive, c.plain);
             ASSERT_TRUE(plain.ok()) << derive << " on " << c.plain << ": " << plain.message;
-            EXPECT_EQ(generic.text(), with_generics(plain.text(), c.name, c.params, c.args, c.own,
-                                                    c.inner, c.self_bound))
+            EXPECT_EQ(generic.text(),
+                      with_generics(plain.text(), c.name, c.params, c.args, c.own, c.inner))
                 << derive << " on " << c.source;
         }
 }
@@ -787,7 +967,8 @@ TEST(Generics, CopiedTokensKeepTheirSpans) {
     const std::string source = "struct W<'a, T: Copy = u8>(&'a T) where T: Clone;";
     Expansion e = expand("Zero", "#[zarn_traits = \"z\"] " + source);
     ASSERT_TRUE(e.ok()) << e.message;
-    const std::string head = "impl < 'a , T : Copy > z :: Zero for W < 'a , T > where T : Clone "
+    const std::string head = "# [ automatically_derived ] impl < 'a , T : Copy > z :: Zero for W < "
+                             "'a , T > where T : Clone "
                              ", & 'a T : z :: Zero , Self : :: core :: ops :: Add < Output = Self "
                              "> {";
     ASSERT_EQ(e.text().substr(0, head.size()), head);
@@ -795,6 +976,8 @@ TEST(Generics, CopiedTokensKeepTheirSpans) {
     const uint32_t base = 7;  // after `# [ zarn_traits = "z" ] struct`
     const auto rec = [&](uint32_t k) { return base + k; };
     const std::vector<uint32_t> want = {
+        ZD_CALL_SITE, ZD_CALL_SITE,
+        ZD_CALL_SITE, ZD_CALL_SITE,  // # [ automatically_derived ]
         ZD_CALL_SITE, ZD_CALL_SITE,  // impl <
         rec(2),       rec(3),
         ZD_CALL_SITE,  // 'a ,
@@ -853,6 +1036,52 @@ TEST(Generics, ZarnCastParameterAvoidsEveryNameInScope) {
 
 // A const parameter lives in the value namespace: named like a variable the
 // generated code binds, it would turn that binding into a use of the const.
+// A tuple struct is in the value namespace as a const parameter is: one
+// named like a variable that the derive binds is reported by that derive,
+// before its const parameters; any other derive expands it.
+TEST(Frame, TupleStructNamedLikeABindingFails) {
+    struct Case {
+        const char *derive;
+        const char *names;  // the names it reports, space-separated
+    };
+    const Case cases[] = {
+        {"FromPrimitive", "n"},
+        {"ToPrimitive", ""},
+        {"ZarnCast", "n"},
+        {"Zarn", "s radix"},
+        {"Signed", "other"},
+        {"ZarnOps", "other"},
+        {"Float", "a b n base other x y"},
+        {"Zero", ""},
+        {"One", ""},
+        {"Unsigned", ""},
+    };
+    const char *const names[] = {"n", "x", "y", "a", "b", "s", "base", "radix", "other", "v"};
+    for (const Case &c : cases)
+        for (const char *name : names) {
+            const bool clash = zd::has_word(c.names, name);
+            for (const std::string &written : {std::string(name), "r#" + std::string(name)}) {
+                const std::string shape =
+                    "struct " + written + "<const N: usize, U>(f64, PhantomData<U>);";
+                Expansion e = expand(c.derive, shape);
+                EXPECT_EQ(reported(e),
+                          clash ? zd_testing::struct_name_message(c.derive, written) : "")
+                    << c.derive << " on " << shape;
+            }
+            Expansion plain = expand(c.derive, std::string("struct ") + name + "(f64);");
+            EXPECT_EQ(reported(plain), clash ? zd_testing::struct_name_message(c.derive, name) : "")
+                << c.derive << " on " << name;
+            // A struct with named fields is in the type namespace only.
+            Expansion named = expand(c.derive, std::string("struct ") + name + " { v: f64 }");
+            EXPECT_TRUE(named.ok()) << c.derive << " on " << name << ": " << named.message;
+        }
+    // The closure that rebuilds a tuple struct with markers names its
+    // variable apart from the struct.
+    Expansion v = expand("Zarn", "struct v(f64, PhantomData<u8>);");
+    ASSERT_TRUE(v.ok()) << v.message;
+    EXPECT_NE(v.text().find(". map ( | v1 | Self { 0 : v1 ,"), std::string::npos) << v.text();
+}
+
 TEST(Generics, ConstParameterNamedLikeABindingFails) {
     struct Case {
         const char *derive;
@@ -892,7 +1121,7 @@ TEST(Generics, ConstParameterNamedLikeABindingFails) {
     Expansion attr = expand("FromPrimitive", "#[zarn_traits = 5] struct F<const n: usize>(u8);");
     EXPECT_EQ(attr.message, not_a_str);
     Expansion shape = expand("ZarnCast", "struct F<const n: usize>(u8, u8);");
-    EXPECT_EQ(shape.message, newtype_only);
+    EXPECT_EQ(reported(shape), newtype_only);
 }
 
 }  // namespace

@@ -14,53 +14,32 @@ use zarn_derive::{
 };
 
 pub struct Celsius(u32);
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl _zarn_traits::Zero for Celsius {
-            #[inline]
-            fn zero() -> Self { Celsius(<u32 as _zarn_traits::Zero>::zero()) }
-            #[inline]
-            fn is_zero(&self) -> bool {
-                <u32 as _zarn_traits::Zero>::is_zero(&self.0)
-            }
-        }
-    };
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl _zarn_traits::One for Celsius {
-            #[inline]
-            fn one() -> Self { Celsius(<u32 as _zarn_traits::One>::one()) }
-            #[inline]
-            fn is_one(&self) -> bool {
-                <u32 as _zarn_traits::One>::is_one(&self.0)
-            }
-        }
-    };
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl _zarn_traits::Zarn for Celsius {
-            type FromStrRadixErr =
-                <u32 as _zarn_traits::Zarn>::FromStrRadixErr;
-            #[inline]
-            fn from_str_radix(s: &str, radix: u32)
-                -> ::core::result::Result<Self, Self::FromStrRadixErr> {
-                <u32 as
-                            _zarn_traits::Zarn>::from_str_radix(s, radix).map(Celsius)
-            }
-        }
-    };
+#[automatically_derived]
+impl ::zarn_traits::Zero for Celsius {
+    #[inline]
+    fn zero() -> Self { Celsius(<u32 as ::zarn_traits::Zero>::zero()) }
+    #[inline]
+    fn is_zero(&self) -> bool {
+        <u32 as ::zarn_traits::Zero>::is_zero(&self.0)
+    }
+}
+#[automatically_derived]
+impl ::zarn_traits::One for Celsius {
+    #[inline]
+    fn one() -> Self { Celsius(<u32 as ::zarn_traits::One>::one()) }
+    #[inline]
+    fn is_one(&self) -> bool { <u32 as ::zarn_traits::One>::is_one(&self.0) }
+}
+#[automatically_derived]
+impl ::zarn_traits::Zarn for Celsius {
+    type FromStrRadixErr = <u32 as ::zarn_traits::Zarn>::FromStrRadixErr;
+    #[inline]
+    fn from_str_radix(s: &str, radix: u32)
+        -> ::core::result::Result<Self, Self::FromStrRadixErr> {
+        <u32 as ::zarn_traits::Zarn>::from_str_radix(s, radix).map(Celsius)
+    }
+}
+#[automatically_derived]
 impl ::core::ops::Add for Celsius {
     type Output = Self;
     #[inline]
@@ -68,6 +47,7 @@ impl ::core::ops::Add for Celsius {
         Celsius(<u32 as ::core::ops::Add>::add(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Sub for Celsius {
     type Output = Self;
     #[inline]
@@ -75,6 +55,7 @@ impl ::core::ops::Sub for Celsius {
         Celsius(<u32 as ::core::ops::Sub>::sub(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Mul for Celsius {
     type Output = Self;
     #[inline]
@@ -82,6 +63,7 @@ impl ::core::ops::Mul for Celsius {
         Celsius(<u32 as ::core::ops::Mul>::mul(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Div for Celsius {
     type Output = Self;
     #[inline]
@@ -89,6 +71,7 @@ impl ::core::ops::Div for Celsius {
         Celsius(<u32 as ::core::ops::Div>::div(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Rem for Celsius {
     type Output = Self;
     #[inline]
@@ -96,17 +79,12 @@ impl ::core::ops::Rem for Celsius {
         Celsius(<u32 as ::core::ops::Rem>::rem(self.0, other.0))
     }
 }
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl _zarn_traits::Unsigned for Celsius {}
-    };
+#[automatically_derived]
+impl ::zarn_traits::Unsigned for Celsius { }
 
 #[zarn_traits = "other_traits"]
 pub struct Explicit(u32);
+#[automatically_derived]
 impl other_traits::Zero for Explicit {
     #[inline]
     fn zero() -> Self { Explicit(<u32 as other_traits::Zero>::zero()) }
@@ -115,12 +93,14 @@ impl other_traits::Zero for Explicit {
         <u32 as other_traits::Zero>::is_zero(&self.0)
     }
 }
+#[automatically_derived]
 impl other_traits::One for Explicit {
     #[inline]
     fn one() -> Self { Explicit(<u32 as other_traits::One>::one()) }
     #[inline]
     fn is_one(&self) -> bool { <u32 as other_traits::One>::is_one(&self.0) }
 }
+#[automatically_derived]
 impl other_traits::Zarn for Explicit {
     type FromStrRadixErr = <u32 as other_traits::Zarn>::FromStrRadixErr;
     #[inline]
@@ -129,6 +109,7 @@ impl other_traits::Zarn for Explicit {
         <u32 as other_traits::Zarn>::from_str_radix(s, radix).map(Explicit)
     }
 }
+#[automatically_derived]
 impl ::core::ops::Add for Explicit {
     type Output = Self;
     #[inline]
@@ -136,6 +117,7 @@ impl ::core::ops::Add for Explicit {
         Explicit(<u32 as ::core::ops::Add>::add(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Sub for Explicit {
     type Output = Self;
     #[inline]
@@ -143,6 +125,7 @@ impl ::core::ops::Sub for Explicit {
         Explicit(<u32 as ::core::ops::Sub>::sub(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Mul for Explicit {
     type Output = Self;
     #[inline]
@@ -150,6 +133,7 @@ impl ::core::ops::Mul for Explicit {
         Explicit(<u32 as ::core::ops::Mul>::mul(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Div for Explicit {
     type Output = Self;
     #[inline]
@@ -157,6 +141,7 @@ impl ::core::ops::Div for Explicit {
         Explicit(<u32 as ::core::ops::Div>::div(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Rem for Explicit {
     type Output = Self;
     #[inline]
@@ -164,12 +149,15 @@ impl ::core::ops::Rem for Explicit {
         Explicit(<u32 as ::core::ops::Rem>::rem(self.0, other.0))
     }
 }
-impl other_traits::Unsigned for Explicit {}
+#[automatically_derived]
+impl other_traits::Unsigned for Explicit { }
 
 #[zarn_traits = r"other_traits"]
 #[zarn_traits = "ignored"]
 pub struct Raw(u32);
-impl other_traits::Unsigned for Raw {}
+#[automatically_derived]
+impl other_traits::Unsigned for Raw { }
+#[automatically_derived]
 impl other_traits::Zero for Raw {
     #[inline]
     fn zero() -> Self { Raw(<u32 as other_traits::Zero>::zero()) }
@@ -178,12 +166,14 @@ impl other_traits::Zero for Raw {
         <u32 as other_traits::Zero>::is_zero(&self.0)
     }
 }
+#[automatically_derived]
 impl other_traits::One for Raw {
     #[inline]
     fn one() -> Self { Raw(<u32 as other_traits::One>::one()) }
     #[inline]
     fn is_one(&self) -> bool { <u32 as other_traits::One>::is_one(&self.0) }
 }
+#[automatically_derived]
 impl other_traits::Zarn for Raw {
     type FromStrRadixErr = <u32 as other_traits::Zarn>::FromStrRadixErr;
     #[inline]
@@ -192,6 +182,7 @@ impl other_traits::Zarn for Raw {
         <u32 as other_traits::Zarn>::from_str_radix(s, radix).map(Raw)
     }
 }
+#[automatically_derived]
 impl ::core::ops::Add for Raw {
     type Output = Self;
     #[inline]
@@ -199,6 +190,7 @@ impl ::core::ops::Add for Raw {
         Raw(<u32 as ::core::ops::Add>::add(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Sub for Raw {
     type Output = Self;
     #[inline]
@@ -206,6 +198,7 @@ impl ::core::ops::Sub for Raw {
         Raw(<u32 as ::core::ops::Sub>::sub(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Mul for Raw {
     type Output = Self;
     #[inline]
@@ -213,6 +206,7 @@ impl ::core::ops::Mul for Raw {
         Raw(<u32 as ::core::ops::Mul>::mul(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Div for Raw {
     type Output = Self;
     #[inline]
@@ -220,6 +214,7 @@ impl ::core::ops::Div for Raw {
         Raw(<u32 as ::core::ops::Div>::div(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Rem for Raw {
     type Output = Self;
     #[inline]
@@ -230,6 +225,7 @@ impl ::core::ops::Rem for Raw {
 
 #[zarn_traits = "_zarn_traits"]
 pub struct Alias(u32);
+#[automatically_derived]
 impl _zarn_traits::Zero for Alias {
     #[inline]
     fn zero() -> Self { Alias(<u32 as _zarn_traits::Zero>::zero()) }
@@ -238,12 +234,14 @@ impl _zarn_traits::Zero for Alias {
         <u32 as _zarn_traits::Zero>::is_zero(&self.0)
     }
 }
+#[automatically_derived]
 impl _zarn_traits::One for Alias {
     #[inline]
     fn one() -> Self { Alias(<u32 as _zarn_traits::One>::one()) }
     #[inline]
     fn is_one(&self) -> bool { <u32 as _zarn_traits::One>::is_one(&self.0) }
 }
+#[automatically_derived]
 impl _zarn_traits::Zarn for Alias {
     type FromStrRadixErr = <u32 as _zarn_traits::Zarn>::FromStrRadixErr;
     #[inline]
@@ -252,6 +250,7 @@ impl _zarn_traits::Zarn for Alias {
         <u32 as _zarn_traits::Zarn>::from_str_radix(s, radix).map(Alias)
     }
 }
+#[automatically_derived]
 impl ::core::ops::Add for Alias {
     type Output = Self;
     #[inline]
@@ -259,6 +258,7 @@ impl ::core::ops::Add for Alias {
         Alias(<u32 as ::core::ops::Add>::add(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Sub for Alias {
     type Output = Self;
     #[inline]
@@ -266,6 +266,7 @@ impl ::core::ops::Sub for Alias {
         Alias(<u32 as ::core::ops::Sub>::sub(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Mul for Alias {
     type Output = Self;
     #[inline]
@@ -273,6 +274,7 @@ impl ::core::ops::Mul for Alias {
         Alias(<u32 as ::core::ops::Mul>::mul(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Div for Alias {
     type Output = Self;
     #[inline]
@@ -280,6 +282,7 @@ impl ::core::ops::Div for Alias {
         Alias(<u32 as ::core::ops::Div>::div(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Rem for Alias {
     type Output = Self;
     #[inline]
@@ -287,7 +290,8 @@ impl ::core::ops::Rem for Alias {
         Alias(<u32 as ::core::ops::Rem>::rem(self.0, other.0))
     }
 }
-impl _zarn_traits::Unsigned for Alias {}
+#[automatically_derived]
+impl _zarn_traits::Unsigned for Alias { }
 
 /// Equality by hand, which `Zarn` needs: a derive of std's would bring the
 /// toolchain's own output into the expected expansion.
@@ -313,151 +317,108 @@ impl PartialEq for Alias {
 
 
 pub enum Shade { Red = -1, Green, }
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl _zarn_traits::FromPrimitive for Shade {
-            #[allow(trivial_numeric_casts)]
-            #[inline]
-            fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                const D: [i64; 2] = [Shade::Red as i64, Shade::Green as i64];
-                let mut i = 0;
-                while i < 2 { if D[i] == n { break; } i += 1; }
-                ::core::option::Option::Some(match i {
-                        0 => Shade::Red,
-                        1 => Shade::Green,
-                        _ => return ::core::option::Option::None,
-                    })
-            }
-            #[inline]
-            fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                <i64 as
-                            _zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
-                        _zarn_traits::FromPrimitive>::from_i64)
-            }
-        }
-    };
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl _zarn_traits::ToPrimitive for Shade {
-            #[inline]
-            #[allow(trivial_numeric_casts)]
-            fn to_i64(&self) -> ::core::option::Option<i64> {
-                ::core::option::Option::Some(match *self {
-                        Shade::Red => Shade::Red as i64,
-                        Shade::Green => Shade::Green as i64,
-                    })
-            }
-            #[inline]
-            fn to_u64(&self) -> ::core::option::Option<u64> {
-                <Self as
-                            _zarn_traits::ToPrimitive>::to_i64(self).and_then(|x|
-                        <i64 as _zarn_traits::ToPrimitive>::to_u64(&x))
-            }
-        }
-    };
+#[automatically_derived]
+impl ::zarn_traits::FromPrimitive for Shade {
+    #[inline]
+    fn from_i64(n: i64) -> ::core::option::Option<Self> {
+        const D: [i64; 2] = [Shade::Red as i64, Shade::Green as i64];
+        let mut i = 0;
+        while i < 2 { if D[i] == n { break; } i += 1; }
+        ::core::option::Option::Some(match i {
+                0 => Shade::Red,
+                1 => Shade::Green,
+                _ => return ::core::option::Option::None,
+            })
+    }
+    #[inline]
+    fn from_u64(n: u64) -> ::core::option::Option<Self> {
+        <i64 as
+                    ::zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
+                ::zarn_traits::FromPrimitive>::from_i64)
+    }
+}
+#[automatically_derived]
+impl ::zarn_traits::ToPrimitive for Shade {
+    #[inline]
+    fn to_i64(&self) -> ::core::option::Option<i64> {
+        ::core::option::Option::Some(match *self {
+                Shade::Red => Shade::Red as i64,
+                Shade::Green => Shade::Green as i64,
+            })
+    }
+    #[inline]
+    fn to_u64(&self) -> ::core::option::Option<u64> {
+        <Self as
+                    ::zarn_traits::ToPrimitive>::to_i64(self).and_then(|x|
+                <i64 as ::zarn_traits::ToPrimitive>::to_u64(&x))
+    }
+}
 
 pub enum Never {}
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl _zarn_traits::FromPrimitive for Never {
-            #[allow(trivial_numeric_casts)]
-            #[inline]
-            fn from_i64(_: i64) -> ::core::option::Option<Self> {
-                { ::core::option::Option::None }
-            }
-            #[inline]
-            fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                <i64 as
-                            _zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
-                        _zarn_traits::FromPrimitive>::from_i64)
-            }
-        }
-    };
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl _zarn_traits::ToPrimitive for Never {
-            #[inline]
-            #[allow(trivial_numeric_casts)]
-            fn to_i64(&self) -> ::core::option::Option<i64> { match *self {} }
-            #[inline]
-            fn to_u64(&self) -> ::core::option::Option<u64> {
-                <Self as
-                            _zarn_traits::ToPrimitive>::to_i64(self).and_then(|x|
-                        <i64 as _zarn_traits::ToPrimitive>::to_u64(&x))
-            }
-        }
-    };
+#[automatically_derived]
+impl ::zarn_traits::FromPrimitive for Never {
+    #[inline]
+    fn from_i64(_: i64) -> ::core::option::Option<Self> {
+        { ::core::option::Option::None }
+    }
+    #[inline]
+    fn from_u64(n: u64) -> ::core::option::Option<Self> {
+        <i64 as
+                    ::zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
+                ::zarn_traits::FromPrimitive>::from_i64)
+    }
+}
+#[automatically_derived]
+impl ::zarn_traits::ToPrimitive for Never {
+    #[inline]
+    fn to_i64(&self) -> ::core::option::Option<i64> { match *self {} }
+    #[inline]
+    fn to_u64(&self) -> ::core::option::Option<u64> {
+        <Self as
+                    ::zarn_traits::ToPrimitive>::to_i64(self).and_then(|x|
+                <i64 as ::zarn_traits::ToPrimitive>::to_u64(&x))
+    }
+}
 
 /// Inherent methods named like the trait's: `to_u64` and `from_u64` still
 /// reach the trait's own, through `<Self as ...>`.
 pub enum Captured { Left, Right, }
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl _zarn_traits::FromPrimitive for Captured {
-            #[allow(trivial_numeric_casts)]
-            #[inline]
-            fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                const D: [i64; 2] =
-                    [Captured::Left as i64, Captured::Right as i64];
-                let mut i = 0;
-                while i < 2 { if D[i] == n { break; } i += 1; }
-                ::core::option::Option::Some(match i {
-                        0 => Captured::Left,
-                        1 => Captured::Right,
-                        _ => return ::core::option::Option::None,
-                    })
-            }
-            #[inline]
-            fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                <i64 as
-                            _zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
-                        _zarn_traits::FromPrimitive>::from_i64)
-            }
-        }
-    };
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl _zarn_traits::ToPrimitive for Captured {
-            #[inline]
-            #[allow(trivial_numeric_casts)]
-            fn to_i64(&self) -> ::core::option::Option<i64> {
-                ::core::option::Option::Some(match *self {
-                        Captured::Left => Captured::Left as i64,
-                        Captured::Right => Captured::Right as i64,
-                    })
-            }
-            #[inline]
-            fn to_u64(&self) -> ::core::option::Option<u64> {
-                <Self as
-                            _zarn_traits::ToPrimitive>::to_i64(self).and_then(|x|
-                        <i64 as _zarn_traits::ToPrimitive>::to_u64(&x))
-            }
-        }
-    };
+#[automatically_derived]
+impl ::zarn_traits::FromPrimitive for Captured {
+    #[inline]
+    fn from_i64(n: i64) -> ::core::option::Option<Self> {
+        const D: [i64; 2] = [Captured::Left as i64, Captured::Right as i64];
+        let mut i = 0;
+        while i < 2 { if D[i] == n { break; } i += 1; }
+        ::core::option::Option::Some(match i {
+                0 => Captured::Left,
+                1 => Captured::Right,
+                _ => return ::core::option::Option::None,
+            })
+    }
+    #[inline]
+    fn from_u64(n: u64) -> ::core::option::Option<Self> {
+        <i64 as
+                    ::zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
+                ::zarn_traits::FromPrimitive>::from_i64)
+    }
+}
+#[automatically_derived]
+impl ::zarn_traits::ToPrimitive for Captured {
+    #[inline]
+    fn to_i64(&self) -> ::core::option::Option<i64> {
+        ::core::option::Option::Some(match *self {
+                Captured::Left => Captured::Left as i64,
+                Captured::Right => Captured::Right as i64,
+            })
+    }
+    #[inline]
+    fn to_u64(&self) -> ::core::option::Option<u64> {
+        <Self as
+                    ::zarn_traits::ToPrimitive>::to_i64(self).and_then(|x|
+                <i64 as ::zarn_traits::ToPrimitive>::to_u64(&x))
+    }
+}
 
 impl Captured {
     pub fn to_i64(&self) -> i64 { 7 }
@@ -467,23 +428,18 @@ impl Captured {
 /// Deprecated items and variants: each impl allows the lint, and only here.
 #[deprecated]
 pub struct Old(u32);
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        #[allow(deprecated)]
-        impl _zarn_traits::Zero for Old {
-            #[inline]
-            fn zero() -> Self { Old(<u32 as _zarn_traits::Zero>::zero()) }
-            #[inline]
-            fn is_zero(&self) -> bool {
-                <u32 as _zarn_traits::Zero>::is_zero(&self.0)
-            }
-        }
-    };
 #[allow(deprecated)]
+#[automatically_derived]
+impl ::zarn_traits::Zero for Old {
+    #[inline]
+    fn zero() -> Self { Old(<u32 as ::zarn_traits::Zero>::zero()) }
+    #[inline]
+    fn is_zero(&self) -> bool {
+        <u32 as ::zarn_traits::Zero>::is_zero(&self.0)
+    }
+}
+#[allow(deprecated)]
+#[automatically_derived]
 impl ::core::ops::Add for Old {
     type Output = Self;
     #[inline]
@@ -492,6 +448,7 @@ impl ::core::ops::Add for Old {
     }
 }
 #[allow(deprecated)]
+#[automatically_derived]
 impl ::core::ops::Sub for Old {
     type Output = Self;
     #[inline]
@@ -500,6 +457,7 @@ impl ::core::ops::Sub for Old {
     }
 }
 #[allow(deprecated)]
+#[automatically_derived]
 impl ::core::ops::Mul for Old {
     type Output = Self;
     #[inline]
@@ -508,6 +466,7 @@ impl ::core::ops::Mul for Old {
     }
 }
 #[allow(deprecated)]
+#[automatically_derived]
 impl ::core::ops::Div for Old {
     type Output = Self;
     #[inline]
@@ -516,6 +475,7 @@ impl ::core::ops::Div for Old {
     }
 }
 #[allow(deprecated)]
+#[automatically_derived]
 impl ::core::ops::Rem for Old {
     type Output = Self;
     #[inline]
@@ -528,6 +488,7 @@ impl ::core::ops::Rem for Old {
 #[zarn_traits = "other_traits"]
 pub struct OldExplicit(u32);
 #[allow(deprecated)]
+#[automatically_derived]
 impl other_traits::Zero for OldExplicit {
     #[inline]
     fn zero() -> Self { OldExplicit(<u32 as other_traits::Zero>::zero()) }
@@ -537,6 +498,7 @@ impl other_traits::Zero for OldExplicit {
     }
 }
 #[allow(deprecated)]
+#[automatically_derived]
 impl ::core::ops::Add for OldExplicit {
     type Output = Self;
     #[inline]
@@ -545,6 +507,7 @@ impl ::core::ops::Add for OldExplicit {
     }
 }
 #[allow(deprecated)]
+#[automatically_derived]
 impl ::core::ops::Sub for OldExplicit {
     type Output = Self;
     #[inline]
@@ -553,6 +516,7 @@ impl ::core::ops::Sub for OldExplicit {
     }
 }
 #[allow(deprecated)]
+#[automatically_derived]
 impl ::core::ops::Mul for OldExplicit {
     type Output = Self;
     #[inline]
@@ -561,6 +525,7 @@ impl ::core::ops::Mul for OldExplicit {
     }
 }
 #[allow(deprecated)]
+#[automatically_derived]
 impl ::core::ops::Div for OldExplicit {
     type Output = Self;
     #[inline]
@@ -569,6 +534,7 @@ impl ::core::ops::Div for OldExplicit {
     }
 }
 #[allow(deprecated)]
+#[automatically_derived]
 impl ::core::ops::Rem for OldExplicit {
     type Output = Self;
     #[inline]
@@ -583,111 +549,79 @@ pub enum Phase {
     #[deprecated(note = "no longer measured")]
     Plasma,
 }
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        #[allow(deprecated)]
-        impl _zarn_traits::FromPrimitive for Phase {
-            #[allow(trivial_numeric_casts)]
-            #[inline]
-            fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                const D: [i64; 2] =
-                    [Phase::Solid as i64, Phase::Plasma as i64];
-                let mut i = 0;
-                while i < 2 { if D[i] == n { break; } i += 1; }
-                ::core::option::Option::Some(match i {
-                        0 => Phase::Solid,
-                        1 => Phase::Plasma,
-                        _ => return ::core::option::Option::None,
-                    })
-            }
-            #[inline]
-            fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                <i64 as
-                            _zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
-                        _zarn_traits::FromPrimitive>::from_i64)
-            }
-        }
-    };
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        #[allow(deprecated)]
-        impl _zarn_traits::ToPrimitive for Phase {
-            #[inline]
-            #[allow(trivial_numeric_casts)]
-            fn to_i64(&self) -> ::core::option::Option<i64> {
-                ::core::option::Option::Some(match *self {
-                        Phase::Solid => Phase::Solid as i64,
-                        Phase::Plasma => Phase::Plasma as i64,
-                    })
-            }
-            #[inline]
-            fn to_u64(&self) -> ::core::option::Option<u64> {
-                <Self as
-                            _zarn_traits::ToPrimitive>::to_i64(self).and_then(|x|
-                        <i64 as _zarn_traits::ToPrimitive>::to_u64(&x))
-            }
-        }
-    };
+#[allow(deprecated)]
+#[automatically_derived]
+impl ::zarn_traits::FromPrimitive for Phase {
+    #[inline]
+    fn from_i64(n: i64) -> ::core::option::Option<Self> {
+        const D: [i64; 2] = [Phase::Solid as i64, Phase::Plasma as i64];
+        let mut i = 0;
+        while i < 2 { if D[i] == n { break; } i += 1; }
+        ::core::option::Option::Some(match i {
+                0 => Phase::Solid,
+                1 => Phase::Plasma,
+                _ => return ::core::option::Option::None,
+            })
+    }
+    #[inline]
+    fn from_u64(n: u64) -> ::core::option::Option<Self> {
+        <i64 as
+                    ::zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
+                ::zarn_traits::FromPrimitive>::from_i64)
+    }
+}
+#[allow(deprecated)]
+#[automatically_derived]
+impl ::zarn_traits::ToPrimitive for Phase {
+    #[inline]
+    fn to_i64(&self) -> ::core::option::Option<i64> {
+        ::core::option::Option::Some(match *self {
+                Phase::Solid => Phase::Solid as i64,
+                Phase::Plasma => Phase::Plasma as i64,
+            })
+    }
+    #[inline]
+    fn to_u64(&self) -> ::core::option::Option<u64> {
+        <Self as
+                    ::zarn_traits::ToPrimitive>::to_i64(self).and_then(|x|
+                <i64 as ::zarn_traits::ToPrimitive>::to_u64(&x))
+    }
+}
 
 // Generic items: the impls carry the parameters without defaults, name the
 // item with its arguments, and bound what they need of the field's type.
 pub struct Count<T: Copy>(T) where T: Default;
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl<T: Copy> _zarn_traits::Zero for Count<T> where T: Default,
-            T: _zarn_traits::Zero {
-            #[inline]
-            fn zero() -> Self { Count(<T as _zarn_traits::Zero>::zero()) }
-            #[inline]
-            fn is_zero(&self) -> bool {
-                <T as _zarn_traits::Zero>::is_zero(&self.0)
-            }
-        }
-    };
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl<T: Copy> _zarn_traits::One for Count<T> where T: Default,
-            T: _zarn_traits::One {
-            #[inline]
-            fn one() -> Self { Count(<T as _zarn_traits::One>::one()) }
-            #[inline]
-            fn is_one(&self) -> bool {
-                <T as _zarn_traits::One>::is_one(&self.0)
-            }
-        }
-    };
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl<T: Copy> _zarn_traits::Zarn for Count<T> where T: Default,
-            T: _zarn_traits::Zarn {
-            type FromStrRadixErr = <T as _zarn_traits::Zarn>::FromStrRadixErr;
-            #[inline]
-            fn from_str_radix(s: &str, radix: u32)
-                -> ::core::result::Result<Self, Self::FromStrRadixErr> {
-                <T as _zarn_traits::Zarn>::from_str_radix(s, radix).map(Count)
-            }
-        }
-    };
+#[automatically_derived]
+impl<T: Copy> ::zarn_traits::Zero for Count<T> where T: Default,
+    T: ::zarn_traits::Zero, Self: ::core::ops::Add<Output = Self> {
+    #[inline]
+    fn zero() -> Self { Count(<T as ::zarn_traits::Zero>::zero()) }
+    #[inline]
+    fn is_zero(&self) -> bool { <T as ::zarn_traits::Zero>::is_zero(&self.0) }
+}
+#[automatically_derived]
+impl<T: Copy> ::zarn_traits::One for Count<T> where T: Default,
+    T: ::zarn_traits::One, Self: ::core::ops::Mul<Output = Self> {
+    #[inline]
+    fn one() -> Self { Count(<T as ::zarn_traits::One>::one()) }
+    #[inline]
+    fn is_one(&self) -> bool { <T as ::zarn_traits::One>::is_one(&self.0) }
+}
+#[automatically_derived]
+impl<T: Copy> ::zarn_traits::Zarn for Count<T> where T: Default,
+    T: ::zarn_traits::Zarn, Self: ::core::cmp::PartialEq +
+    ::zarn_traits::Zero + ::zarn_traits::One +
+    ::core::ops::Add<Output = Self> + ::core::ops::Sub<Output = Self> +
+    ::core::ops::Mul<Output = Self> + ::core::ops::Div<Output = Self> +
+    ::core::ops::Rem<Output = Self> {
+    type FromStrRadixErr = <T as ::zarn_traits::Zarn>::FromStrRadixErr;
+    #[inline]
+    fn from_str_radix(s: &str, radix: u32)
+        -> ::core::result::Result<Self, Self::FromStrRadixErr> {
+        <T as ::zarn_traits::Zarn>::from_str_radix(s, radix).map(Count)
+    }
+}
+#[automatically_derived]
 impl<T: Copy> ::core::ops::Add for Count<T> where T: Default,
     T: ::core::ops::Add<Output = T> {
     type Output = Self;
@@ -696,6 +630,7 @@ impl<T: Copy> ::core::ops::Add for Count<T> where T: Default,
         Count(<T as ::core::ops::Add>::add(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl<T: Copy> ::core::ops::Sub for Count<T> where T: Default,
     T: ::core::ops::Sub<Output = T> {
     type Output = Self;
@@ -704,6 +639,7 @@ impl<T: Copy> ::core::ops::Sub for Count<T> where T: Default,
         Count(<T as ::core::ops::Sub>::sub(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl<T: Copy> ::core::ops::Mul for Count<T> where T: Default,
     T: ::core::ops::Mul<Output = T> {
     type Output = Self;
@@ -712,6 +648,7 @@ impl<T: Copy> ::core::ops::Mul for Count<T> where T: Default,
         Count(<T as ::core::ops::Mul>::mul(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl<T: Copy> ::core::ops::Div for Count<T> where T: Default,
     T: ::core::ops::Div<Output = T> {
     type Output = Self;
@@ -720,6 +657,7 @@ impl<T: Copy> ::core::ops::Div for Count<T> where T: Default,
         Count(<T as ::core::ops::Div>::div(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl<T: Copy> ::core::ops::Rem for Count<T> where T: Default,
     T: ::core::ops::Rem<Output = T> {
     type Output = Self;
@@ -728,178 +666,157 @@ impl<T: Copy> ::core::ops::Rem for Count<T> where T: Default,
         Count(<T as ::core::ops::Rem>::rem(self.0, other.0))
     }
 }
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl<T: Copy> _zarn_traits::Unsigned for Count<T> where T: Default,
-            T: _zarn_traits::Unsigned {}
-    };
+#[automatically_derived]
+impl<T: Copy> ::zarn_traits::Unsigned for Count<T> where T: Default,
+    T: ::zarn_traits::Unsigned, Self: ::zarn_traits::Zarn {
+}
 
 impl<T: Copy + PartialEq> PartialEq for Count<T> where T: Default {
     fn eq(&self, other: &Self) -> bool { self.0 == other.0 }
 }
 
 pub struct Meters<T = f64>(T);
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl<T> _zarn_traits::FromPrimitive for Meters<T> where
-            T: _zarn_traits::FromPrimitive {
-            #[inline]
-            fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                <T as _zarn_traits::FromPrimitive>::from_i64(n).map(Meters)
-            }
-            #[inline]
-            fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                <T as _zarn_traits::FromPrimitive>::from_u64(n).map(Meters)
-            }
-            #[inline]
-            fn from_isize(n: isize) -> ::core::option::Option<Self> {
-                <T as _zarn_traits::FromPrimitive>::from_isize(n).map(Meters)
-            }
-            #[inline]
-            fn from_i8(n: i8) -> ::core::option::Option<Self> {
-                <T as _zarn_traits::FromPrimitive>::from_i8(n).map(Meters)
-            }
-            #[inline]
-            fn from_i16(n: i16) -> ::core::option::Option<Self> {
-                <T as _zarn_traits::FromPrimitive>::from_i16(n).map(Meters)
-            }
-            #[inline]
-            fn from_i32(n: i32) -> ::core::option::Option<Self> {
-                <T as _zarn_traits::FromPrimitive>::from_i32(n).map(Meters)
-            }
-            #[inline]
-            fn from_i128(n: i128) -> ::core::option::Option<Self> {
-                <T as _zarn_traits::FromPrimitive>::from_i128(n).map(Meters)
-            }
-            #[inline]
-            fn from_usize(n: usize) -> ::core::option::Option<Self> {
-                <T as _zarn_traits::FromPrimitive>::from_usize(n).map(Meters)
-            }
-            #[inline]
-            fn from_u8(n: u8) -> ::core::option::Option<Self> {
-                <T as _zarn_traits::FromPrimitive>::from_u8(n).map(Meters)
-            }
-            #[inline]
-            fn from_u16(n: u16) -> ::core::option::Option<Self> {
-                <T as _zarn_traits::FromPrimitive>::from_u16(n).map(Meters)
-            }
-            #[inline]
-            fn from_u32(n: u32) -> ::core::option::Option<Self> {
-                <T as _zarn_traits::FromPrimitive>::from_u32(n).map(Meters)
-            }
-            #[inline]
-            fn from_u128(n: u128) -> ::core::option::Option<Self> {
-                <T as _zarn_traits::FromPrimitive>::from_u128(n).map(Meters)
-            }
-            #[inline]
-            fn from_f32(n: f32) -> ::core::option::Option<Self> {
-                <T as _zarn_traits::FromPrimitive>::from_f32(n).map(Meters)
-            }
-            #[inline]
-            fn from_f64(n: f64) -> ::core::option::Option<Self> {
-                <T as _zarn_traits::FromPrimitive>::from_f64(n).map(Meters)
-            }
-        }
-    };
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl<T> _zarn_traits::ToPrimitive for Meters<T> where
-            T: _zarn_traits::ToPrimitive {
-            #[inline]
-            fn to_i64(&self) -> ::core::option::Option<i64> {
-                <T as _zarn_traits::ToPrimitive>::to_i64(&self.0)
-            }
-            #[inline]
-            fn to_u64(&self) -> ::core::option::Option<u64> {
-                <T as _zarn_traits::ToPrimitive>::to_u64(&self.0)
-            }
-            #[inline]
-            fn to_isize(&self) -> ::core::option::Option<isize> {
-                <T as _zarn_traits::ToPrimitive>::to_isize(&self.0)
-            }
-            #[inline]
-            fn to_i8(&self) -> ::core::option::Option<i8> {
-                <T as _zarn_traits::ToPrimitive>::to_i8(&self.0)
-            }
-            #[inline]
-            fn to_i16(&self) -> ::core::option::Option<i16> {
-                <T as _zarn_traits::ToPrimitive>::to_i16(&self.0)
-            }
-            #[inline]
-            fn to_i32(&self) -> ::core::option::Option<i32> {
-                <T as _zarn_traits::ToPrimitive>::to_i32(&self.0)
-            }
-            #[inline]
-            fn to_i128(&self) -> ::core::option::Option<i128> {
-                <T as _zarn_traits::ToPrimitive>::to_i128(&self.0)
-            }
-            #[inline]
-            fn to_usize(&self) -> ::core::option::Option<usize> {
-                <T as _zarn_traits::ToPrimitive>::to_usize(&self.0)
-            }
-            #[inline]
-            fn to_u8(&self) -> ::core::option::Option<u8> {
-                <T as _zarn_traits::ToPrimitive>::to_u8(&self.0)
-            }
-            #[inline]
-            fn to_u16(&self) -> ::core::option::Option<u16> {
-                <T as _zarn_traits::ToPrimitive>::to_u16(&self.0)
-            }
-            #[inline]
-            fn to_u32(&self) -> ::core::option::Option<u32> {
-                <T as _zarn_traits::ToPrimitive>::to_u32(&self.0)
-            }
-            #[inline]
-            fn to_u128(&self) -> ::core::option::Option<u128> {
-                <T as _zarn_traits::ToPrimitive>::to_u128(&self.0)
-            }
-            #[inline]
-            fn to_f32(&self) -> ::core::option::Option<f32> {
-                <T as _zarn_traits::ToPrimitive>::to_f32(&self.0)
-            }
-            #[inline]
-            fn to_f64(&self) -> ::core::option::Option<f64> {
-                <T as _zarn_traits::ToPrimitive>::to_f64(&self.0)
-            }
-        }
-    };
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl<T> _zarn_traits::ZarnCast for Meters<T> where
-            T: _zarn_traits::ZarnCast {
-            #[inline]
-            fn from<T1: _zarn_traits::ToPrimitive>(n: T1)
-                -> ::core::option::Option<Self> {
-                <T as _zarn_traits::ZarnCast>::from(n).map(Meters)
-            }
-        }
-    };
+#[automatically_derived]
+impl<T> ::zarn_traits::FromPrimitive for Meters<T> where
+    T: ::zarn_traits::FromPrimitive {
+    #[inline]
+    fn from_i64(n: i64) -> ::core::option::Option<Self> {
+        <T as ::zarn_traits::FromPrimitive>::from_i64(n).map(Meters)
+    }
+    #[inline]
+    fn from_u64(n: u64) -> ::core::option::Option<Self> {
+        <T as ::zarn_traits::FromPrimitive>::from_u64(n).map(Meters)
+    }
+    #[inline]
+    fn from_isize(n: isize) -> ::core::option::Option<Self> {
+        <T as ::zarn_traits::FromPrimitive>::from_isize(n).map(Meters)
+    }
+    #[inline]
+    fn from_i8(n: i8) -> ::core::option::Option<Self> {
+        <T as ::zarn_traits::FromPrimitive>::from_i8(n).map(Meters)
+    }
+    #[inline]
+    fn from_i16(n: i16) -> ::core::option::Option<Self> {
+        <T as ::zarn_traits::FromPrimitive>::from_i16(n).map(Meters)
+    }
+    #[inline]
+    fn from_i32(n: i32) -> ::core::option::Option<Self> {
+        <T as ::zarn_traits::FromPrimitive>::from_i32(n).map(Meters)
+    }
+    #[inline]
+    fn from_i128(n: i128) -> ::core::option::Option<Self> {
+        <T as ::zarn_traits::FromPrimitive>::from_i128(n).map(Meters)
+    }
+    #[inline]
+    fn from_usize(n: usize) -> ::core::option::Option<Self> {
+        <T as ::zarn_traits::FromPrimitive>::from_usize(n).map(Meters)
+    }
+    #[inline]
+    fn from_u8(n: u8) -> ::core::option::Option<Self> {
+        <T as ::zarn_traits::FromPrimitive>::from_u8(n).map(Meters)
+    }
+    #[inline]
+    fn from_u16(n: u16) -> ::core::option::Option<Self> {
+        <T as ::zarn_traits::FromPrimitive>::from_u16(n).map(Meters)
+    }
+    #[inline]
+    fn from_u32(n: u32) -> ::core::option::Option<Self> {
+        <T as ::zarn_traits::FromPrimitive>::from_u32(n).map(Meters)
+    }
+    #[inline]
+    fn from_u128(n: u128) -> ::core::option::Option<Self> {
+        <T as ::zarn_traits::FromPrimitive>::from_u128(n).map(Meters)
+    }
+    #[inline]
+    fn from_f32(n: f32) -> ::core::option::Option<Self> {
+        <T as ::zarn_traits::FromPrimitive>::from_f32(n).map(Meters)
+    }
+    #[inline]
+    fn from_f64(n: f64) -> ::core::option::Option<Self> {
+        <T as ::zarn_traits::FromPrimitive>::from_f64(n).map(Meters)
+    }
+}
+#[automatically_derived]
+impl<T> ::zarn_traits::ToPrimitive for Meters<T> where
+    T: ::zarn_traits::ToPrimitive {
+    #[inline]
+    fn to_i64(&self) -> ::core::option::Option<i64> {
+        <T as ::zarn_traits::ToPrimitive>::to_i64(&self.0)
+    }
+    #[inline]
+    fn to_u64(&self) -> ::core::option::Option<u64> {
+        <T as ::zarn_traits::ToPrimitive>::to_u64(&self.0)
+    }
+    #[inline]
+    fn to_isize(&self) -> ::core::option::Option<isize> {
+        <T as ::zarn_traits::ToPrimitive>::to_isize(&self.0)
+    }
+    #[inline]
+    fn to_i8(&self) -> ::core::option::Option<i8> {
+        <T as ::zarn_traits::ToPrimitive>::to_i8(&self.0)
+    }
+    #[inline]
+    fn to_i16(&self) -> ::core::option::Option<i16> {
+        <T as ::zarn_traits::ToPrimitive>::to_i16(&self.0)
+    }
+    #[inline]
+    fn to_i32(&self) -> ::core::option::Option<i32> {
+        <T as ::zarn_traits::ToPrimitive>::to_i32(&self.0)
+    }
+    #[inline]
+    fn to_i128(&self) -> ::core::option::Option<i128> {
+        <T as ::zarn_traits::ToPrimitive>::to_i128(&self.0)
+    }
+    #[inline]
+    fn to_usize(&self) -> ::core::option::Option<usize> {
+        <T as ::zarn_traits::ToPrimitive>::to_usize(&self.0)
+    }
+    #[inline]
+    fn to_u8(&self) -> ::core::option::Option<u8> {
+        <T as ::zarn_traits::ToPrimitive>::to_u8(&self.0)
+    }
+    #[inline]
+    fn to_u16(&self) -> ::core::option::Option<u16> {
+        <T as ::zarn_traits::ToPrimitive>::to_u16(&self.0)
+    }
+    #[inline]
+    fn to_u32(&self) -> ::core::option::Option<u32> {
+        <T as ::zarn_traits::ToPrimitive>::to_u32(&self.0)
+    }
+    #[inline]
+    fn to_u128(&self) -> ::core::option::Option<u128> {
+        <T as ::zarn_traits::ToPrimitive>::to_u128(&self.0)
+    }
+    #[inline]
+    fn to_f32(&self) -> ::core::option::Option<f32> {
+        <T as ::zarn_traits::ToPrimitive>::to_f32(&self.0)
+    }
+    #[inline]
+    fn to_f64(&self) -> ::core::option::Option<f64> {
+        <T as ::zarn_traits::ToPrimitive>::to_f64(&self.0)
+    }
+}
+#[automatically_derived]
+impl<T> ::zarn_traits::ZarnCast for Meters<T> where
+    T: ::zarn_traits::ZarnCast, Self: ::zarn_traits::ToPrimitive {
+    #[inline]
+    fn from<T1: ::zarn_traits::ToPrimitive>(n: T1)
+        -> ::core::option::Option<Self> {
+        <T as ::zarn_traits::ZarnCast>::from(n).map(Meters)
+    }
+}
 
 #[zarn_traits = "other_traits"]
 pub struct Fixed<const FRAC : u32, T>(T);
+#[automatically_derived]
 impl<const FRAC : u32, T> other_traits::Zero for Fixed<FRAC, T> where
-    T: other_traits::Zero {
+    T: other_traits::Zero, Self: ::core::ops::Add<Output = Self> {
     #[inline]
     fn zero() -> Self { Fixed(<T as other_traits::Zero>::zero()) }
     #[inline]
     fn is_zero(&self) -> bool { <T as other_traits::Zero>::is_zero(&self.0) }
 }
+#[automatically_derived]
 impl<const FRAC : u32, T> ::core::ops::Add for Fixed<FRAC, T> where
     T: ::core::ops::Add<Output = T> {
     type Output = Self;
@@ -908,6 +825,7 @@ impl<const FRAC : u32, T> ::core::ops::Add for Fixed<FRAC, T> where
         Fixed(<T as ::core::ops::Add>::add(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl<const FRAC : u32, T> ::core::ops::Sub for Fixed<FRAC, T> where
     T: ::core::ops::Sub<Output = T> {
     type Output = Self;
@@ -916,6 +834,7 @@ impl<const FRAC : u32, T> ::core::ops::Sub for Fixed<FRAC, T> where
         Fixed(<T as ::core::ops::Sub>::sub(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl<const FRAC : u32, T> ::core::ops::Mul for Fixed<FRAC, T> where
     T: ::core::ops::Mul<Output = T> {
     type Output = Self;
@@ -924,6 +843,7 @@ impl<const FRAC : u32, T> ::core::ops::Mul for Fixed<FRAC, T> where
         Fixed(<T as ::core::ops::Mul>::mul(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl<const FRAC : u32, T> ::core::ops::Div for Fixed<FRAC, T> where
     T: ::core::ops::Div<Output = T> {
     type Output = Self;
@@ -932,6 +852,7 @@ impl<const FRAC : u32, T> ::core::ops::Div for Fixed<FRAC, T> where
         Fixed(<T as ::core::ops::Div>::div(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl<const FRAC : u32, T> ::core::ops::Rem for Fixed<FRAC, T> where
     T: ::core::ops::Rem<Output = T> {
     type Output = Self;
@@ -949,144 +870,117 @@ impl zarn_traits::ToPrimitive for Borrowed<'_> {
 }
 
 pub struct Ref<'a>(Borrowed<'a>);
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl<'a> _zarn_traits::ToPrimitive for Ref<'a> where
-            Borrowed<'a>: _zarn_traits::ToPrimitive {
-            #[inline]
-            fn to_i64(&self) -> ::core::option::Option<i64> {
-                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_i64(&self.0)
-            }
-            #[inline]
-            fn to_u64(&self) -> ::core::option::Option<u64> {
-                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_u64(&self.0)
-            }
-            #[inline]
-            fn to_isize(&self) -> ::core::option::Option<isize> {
-                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_isize(&self.0)
-            }
-            #[inline]
-            fn to_i8(&self) -> ::core::option::Option<i8> {
-                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_i8(&self.0)
-            }
-            #[inline]
-            fn to_i16(&self) -> ::core::option::Option<i16> {
-                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_i16(&self.0)
-            }
-            #[inline]
-            fn to_i32(&self) -> ::core::option::Option<i32> {
-                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_i32(&self.0)
-            }
-            #[inline]
-            fn to_i128(&self) -> ::core::option::Option<i128> {
-                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_i128(&self.0)
-            }
-            #[inline]
-            fn to_usize(&self) -> ::core::option::Option<usize> {
-                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_usize(&self.0)
-            }
-            #[inline]
-            fn to_u8(&self) -> ::core::option::Option<u8> {
-                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_u8(&self.0)
-            }
-            #[inline]
-            fn to_u16(&self) -> ::core::option::Option<u16> {
-                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_u16(&self.0)
-            }
-            #[inline]
-            fn to_u32(&self) -> ::core::option::Option<u32> {
-                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_u32(&self.0)
-            }
-            #[inline]
-            fn to_u128(&self) -> ::core::option::Option<u128> {
-                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_u128(&self.0)
-            }
-            #[inline]
-            fn to_f32(&self) -> ::core::option::Option<f32> {
-                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_f32(&self.0)
-            }
-            #[inline]
-            fn to_f64(&self) -> ::core::option::Option<f64> {
-                <Borrowed<'a> as _zarn_traits::ToPrimitive>::to_f64(&self.0)
-            }
-        }
-    };
+#[automatically_derived]
+impl<'a> ::zarn_traits::ToPrimitive for Ref<'a> where
+    Borrowed<'a>: ::zarn_traits::ToPrimitive {
+    #[inline]
+    fn to_i64(&self) -> ::core::option::Option<i64> {
+        <Borrowed<'a> as ::zarn_traits::ToPrimitive>::to_i64(&self.0)
+    }
+    #[inline]
+    fn to_u64(&self) -> ::core::option::Option<u64> {
+        <Borrowed<'a> as ::zarn_traits::ToPrimitive>::to_u64(&self.0)
+    }
+    #[inline]
+    fn to_isize(&self) -> ::core::option::Option<isize> {
+        <Borrowed<'a> as ::zarn_traits::ToPrimitive>::to_isize(&self.0)
+    }
+    #[inline]
+    fn to_i8(&self) -> ::core::option::Option<i8> {
+        <Borrowed<'a> as ::zarn_traits::ToPrimitive>::to_i8(&self.0)
+    }
+    #[inline]
+    fn to_i16(&self) -> ::core::option::Option<i16> {
+        <Borrowed<'a> as ::zarn_traits::ToPrimitive>::to_i16(&self.0)
+    }
+    #[inline]
+    fn to_i32(&self) -> ::core::option::Option<i32> {
+        <Borrowed<'a> as ::zarn_traits::ToPrimitive>::to_i32(&self.0)
+    }
+    #[inline]
+    fn to_i128(&self) -> ::core::option::Option<i128> {
+        <Borrowed<'a> as ::zarn_traits::ToPrimitive>::to_i128(&self.0)
+    }
+    #[inline]
+    fn to_usize(&self) -> ::core::option::Option<usize> {
+        <Borrowed<'a> as ::zarn_traits::ToPrimitive>::to_usize(&self.0)
+    }
+    #[inline]
+    fn to_u8(&self) -> ::core::option::Option<u8> {
+        <Borrowed<'a> as ::zarn_traits::ToPrimitive>::to_u8(&self.0)
+    }
+    #[inline]
+    fn to_u16(&self) -> ::core::option::Option<u16> {
+        <Borrowed<'a> as ::zarn_traits::ToPrimitive>::to_u16(&self.0)
+    }
+    #[inline]
+    fn to_u32(&self) -> ::core::option::Option<u32> {
+        <Borrowed<'a> as ::zarn_traits::ToPrimitive>::to_u32(&self.0)
+    }
+    #[inline]
+    fn to_u128(&self) -> ::core::option::Option<u128> {
+        <Borrowed<'a> as ::zarn_traits::ToPrimitive>::to_u128(&self.0)
+    }
+    #[inline]
+    fn to_f32(&self) -> ::core::option::Option<f32> {
+        <Borrowed<'a> as ::zarn_traits::ToPrimitive>::to_f32(&self.0)
+    }
+    #[inline]
+    fn to_f64(&self) -> ::core::option::Option<f64> {
+        <Borrowed<'a> as ::zarn_traits::ToPrimitive>::to_f64(&self.0)
+    }
+}
 
 pub enum Mode<const N : usize> { Off, On, }
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl<const N : usize> _zarn_traits::FromPrimitive for Mode<N> {
-            #[allow(trivial_numeric_casts)]
-            #[inline]
-            fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                if n == Mode::<N>::Off as i64 {
-                    ::core::option::Option::Some(Mode::<N>::Off)
-                } else if n == Mode::<N>::On as i64 {
-                    ::core::option::Option::Some(Mode::<N>::On)
-                } else { ::core::option::Option::None }
-            }
-            #[inline]
-            fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                <i64 as
-                            _zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
-                        _zarn_traits::FromPrimitive>::from_i64)
-            }
-        }
-    };
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl<const N : usize> _zarn_traits::ToPrimitive for Mode<N> {
-            #[inline]
-            #[allow(trivial_numeric_casts)]
-            fn to_i64(&self) -> ::core::option::Option<i64> {
-                ::core::option::Option::Some(match *self {
-                        Mode::<N>::Off => Mode::<N>::Off as i64,
-                        Mode::<N>::On => Mode::<N>::On as i64,
-                    })
-            }
-            #[inline]
-            fn to_u64(&self) -> ::core::option::Option<u64> {
-                <Self as
-                            _zarn_traits::ToPrimitive>::to_i64(self).and_then(|x|
-                        <i64 as _zarn_traits::ToPrimitive>::to_u64(&x))
-            }
-        }
-    };
+#[automatically_derived]
+impl<const N : usize> ::zarn_traits::FromPrimitive for Mode<N> {
+    #[inline]
+    fn from_i64(n: i64) -> ::core::option::Option<Self> {
+        if n == Mode::<N>::Off as i64 {
+            ::core::option::Option::Some(Mode::<N>::Off)
+        } else if n == Mode::<N>::On as i64 {
+            ::core::option::Option::Some(Mode::<N>::On)
+        } else { ::core::option::Option::None }
+    }
+    #[inline]
+    fn from_u64(n: u64) -> ::core::option::Option<Self> {
+        <i64 as
+                    ::zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
+                ::zarn_traits::FromPrimitive>::from_i64)
+    }
+}
+#[automatically_derived]
+impl<const N : usize> ::zarn_traits::ToPrimitive for Mode<N> {
+    #[inline]
+    fn to_i64(&self) -> ::core::option::Option<i64> {
+        ::core::option::Option::Some(match *self {
+                Mode::<N>::Off => Mode::<N>::Off as i64,
+                Mode::<N>::On => Mode::<N>::On as i64,
+            })
+    }
+    #[inline]
+    fn to_u64(&self) -> ::core::option::Option<u64> {
+        <Self as
+                    ::zarn_traits::ToPrimitive>::to_i64(self).and_then(|x|
+                <i64 as ::zarn_traits::ToPrimitive>::to_u64(&x))
+    }
+}
 
 // Newtypes as people write them: a named field, a marker beside the value,
 // a packed item, and an item that allows its deprecated field type.
 pub struct Named {
     value: u32,
 }
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl _zarn_traits::Zero for Named {
-            #[inline]
-            fn zero() -> Self {
-                Self { value: <u32 as _zarn_traits::Zero>::zero() }
-            }
-            #[inline]
-            fn is_zero(&self) -> bool {
-                <u32 as _zarn_traits::Zero>::is_zero(&self.value)
-            }
-        }
-    };
+#[automatically_derived]
+impl ::zarn_traits::Zero for Named {
+    #[inline]
+    fn zero() -> Self { Self { value: <u32 as ::zarn_traits::Zero>::zero() } }
+    #[inline]
+    fn is_zero(&self) -> bool {
+        <u32 as ::zarn_traits::Zero>::is_zero(&self.value)
+    }
+}
+#[automatically_derived]
 impl ::core::ops::Add for Named {
     type Output = Self;
     #[inline]
@@ -1096,6 +990,7 @@ impl ::core::ops::Add for Named {
         }
     }
 }
+#[automatically_derived]
 impl ::core::ops::Sub for Named {
     type Output = Self;
     #[inline]
@@ -1105,6 +1000,7 @@ impl ::core::ops::Sub for Named {
         }
     }
 }
+#[automatically_derived]
 impl ::core::ops::Mul for Named {
     type Output = Self;
     #[inline]
@@ -1114,6 +1010,7 @@ impl ::core::ops::Mul for Named {
         }
     }
 }
+#[automatically_derived]
 impl ::core::ops::Div for Named {
     type Output = Self;
     #[inline]
@@ -1123,6 +1020,7 @@ impl ::core::ops::Div for Named {
         }
     }
 }
+#[automatically_derived]
 impl ::core::ops::Rem for Named {
     type Output = Self;
     #[inline]
@@ -1132,168 +1030,137 @@ impl ::core::ops::Rem for Named {
         }
     }
 }
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl _zarn_traits::FromPrimitive for Named {
-            #[inline]
-            fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                <u32 as
-                            _zarn_traits::FromPrimitive>::from_i64(n).map(|v|
-                        Self { value: v })
-            }
-            #[inline]
-            fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                <u32 as
-                            _zarn_traits::FromPrimitive>::from_u64(n).map(|v|
-                        Self { value: v })
-            }
-            #[inline]
-            fn from_isize(n: isize) -> ::core::option::Option<Self> {
-                <u32 as
-                            _zarn_traits::FromPrimitive>::from_isize(n).map(|v|
-                        Self { value: v })
-            }
-            #[inline]
-            fn from_i8(n: i8) -> ::core::option::Option<Self> {
-                <u32 as
-                            _zarn_traits::FromPrimitive>::from_i8(n).map(|v|
-                        Self { value: v })
-            }
-            #[inline]
-            fn from_i16(n: i16) -> ::core::option::Option<Self> {
-                <u32 as
-                            _zarn_traits::FromPrimitive>::from_i16(n).map(|v|
-                        Self { value: v })
-            }
-            #[inline]
-            fn from_i32(n: i32) -> ::core::option::Option<Self> {
-                <u32 as
-                            _zarn_traits::FromPrimitive>::from_i32(n).map(|v|
-                        Self { value: v })
-            }
-            #[inline]
-            fn from_i128(n: i128) -> ::core::option::Option<Self> {
-                <u32 as
-                            _zarn_traits::FromPrimitive>::from_i128(n).map(|v|
-                        Self { value: v })
-            }
-            #[inline]
-            fn from_usize(n: usize) -> ::core::option::Option<Self> {
-                <u32 as
-                            _zarn_traits::FromPrimitive>::from_usize(n).map(|v|
-                        Self { value: v })
-            }
-            #[inline]
-            fn from_u8(n: u8) -> ::core::option::Option<Self> {
-                <u32 as
-                            _zarn_traits::FromPrimitive>::from_u8(n).map(|v|
-                        Self { value: v })
-            }
-            #[inline]
-            fn from_u16(n: u16) -> ::core::option::Option<Self> {
-                <u32 as
-                            _zarn_traits::FromPrimitive>::from_u16(n).map(|v|
-                        Self { value: v })
-            }
-            #[inline]
-            fn from_u32(n: u32) -> ::core::option::Option<Self> {
-                <u32 as
-                            _zarn_traits::FromPrimitive>::from_u32(n).map(|v|
-                        Self { value: v })
-            }
-            #[inline]
-            fn from_u128(n: u128) -> ::core::option::Option<Self> {
-                <u32 as
-                            _zarn_traits::FromPrimitive>::from_u128(n).map(|v|
-                        Self { value: v })
-            }
-            #[inline]
-            fn from_f32(n: f32) -> ::core::option::Option<Self> {
-                <u32 as
-                            _zarn_traits::FromPrimitive>::from_f32(n).map(|v|
-                        Self { value: v })
-            }
-            #[inline]
-            fn from_f64(n: f64) -> ::core::option::Option<Self> {
-                <u32 as
-                            _zarn_traits::FromPrimitive>::from_f64(n).map(|v|
-                        Self { value: v })
-            }
-        }
-    };
+#[automatically_derived]
+impl ::zarn_traits::FromPrimitive for Named {
+    #[inline]
+    fn from_i64(n: i64) -> ::core::option::Option<Self> {
+        <u32 as
+                    ::zarn_traits::FromPrimitive>::from_i64(n).map(|v|
+                Self { value: v })
+    }
+    #[inline]
+    fn from_u64(n: u64) -> ::core::option::Option<Self> {
+        <u32 as
+                    ::zarn_traits::FromPrimitive>::from_u64(n).map(|v|
+                Self { value: v })
+    }
+    #[inline]
+    fn from_isize(n: isize) -> ::core::option::Option<Self> {
+        <u32 as
+                    ::zarn_traits::FromPrimitive>::from_isize(n).map(|v|
+                Self { value: v })
+    }
+    #[inline]
+    fn from_i8(n: i8) -> ::core::option::Option<Self> {
+        <u32 as
+                    ::zarn_traits::FromPrimitive>::from_i8(n).map(|v|
+                Self { value: v })
+    }
+    #[inline]
+    fn from_i16(n: i16) -> ::core::option::Option<Self> {
+        <u32 as
+                    ::zarn_traits::FromPrimitive>::from_i16(n).map(|v|
+                Self { value: v })
+    }
+    #[inline]
+    fn from_i32(n: i32) -> ::core::option::Option<Self> {
+        <u32 as
+                    ::zarn_traits::FromPrimitive>::from_i32(n).map(|v|
+                Self { value: v })
+    }
+    #[inline]
+    fn from_i128(n: i128) -> ::core::option::Option<Self> {
+        <u32 as
+                    ::zarn_traits::FromPrimitive>::from_i128(n).map(|v|
+                Self { value: v })
+    }
+    #[inline]
+    fn from_usize(n: usize) -> ::core::option::Option<Self> {
+        <u32 as
+                    ::zarn_traits::FromPrimitive>::from_usize(n).map(|v|
+                Self { value: v })
+    }
+    #[inline]
+    fn from_u8(n: u8) -> ::core::option::Option<Self> {
+        <u32 as
+                    ::zarn_traits::FromPrimitive>::from_u8(n).map(|v|
+                Self { value: v })
+    }
+    #[inline]
+    fn from_u16(n: u16) -> ::core::option::Option<Self> {
+        <u32 as
+                    ::zarn_traits::FromPrimitive>::from_u16(n).map(|v|
+                Self { value: v })
+    }
+    #[inline]
+    fn from_u32(n: u32) -> ::core::option::Option<Self> {
+        <u32 as
+                    ::zarn_traits::FromPrimitive>::from_u32(n).map(|v|
+                Self { value: v })
+    }
+    #[inline]
+    fn from_u128(n: u128) -> ::core::option::Option<Self> {
+        <u32 as
+                    ::zarn_traits::FromPrimitive>::from_u128(n).map(|v|
+                Self { value: v })
+    }
+    #[inline]
+    fn from_f32(n: f32) -> ::core::option::Option<Self> {
+        <u32 as
+                    ::zarn_traits::FromPrimitive>::from_f32(n).map(|v|
+                Self { value: v })
+    }
+    #[inline]
+    fn from_f64(n: f64) -> ::core::option::Option<Self> {
+        <u32 as
+                    ::zarn_traits::FromPrimitive>::from_f64(n).map(|v|
+                Self { value: v })
+    }
+}
 
 pub struct Length<T, U>(T, core::marker::PhantomData<U>);
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl<T, U> _zarn_traits::Zero for Length<T, U> where
-            T: _zarn_traits::Zero, Self: ::core::ops::Add<Output = Self> {
-            #[inline]
-            fn zero() -> Self {
-                Self {
-                    0: <T as _zarn_traits::Zero>::zero(),
-                    1: ::core::marker::PhantomData,
-                }
-            }
-            #[inline]
-            fn is_zero(&self) -> bool {
-                <T as _zarn_traits::Zero>::is_zero(&self.0)
-            }
+#[automatically_derived]
+impl<T, U> ::zarn_traits::Zero for Length<T, U> where T: ::zarn_traits::Zero,
+    Self: ::core::ops::Add<Output = Self> {
+    #[inline]
+    fn zero() -> Self {
+        Self {
+            0: <T as ::zarn_traits::Zero>::zero(),
+            1: ::core::marker::PhantomData,
         }
-    };
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl<T, U> _zarn_traits::One for Length<T, U> where
-            T: _zarn_traits::One, Self: ::core::ops::Mul<Output = Self> {
-            #[inline]
-            fn one() -> Self {
-                Self {
-                    0: <T as _zarn_traits::One>::one(),
-                    1: ::core::marker::PhantomData,
-                }
-            }
-            #[inline]
-            fn is_one(&self) -> bool {
-                <T as _zarn_traits::One>::is_one(&self.0)
-            }
+    }
+    #[inline]
+    fn is_zero(&self) -> bool { <T as ::zarn_traits::Zero>::is_zero(&self.0) }
+}
+#[automatically_derived]
+impl<T, U> ::zarn_traits::One for Length<T, U> where T: ::zarn_traits::One,
+    Self: ::core::ops::Mul<Output = Self> {
+    #[inline]
+    fn one() -> Self {
+        Self {
+            0: <T as ::zarn_traits::One>::one(),
+            1: ::core::marker::PhantomData,
         }
-    };
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl<T, U> _zarn_traits::Zarn for Length<T, U> where
-            T: _zarn_traits::Zarn, Self: ::core::cmp::PartialEq +
-            _zarn_traits::Zero + _zarn_traits::One +
-            ::core::ops::Add<Output = Self> +
-            ::core::ops::Sub<Output = Self> +
-            ::core::ops::Mul<Output = Self> +
-            ::core::ops::Div<Output = Self> + ::core::ops::Rem<Output = Self>
-            {
-            type FromStrRadixErr = <T as _zarn_traits::Zarn>::FromStrRadixErr;
-            #[inline]
-            fn from_str_radix(s: &str, radix: u32)
-                -> ::core::result::Result<Self, Self::FromStrRadixErr> {
-                <T as
-                            _zarn_traits::Zarn>::from_str_radix(s,
-                        radix).map(|v|
-                        Self { 0: v, 1: ::core::marker::PhantomData })
-            }
-        }
-    };
+    }
+    #[inline]
+    fn is_one(&self) -> bool { <T as ::zarn_traits::One>::is_one(&self.0) }
+}
+#[automatically_derived]
+impl<T, U> ::zarn_traits::Zarn for Length<T, U> where T: ::zarn_traits::Zarn,
+    Self: ::core::cmp::PartialEq + ::zarn_traits::Zero + ::zarn_traits::One +
+    ::core::ops::Add<Output = Self> + ::core::ops::Sub<Output = Self> +
+    ::core::ops::Mul<Output = Self> + ::core::ops::Div<Output = Self> +
+    ::core::ops::Rem<Output = Self> {
+    type FromStrRadixErr = <T as ::zarn_traits::Zarn>::FromStrRadixErr;
+    #[inline]
+    fn from_str_radix(s: &str, radix: u32)
+        -> ::core::result::Result<Self, Self::FromStrRadixErr> {
+        <T as
+                    ::zarn_traits::Zarn>::from_str_radix(s,
+                radix).map(|v| Self { 0: v, 1: ::core::marker::PhantomData })
+    }
+}
+#[automatically_derived]
 impl<T, U> ::core::ops::Add for Length<T, U> where
     T: ::core::ops::Add<Output = T> {
     type Output = Self;
@@ -1305,6 +1172,7 @@ impl<T, U> ::core::ops::Add for Length<T, U> where
         }
     }
 }
+#[automatically_derived]
 impl<T, U> ::core::ops::Sub for Length<T, U> where
     T: ::core::ops::Sub<Output = T> {
     type Output = Self;
@@ -1316,6 +1184,7 @@ impl<T, U> ::core::ops::Sub for Length<T, U> where
         }
     }
 }
+#[automatically_derived]
 impl<T, U> ::core::ops::Mul for Length<T, U> where
     T: ::core::ops::Mul<Output = T> {
     type Output = Self;
@@ -1327,6 +1196,7 @@ impl<T, U> ::core::ops::Mul for Length<T, U> where
         }
     }
 }
+#[automatically_derived]
 impl<T, U> ::core::ops::Div for Length<T, U> where
     T: ::core::ops::Div<Output = T> {
     type Output = Self;
@@ -1338,6 +1208,7 @@ impl<T, U> ::core::ops::Div for Length<T, U> where
         }
     }
 }
+#[automatically_derived]
 impl<T, U> ::core::ops::Rem for Length<T, U> where
     T: ::core::ops::Rem<Output = T> {
     type Output = Self;
@@ -1349,15 +1220,10 @@ impl<T, U> ::core::ops::Rem for Length<T, U> where
         }
     }
 }
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl<T, U> _zarn_traits::Unsigned for Length<T, U> where
-            T: _zarn_traits::Unsigned, Self: _zarn_traits::Zarn {}
-    };
+#[automatically_derived]
+impl<T, U> ::zarn_traits::Unsigned for Length<T, U> where
+    T: ::zarn_traits::Unsigned, Self: ::zarn_traits::Zarn {
+}
 
 impl<T: PartialEq, U> PartialEq for Length<T, U> {
     fn eq(&self, other: &Self) -> bool { self.0 == other.0 }
@@ -1365,21 +1231,16 @@ impl<T: PartialEq, U> PartialEq for Length<T, U> {
 
 #[repr(packed)]
 pub struct Packed(u32);
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl _zarn_traits::Zero for Packed {
-            #[inline]
-            fn zero() -> Self { Packed(<u32 as _zarn_traits::Zero>::zero()) }
-            #[inline]
-            fn is_zero(&self) -> bool {
-                <u32 as _zarn_traits::Zero>::is_zero(&{ self.0 })
-            }
-        }
-    };
+#[automatically_derived]
+impl ::zarn_traits::Zero for Packed {
+    #[inline]
+    fn zero() -> Self { Packed(<u32 as ::zarn_traits::Zero>::zero()) }
+    #[inline]
+    fn is_zero(&self) -> bool {
+        <u32 as ::zarn_traits::Zero>::is_zero(&{ self.0 })
+    }
+}
+#[automatically_derived]
 impl ::core::ops::Add for Packed {
     type Output = Self;
     #[inline]
@@ -1387,6 +1248,7 @@ impl ::core::ops::Add for Packed {
         Packed(<u32 as ::core::ops::Add>::add(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Sub for Packed {
     type Output = Self;
     #[inline]
@@ -1394,6 +1256,7 @@ impl ::core::ops::Sub for Packed {
         Packed(<u32 as ::core::ops::Sub>::sub(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Mul for Packed {
     type Output = Self;
     #[inline]
@@ -1401,6 +1264,7 @@ impl ::core::ops::Mul for Packed {
         Packed(<u32 as ::core::ops::Mul>::mul(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Div for Packed {
     type Output = Self;
     #[inline]
@@ -1408,6 +1272,7 @@ impl ::core::ops::Div for Packed {
         Packed(<u32 as ::core::ops::Div>::div(self.0, other.0))
     }
 }
+#[automatically_derived]
 impl ::core::ops::Rem for Packed {
     type Output = Self;
     #[inline]
@@ -1415,96 +1280,83 @@ impl ::core::ops::Rem for Packed {
         Packed(<u32 as ::core::ops::Rem>::rem(self.0, other.0))
     }
 }
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        impl _zarn_traits::ToPrimitive for Packed {
-            #[inline]
-            fn to_i64(&self) -> ::core::option::Option<i64> {
-                <u32 as _zarn_traits::ToPrimitive>::to_i64(&{ self.0 })
-            }
-            #[inline]
-            fn to_u64(&self) -> ::core::option::Option<u64> {
-                <u32 as _zarn_traits::ToPrimitive>::to_u64(&{ self.0 })
-            }
-            #[inline]
-            fn to_isize(&self) -> ::core::option::Option<isize> {
-                <u32 as _zarn_traits::ToPrimitive>::to_isize(&{ self.0 })
-            }
-            #[inline]
-            fn to_i8(&self) -> ::core::option::Option<i8> {
-                <u32 as _zarn_traits::ToPrimitive>::to_i8(&{ self.0 })
-            }
-            #[inline]
-            fn to_i16(&self) -> ::core::option::Option<i16> {
-                <u32 as _zarn_traits::ToPrimitive>::to_i16(&{ self.0 })
-            }
-            #[inline]
-            fn to_i32(&self) -> ::core::option::Option<i32> {
-                <u32 as _zarn_traits::ToPrimitive>::to_i32(&{ self.0 })
-            }
-            #[inline]
-            fn to_i128(&self) -> ::core::option::Option<i128> {
-                <u32 as _zarn_traits::ToPrimitive>::to_i128(&{ self.0 })
-            }
-            #[inline]
-            fn to_usize(&self) -> ::core::option::Option<usize> {
-                <u32 as _zarn_traits::ToPrimitive>::to_usize(&{ self.0 })
-            }
-            #[inline]
-            fn to_u8(&self) -> ::core::option::Option<u8> {
-                <u32 as _zarn_traits::ToPrimitive>::to_u8(&{ self.0 })
-            }
-            #[inline]
-            fn to_u16(&self) -> ::core::option::Option<u16> {
-                <u32 as _zarn_traits::ToPrimitive>::to_u16(&{ self.0 })
-            }
-            #[inline]
-            fn to_u32(&self) -> ::core::option::Option<u32> {
-                <u32 as _zarn_traits::ToPrimitive>::to_u32(&{ self.0 })
-            }
-            #[inline]
-            fn to_u128(&self) -> ::core::option::Option<u128> {
-                <u32 as _zarn_traits::ToPrimitive>::to_u128(&{ self.0 })
-            }
-            #[inline]
-            fn to_f32(&self) -> ::core::option::Option<f32> {
-                <u32 as _zarn_traits::ToPrimitive>::to_f32(&{ self.0 })
-            }
-            #[inline]
-            fn to_f64(&self) -> ::core::option::Option<f64> {
-                <u32 as _zarn_traits::ToPrimitive>::to_f64(&{ self.0 })
-            }
-        }
-    };
+#[automatically_derived]
+impl ::zarn_traits::ToPrimitive for Packed {
+    #[inline]
+    fn to_i64(&self) -> ::core::option::Option<i64> {
+        <u32 as ::zarn_traits::ToPrimitive>::to_i64(&{ self.0 })
+    }
+    #[inline]
+    fn to_u64(&self) -> ::core::option::Option<u64> {
+        <u32 as ::zarn_traits::ToPrimitive>::to_u64(&{ self.0 })
+    }
+    #[inline]
+    fn to_isize(&self) -> ::core::option::Option<isize> {
+        <u32 as ::zarn_traits::ToPrimitive>::to_isize(&{ self.0 })
+    }
+    #[inline]
+    fn to_i8(&self) -> ::core::option::Option<i8> {
+        <u32 as ::zarn_traits::ToPrimitive>::to_i8(&{ self.0 })
+    }
+    #[inline]
+    fn to_i16(&self) -> ::core::option::Option<i16> {
+        <u32 as ::zarn_traits::ToPrimitive>::to_i16(&{ self.0 })
+    }
+    #[inline]
+    fn to_i32(&self) -> ::core::option::Option<i32> {
+        <u32 as ::zarn_traits::ToPrimitive>::to_i32(&{ self.0 })
+    }
+    #[inline]
+    fn to_i128(&self) -> ::core::option::Option<i128> {
+        <u32 as ::zarn_traits::ToPrimitive>::to_i128(&{ self.0 })
+    }
+    #[inline]
+    fn to_usize(&self) -> ::core::option::Option<usize> {
+        <u32 as ::zarn_traits::ToPrimitive>::to_usize(&{ self.0 })
+    }
+    #[inline]
+    fn to_u8(&self) -> ::core::option::Option<u8> {
+        <u32 as ::zarn_traits::ToPrimitive>::to_u8(&{ self.0 })
+    }
+    #[inline]
+    fn to_u16(&self) -> ::core::option::Option<u16> {
+        <u32 as ::zarn_traits::ToPrimitive>::to_u16(&{ self.0 })
+    }
+    #[inline]
+    fn to_u32(&self) -> ::core::option::Option<u32> {
+        <u32 as ::zarn_traits::ToPrimitive>::to_u32(&{ self.0 })
+    }
+    #[inline]
+    fn to_u128(&self) -> ::core::option::Option<u128> {
+        <u32 as ::zarn_traits::ToPrimitive>::to_u128(&{ self.0 })
+    }
+    #[inline]
+    fn to_f32(&self) -> ::core::option::Option<f32> {
+        <u32 as ::zarn_traits::ToPrimitive>::to_f32(&{ self.0 })
+    }
+    #[inline]
+    fn to_f64(&self) -> ::core::option::Option<f64> {
+        <u32 as ::zarn_traits::ToPrimitive>::to_f64(&{ self.0 })
+    }
+}
 
 #[deprecated]
 pub type OldU = u32;
 
 #[allow(deprecated)]
 pub struct OldCount(OldU);
-#[allow(non_upper_case_globals, unused_qualifications)]
-const _: () =
-    {
-        #[allow(clippy :: useless_attribute)]
-        #[allow(rust_2018_idioms)]
-        extern crate zarn_traits as _zarn_traits;
-        #[allow(deprecated)]
-        impl _zarn_traits::Zero for OldCount {
-            #[inline]
-            fn zero() -> Self {
-                OldCount(<OldU as _zarn_traits::Zero>::zero())
-            }
-            #[inline]
-            fn is_zero(&self) -> bool {
-                <OldU as _zarn_traits::Zero>::is_zero(&self.0)
-            }
-        }
-    };
 #[allow(deprecated)]
+#[automatically_derived]
+impl ::zarn_traits::Zero for OldCount {
+    #[inline]
+    fn zero() -> Self { OldCount(<OldU as ::zarn_traits::Zero>::zero()) }
+    #[inline]
+    fn is_zero(&self) -> bool {
+        <OldU as ::zarn_traits::Zero>::is_zero(&self.0)
+    }
+}
+#[allow(deprecated)]
+#[automatically_derived]
 impl ::core::ops::Add for OldCount {
     type Output = Self;
     #[inline]
@@ -1513,6 +1365,7 @@ impl ::core::ops::Add for OldCount {
     }
 }
 #[allow(deprecated)]
+#[automatically_derived]
 impl ::core::ops::Sub for OldCount {
     type Output = Self;
     #[inline]
@@ -1521,6 +1374,7 @@ impl ::core::ops::Sub for OldCount {
     }
 }
 #[allow(deprecated)]
+#[automatically_derived]
 impl ::core::ops::Mul for OldCount {
     type Output = Self;
     #[inline]
@@ -1529,6 +1383,7 @@ impl ::core::ops::Mul for OldCount {
     }
 }
 #[allow(deprecated)]
+#[automatically_derived]
 impl ::core::ops::Div for OldCount {
     type Output = Self;
     #[inline]
@@ -1537,6 +1392,7 @@ impl ::core::ops::Div for OldCount {
     }
 }
 #[allow(deprecated)]
+#[automatically_derived]
 impl ::core::ops::Rem for OldCount {
     type Output = Self;
     #[inline]

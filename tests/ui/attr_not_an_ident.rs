@@ -1,5 +1,6 @@
-// A string that is not an identifier is rejected with the compiler's own
-// message for it, the text in Debug form between backticks.
+// A string that is not an identifier, or a keyword that cannot begin a
+// path, is rejected with the compiler's own message for it, the text in
+// Debug form between backticks.
 use zarn_derive::{FromPrimitive, Unsigned, Zero};
 
 #[derive(FromPrimitive)]
@@ -21,8 +22,20 @@ struct Hyphen(u32);
 struct Digit(u32);
 
 #[derive(Unsigned)]
-#[zarn_traits = "r#x"]
-struct RawPrefix(u32);
+#[zarn_traits = "fn"]
+struct Keyword(u32);
+
+#[derive(Zero)]
+#[zarn_traits = "_"]
+struct Underscore(f64);
+
+#[derive(Unsigned)]
+#[zarn_traits = "r#crate"]
+struct RawPathRoot(u32);
+
+#[derive(Unsigned)]
+#[zarn_traits = "r#"]
+struct RawNothing(u32);
 
 #[derive(Unsigned)]
 #[zarn_traits = "ü-b"]

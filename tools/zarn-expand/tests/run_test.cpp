@@ -54,8 +54,8 @@ private:
 const char *const newtype_only = zd_testing::newtype_only_message;
 
 TEST(Failure, NotANewtypeIsReportedAtTheDeriveName) {
-    const TempFile file("use zarn_derive::Zero;\n\n#[derive(Debug, Zero)]\nstruct Wide {\n"
-                        "    x: f64,\n    y: f64,\n}\n");
+    const TempFile file("use zarn_derive::Zero;\n\n#[derive(Debug, Zero)]\nenum Wide {\n"
+                        "    X,\n    Y,\n}\n");
     const Outcome r = run({"--no-rustfmt", file.path()});
     EXPECT_EQ(r.status, zd_tool::exit_failed);
     EXPECT_EQ(r.out, "");
@@ -69,6 +69,22 @@ TEST(Failure, NotANewtypeIsReportedAtTheDeriveName) {
                          "  |\n"
                          "  = help: message: " +
                          std::string(newtype_only) + "\n\n");
+}
+
+// A struct of two value fields is reported at the second one, as the
+// compile error the derive expands to.
+TEST(Failure, NotANewtypeStructIsReportedAtItsSecondValueField) {
+    const TempFile file("use zarn_derive::Zero;\n\n#[derive(Debug, Zero)]\nstruct Wide {\n"
+                        "    x: f64,\n    pub y: f64,\n}\n");
+    const Outcome r = run({"--no-rustfmt", file.path()});
+    EXPECT_EQ(r.status, zd_tool::exit_failed);
+    EXPECT_EQ(r.out, "// Wide: #[derive(Zero)]\n::core::compile_error! {\n    \"" +
+                         std::string(newtype_only) + "\"\n}\n");
+    EXPECT_EQ(r.err, "error: " + std::string(newtype_only) + "\n --> " + file.path() +
+                         ":6:5\n"
+                         "  |\n"
+                         "6 |     pub y: f64,\n"
+                         "  |     ^^^^^^^^^^\n\n");
 }
 
 TEST(Failure, InvalidIdentifierKeepsTheHostsMessage) {
@@ -91,9 +107,11 @@ TEST(Failure, InvalidIdentifierKeepsTheHostsMessage) {
 TEST(Failure, OtherDerivesStillExpandInSourceOrder) {
     const Outcome r =
         run({"--no-rustfmt", "-"},
-            "#[derive(Zero, Unsigned)]\n#[zarn_traits = \"t\"]\nstruct Wide { x: u8, y: u8 }\n");
+            "#[derive(Zero, Unsigned)]\n#[zarn_traits = \"t\"]\nenum Wide { X, Y }\n");
     EXPECT_EQ(r.status, zd_tool::exit_failed);
-    EXPECT_EQ(r.out, "// Wide: #[derive(Unsigned)]\nimpl t::Unsigned for Wide {}\n");
+    EXPECT_EQ(
+        r.out,
+        "// Wide: #[derive(Unsigned)]\n#[automatically_derived]\nimpl t::Unsigned for Wide {}\n");
     EXPECT_NE(r.err.find(" --> <stdin>:1:10\n"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("1:16"), std::string::npos) << r.err;
 }
@@ -184,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Status, testing::ValuesIn(status_cases));
 
 TEST(Input, StandardInputWithDashOrNoPath) {
     const std::string source = "#[derive(Unsigned)]\n#[zarn_traits = \"n\"]\nstruct C(u8);\n";
-    const std::string want = "// C: #[derive(Unsigned)]\nimpl n::Unsigned for C {}\n";
+    const std::string want =
+        "// C: #[derive(Unsigned)]\n#[automatically_derived]\nimpl n::Unsigned for C {}\n";
     for (const std::vector<std::string> &args :
          {std::vector<std::string>{"--no-rustfmt"}, std::vector<std::string>{"--no-rustfmt", "-"},
           std::vector<std::string>{"-", "--no-rustfmt"}}) {
@@ -243,7 +262,7 @@ TEST(Formatting, FallsBackWhenRustfmtCannotRun) {
     EXPECT_EQ(run({"--rustfmt", "/nonexistent/rustfmt"}, source).out, own);
     EXPECT_EQ(run({"--rustfmt=false"}, source).out, own);
     // Blocks are separated by one blank line either way.
-    EXPECT_NE(own.find("};\n\n// M: #[derive(One)]\n"), std::string::npos) << own;
+    EXPECT_NE(own.find("}\n\n// M: #[derive(One)]\n"), std::string::npos) << own;
 }
 
 TEST(Locate, LinesAndCharacterColumns) {

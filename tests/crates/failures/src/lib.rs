@@ -54,12 +54,20 @@ pub struct A4(u32);
 pub struct A5(u32);
 
 #[derive(Unsigned)]
-#[zarn_traits = "r#x"]
+#[zarn_traits = "fn"]
 pub struct A6(u32);
 
 #[derive(Unsigned)]
 #[zarn_traits = "ü€"]
 pub struct A7(u32);
+
+#[derive(Unsigned)]
+#[zarn_traits = "_"]
+pub struct A8(u32);
+
+#[allow(non_camel_case_types)]
+#[derive(Zero, ZarnOps)]
+pub struct other(f64);
 
 // Accepted: these expand, and report nothing.
 pub mod ünits {
@@ -69,3 +77,9 @@ pub mod ünits {
 #[derive(PartialEq, Zero, ZarnOps)]
 #[zarn_traits = "ünits"]
 pub struct Fine(f64);
+
+pub use zarn_traits as nt;
+
+#[derive(PartialEq, Zero, ZarnOps)]
+#[zarn_traits = "r#nt"]
+pub struct Raw(f64);
