@@ -65,7 +65,10 @@
 //!
 //! Every derive fails, with a message the compiler shows at the derive, on
 //! an item it cannot handle (a panic with that message, or a compile error
-//! with it where panics abort):
+//! with it where panics abort); a struct with two value fields, such as one
+//! whose marker is written through a type alias, gets the message as a
+//! compile error at its second value field, the one that makes it no
+//! newtype:
 //!
 //! - "This trait can only be derived for newtypes": `ZarnOps`, `ZarnCast`,
 //!   `Zero`, `One`, `Zarn`, `Float` and `Signed` on anything but a newtype.
@@ -73,14 +76,18 @@
 //!   neither" and "\`FromPrimitive\` can be applied only to unitary enums and
 //!   newtypes, *Name*::*Variant* is either struct or tuple" (and the same
 //!   with `ToPrimitive`): the conversion derives on other items, and on an
-//!   enum whose variant has fields (the first such variant is named).
-//!
+//!   enum with a variant that has fields or is written with parentheses or
+//!   braces, such as `B()` or `C {}` (the first such variant is named).
 //! - "\`Float\` cannot be derived for *Name*: its const parameter \`x\` has
 //!   the name of a variable in the generated code; rename the parameter" (and
 //!   the same with the other derives): a generic item whose const parameter
 //!   is named like a variable that the derive's code binds (`n`, `x`, `y`,
 //!   `a`, `b`, `s`, `radix`, `base`, `other`), which would turn the variable
 //!   into a use of the const.
+//! - "\`Float\` cannot be derived for x: the tuple struct has the name of a
+//!   variable in the generated code; rename the struct" (and the same with
+//!   the other derives): a tuple struct named so, such as `struct x(f64);`,
+//!   which would turn the variable into a pattern of the struct.
 //!
 //! # Generic items
 //!
@@ -89,16 +96,24 @@
 //! bounds what it forwards to, after the item's own where clause:
 //!
 //! ```rust,ignore
-//! impl<T: Copy> _zarn_traits::Zero for Count<T> where T: Default, T: _zarn_traits::Zero {
+//! // Generated:
+//! #[automatically_derived]
+//! impl<T: Copy> ::zarn_traits::Zero for Count<T>
+//! where
+//!     T: Default,
+//!     T: ::zarn_traits::Zero,
+//!     Self: ::core::ops::Add<Output = Self>,
+//! {
 //!     /* ... */
 //! }
+//! #[automatically_derived]
 //! impl<T: Copy> ::core::ops::Add for Count<T> where T: Default, T: ::core::ops::Add<Output = T> {
 //!     /* ... */
 //! }
 //! ```
 //!
 //! The bound names the value field's type as written
-//! (`Vec<T>: _zarn_traits::Zero` for `struct Pair<T>(Vec<T>)`). The enum
+//! (`Vec<T>: ::zarn_traits::Zero` for `struct Pair<T>(Vec<T>)`). The enum
 //! forms of `FromPrimitive` and `ToPrimitive`, and `Unsigned` on anything but
 //! a newtype, carry the item's generics and where clause and add nothing. So
 //! each impl holds exactly where the field's type has the trait, and a
@@ -107,23 +122,15 @@
 //! generic `Float` newtype needs `Neg`, `Copy` and `PartialOrd` beside the
 //! derives.
 //!
-//! The standard derives bound every type parameter of the item, so when the
-//! item has a type parameter that is not the field's type itself (a unit
-//! marker's, or one whose associated type the field is), their impls ask of
-//! it what the bound on the field does not give. An impl of a trait with
-//! supertraits then also bounds `Self` by them, so that it is checked where
-//! it is used rather than failing at the derive:
-//!
-//! ```rust,ignore
-//! impl<U: Unit> _zarn_traits::Zero for Qty<U>
-//! where
-//!     U::Repr: _zarn_traits::Zero,
-//!     Self: ::core::ops::Add<Output = Self>,
-//! { /* ... */ }
-//! ```
-//!
-//! A packed item with type parameters does the same, and its impls that
-//! read the field by copy also ask `Copy` of the field's type.
+//! An impl of a trait with supertraits also bounds `Self` by them (the
+//! `Self: ::core::ops::Add<Output = Self>` above), on every generic newtype:
+//! the impl then holds wherever your impls of the supertraits hold, however
+//! they are bounded (`impl<T: Copy + Neg<Output = T>> Neg for Meters<T>`
+//! beside `Signed`, or the std derives, which bound every type parameter of
+//! the item), with a marker's unit or without one, and a use that lacks one
+//! is reported where it is used rather than at the derive. The impls of a
+//! packed item that read the field by copy also ask `Copy` of the field's
+//! type.
 //!
 //! # Units of measure
 //!
@@ -195,23 +202,25 @@
 //!
 //! # The `zarn_traits` attribute
 //!
-//! By default every derive except `ZarnOps` puts its impl inside an anonymous
-//! const that imports the trait crate under a private name:
+//! By default the impls name the trait crate by its own name from the root,
+//! `::zarn_traits`, as the standard derives name `::core`:
 //!
 //! ```rust,ignore
-//! #[allow(non_upper_case_globals, unused_qualifications)]
-//! const _: () = {
-//!     #[allow(clippy::useless_attribute)]
-//!     #[allow(rust_2018_idioms)]
-//!     extern crate zarn_traits as _zarn_traits;
-//!     impl _zarn_traits::Zero for Meters { /* ... */ }
-//! };
+//! // Generated:
+//! #[automatically_derived]
+//! impl ::zarn_traits::Zero for Meters { /* ... */ }
 //! ```
 //!
 //! so the user's crate must depend on the trait crate under the name
-//! `zarn_traits`. Where it is reachable only under another name, give that
-//! name, a single identifier, on the item; the impl then names it directly
-//! and comes without the wrapper:
+//! `zarn_traits`, in any edition: the path is resolved in this crate's
+//! edition, so a 2015 crate needs no `extern crate zarn_traits;` for it, and
+//! compiler messages about the traits name them `zarn_traits::Zero`, as the
+//! user does. Every impl carries `#[automatically_derived]`, so the lints
+//! that rustc and clippy keep for hand-written code pass it over, and no
+//! `#[allow]` of ours stands in the generated code, which therefore compiles
+//! under any `#![forbid(...)]` of the user's. Where the trait crate is
+//! reachable only under another name, give that name, a single identifier,
+//! on the item; the impl then names it instead:
 //!
 //! ```
 //! extern crate zarn_traits as other_traits;
@@ -226,10 +235,17 @@
 //!
 //! Only the first `zarn_traits` attribute on an item counts. Any shape other
 //! than `#[zarn_traits = "identifier"]` fails with "`#[zarn_traits] attribute
-//! value must be a str`"; a string that is not an identifier fails with the
-//! compiler's own message. `FromPrimitive`, `ToPrimitive` and `Unsigned`
-//! check the attribute before the item's shape; the other derives check the
-//! shape first. `ZarnOps` never reads the attribute.
+//! value must be a str`"; a string that is not an identifier, or is a
+//! keyword that cannot begin a path (`"fn"`, `"_"`), fails with the
+//! compiler's own message for it (`` `"fn"` is not a valid identifier ``).
+//! A raw identifier (`"r#nt"`) is taken as one, and a keyword of a later
+//! edition than 2015 (`"dyn"`) names the crate written raw, in every
+//! edition. `FromPrimitive`, `ToPrimitive` and `Unsigned` check the
+//! attribute before the item's shape; the other derives check the shape
+//! first. `ZarnOps` never reads the attribute, and it does not declare it
+//! either: on an item that derives only `ZarnOps` of ours, the compiler
+//! reports "cannot find attribute `zarn_traits`", so write the attribute
+//! where another of the derives stands beside it.
 //!
 //! # How it works
 //!
@@ -240,6 +256,13 @@
 
 mod host;
 mod wire;
+
+/// Every Rust block of the README, compiled and run as a doctest of the
+/// crate, so that the README's examples stay true; blocks of commands are
+/// fenced as `sh`, and generated code is shown in comments.
+#[cfg(doctest)]
+#[doc = include_str!("../README.md")]
+struct ReadmeExamples;
 
 use proc_macro::TokenStream;
 use wire::Derive;
@@ -258,8 +281,9 @@ use wire::Derive;
 /// with that type's own `FromPrimitive` first:
 ///
 /// ```rust,ignore
-/// impl _zarn_traits::FromPrimitive for Shade {
-///     #[allow(trivial_numeric_casts)]
+/// // Generated:
+/// #[automatically_derived]
+/// impl ::zarn_traits::FromPrimitive for Shade {
 ///     #[inline]
 ///     fn from_i64(n: i64) -> ::core::option::Option<Self> {
 ///         const D: [i64; 2] = [Shade::Red as i64, Shade::Green as i64];
@@ -278,8 +302,8 @@ use wire::Derive;
 ///     }
 ///     #[inline]
 ///     fn from_u64(n: u64) -> ::core::option::Option<Self> {
-///         <i64 as _zarn_traits::FromPrimitive>::from_u64(n)
-///             .and_then(<Self as _zarn_traits::FromPrimitive>::from_i64)
+///         <i64 as ::zarn_traits::FromPrimitive>::from_u64(n)
+///             .and_then(<Self as ::zarn_traits::FromPrimitive>::from_i64)
 ///     }
 /// }
 /// ```
@@ -290,11 +314,12 @@ use wire::Derive;
 /// which go through these.
 ///
 /// On a newtype all fourteen methods forward to the field's type, such as
-/// `<f64 as _zarn_traits::FromPrimitive>::from_i8(n).map(Meters)`.
+/// `<f64 as ::zarn_traits::FromPrimitive>::from_i8(n).map(Meters)`.
 ///
 /// Fails on a struct that is not a newtype and on a union ("\`FromPrimitive\`
 /// can be applied only to enums and newtypes, *Name* is neither"), on an enum
-/// with a variant that has fields ("\`FromPrimitive\` can be applied only to
+/// with a variant that has fields or is written with parentheses or braces,
+/// such as `B()` or `C {}` ("\`FromPrimitive\` can be applied only to
 /// unitary enums and newtypes, *Name*::*Variant* is either struct or
 /// tuple"). A malformed `zarn_traits`
 /// attribute is reported first.
@@ -333,9 +358,10 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
 /// type's own `ToPrimitive`:
 ///
 /// ```rust,ignore
-/// impl _zarn_traits::ToPrimitive for Shade {
+/// // Generated:
+/// #[automatically_derived]
+/// impl ::zarn_traits::ToPrimitive for Shade {
 ///     #[inline]
-///     #[allow(trivial_numeric_casts)]
 ///     fn to_i64(&self) -> ::core::option::Option<i64> {
 ///         ::core::option::Option::Some(match *self {
 ///             Shade::Red => Shade::Red as i64,
@@ -344,8 +370,8 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
 ///     }
 ///     #[inline]
 ///     fn to_u64(&self) -> ::core::option::Option<u64> {
-///         <Self as _zarn_traits::ToPrimitive>::to_i64(self)
-///             .and_then(|x| <i64 as _zarn_traits::ToPrimitive>::to_u64(&x))
+///         <Self as ::zarn_traits::ToPrimitive>::to_i64(self)
+///             .and_then(|x| <i64 as ::zarn_traits::ToPrimitive>::to_u64(&x))
 ///     }
 /// }
 /// ```
@@ -353,7 +379,7 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
 /// The trait's other methods keep their defaults, which go through these.
 ///
 /// On a newtype all fourteen methods forward to the field's type, such as
-/// `<f64 as _zarn_traits::ToPrimitive>::to_u8(&self.0)`.
+/// `<f64 as ::zarn_traits::ToPrimitive>::to_u8(&self.0)`.
 ///
 /// Fails on the same items as [`FromPrimitive`](derive@FromPrimitive), with
 /// the same messages naming `ToPrimitive`.
@@ -385,6 +411,8 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
 /// `core::ops` for a newtype, each forwarding to the field's type:
 ///
 /// ```rust,ignore
+/// // Generated:
+/// #[automatically_derived]
 /// impl ::core::ops::Add for Meters {
 ///     type Output = Self;
 ///     #[inline]
@@ -395,9 +423,10 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
 /// // ... and the same for Sub, Mul, Div and Rem
 /// ```
 ///
-/// The impls name only `core`, so they come without the anonymous const and
-/// the `zarn_traits` attribute is never read. Fails with "This trait can
-/// only be derived for newtypes" on anything but a newtype.
+/// The impls name only `core`, so the `zarn_traits` attribute is never
+/// read; `ZarnOps` does not declare it either (see the crate's docs). Fails
+/// with "This trait can only be derived for newtypes" on anything but a
+/// newtype.
 ///
 /// ```
 /// #[derive(Debug, PartialEq, zarn_derive::ZarnOps)]
@@ -413,10 +442,12 @@ pub fn zarn_ops(input: TokenStream) -> TokenStream {
 /// Derives `zarn_traits::ZarnCast` for a newtype:
 ///
 /// ```rust,ignore
-/// impl _zarn_traits::ZarnCast for Meters {
+/// // Generated:
+/// #[automatically_derived]
+/// impl ::zarn_traits::ZarnCast for Meters {
 ///     #[inline]
-///     fn from<T: _zarn_traits::ToPrimitive>(n: T) -> ::core::option::Option<Self> {
-///         <f64 as _zarn_traits::ZarnCast>::from(n).map(Meters)
+///     fn from<T: ::zarn_traits::ToPrimitive>(n: T) -> ::core::option::Option<Self> {
+///         <f64 as ::zarn_traits::ZarnCast>::from(n).map(Meters)
 ///     }
 /// }
 /// ```
@@ -438,11 +469,13 @@ pub fn zarn_cast(input: TokenStream) -> TokenStream {
 /// Derives `zarn_traits::Zero` for a newtype:
 ///
 /// ```rust,ignore
-/// impl _zarn_traits::Zero for Meters {
+/// // Generated:
+/// #[automatically_derived]
+/// impl ::zarn_traits::Zero for Meters {
 ///     #[inline]
-///     fn zero() -> Self { Meters(<f64 as _zarn_traits::Zero>::zero()) }
+///     fn zero() -> Self { Meters(<f64 as ::zarn_traits::Zero>::zero()) }
 ///     #[inline]
-///     fn is_zero(&self) -> bool { <f64 as _zarn_traits::Zero>::is_zero(&self.0) }
+///     fn is_zero(&self) -> bool { <f64 as ::zarn_traits::Zero>::is_zero(&self.0) }
 /// }
 /// ```
 ///
@@ -466,11 +499,13 @@ pub fn zero(input: TokenStream) -> TokenStream {
 /// Derives `zarn_traits::One` for a newtype:
 ///
 /// ```rust,ignore
-/// impl _zarn_traits::One for Meters {
+/// // Generated:
+/// #[automatically_derived]
+/// impl ::zarn_traits::One for Meters {
 ///     #[inline]
-///     fn one() -> Self { Meters(<f64 as _zarn_traits::One>::one()) }
+///     fn one() -> Self { Meters(<f64 as ::zarn_traits::One>::one()) }
 ///     #[inline]
-///     fn is_one(&self) -> bool { <f64 as _zarn_traits::One>::is_one(&self.0) }
+///     fn is_one(&self) -> bool { <f64 as ::zarn_traits::One>::is_one(&self.0) }
 /// }
 /// ```
 ///
@@ -495,12 +530,14 @@ pub fn one(input: TokenStream) -> TokenStream {
 /// type's own:
 ///
 /// ```rust,ignore
-/// impl _zarn_traits::Zarn for Meters {
-///     type FromStrRadixErr = <f64 as _zarn_traits::Zarn>::FromStrRadixErr;
+/// // Generated:
+/// #[automatically_derived]
+/// impl ::zarn_traits::Zarn for Meters {
+///     type FromStrRadixErr = <f64 as ::zarn_traits::Zarn>::FromStrRadixErr;
 ///     #[inline]
 ///     fn from_str_radix(s: &str, radix: u32)
 ///         -> ::core::result::Result<Self, Self::FromStrRadixErr> {
-///         <f64 as _zarn_traits::Zarn>::from_str_radix(s, radix).map(Meters)
+///         <f64 as ::zarn_traits::Zarn>::from_str_radix(s, radix).map(Meters)
 ///     }
 /// }
 /// ```
@@ -528,16 +565,18 @@ pub fn zarn(input: TokenStream) -> TokenStream {
 /// forwarding to the field's type and wrapping results of type `Self`:
 ///
 /// ```rust,ignore
-/// impl _zarn_traits::Float for Meters {
+/// // Generated:
+/// #[automatically_derived]
+/// impl ::zarn_traits::Float for Meters {
 ///     #[inline]
-///     fn nan() -> Self { Meters(<f64 as _zarn_traits::Float>::nan()) }
+///     fn nan() -> Self { Meters(<f64 as ::zarn_traits::Float>::nan()) }
 ///     // ...
 ///     #[inline]
-///     fn is_nan(self) -> bool { <f64 as _zarn_traits::Float>::is_nan(self.0) }
+///     fn is_nan(self) -> bool { <f64 as ::zarn_traits::Float>::is_nan(self.0) }
 ///     // ...
 ///     #[inline]
 ///     fn sin_cos(self) -> (Self, Self) {
-///         let (x, y) = <f64 as _zarn_traits::Float>::sin_cos(self.0);
+///         let (x, y) = <f64 as ::zarn_traits::Float>::sin_cos(self.0);
 ///         (Meters(x), Meters(y))
 ///     }
 ///     // ...
@@ -572,12 +611,14 @@ pub fn float(input: TokenStream) -> TokenStream {
 /// Derives `zarn_traits::Signed` for a newtype:
 ///
 /// ```rust,ignore
-/// impl _zarn_traits::Signed for Delta {
+/// // Generated:
+/// #[automatically_derived]
+/// impl ::zarn_traits::Signed for Delta {
 ///     #[inline]
-///     fn abs(&self) -> Self { Delta(<i64 as _zarn_traits::Signed>::abs(&self.0)) }
+///     fn abs(&self) -> Self { Delta(<i64 as ::zarn_traits::Signed>::abs(&self.0)) }
 ///     #[inline]
 ///     fn abs_sub(&self, other: &Self) -> Self {
-///         Delta(<i64 as _zarn_traits::Signed>::abs_sub(&self.0, &other.0))
+///         Delta(<i64 as ::zarn_traits::Signed>::abs_sub(&self.0, &other.0))
 ///     }
 ///     // ... signum, is_positive, is_negative
 /// }
@@ -609,7 +650,9 @@ pub fn signed(input: TokenStream) -> TokenStream {
 /// Derives the marker trait `zarn_traits::Unsigned` for any item:
 ///
 /// ```rust,ignore
-/// impl _zarn_traits::Unsigned for Count {}
+/// // Generated:
+/// #[automatically_derived]
+/// impl ::zarn_traits::Unsigned for Count {}
 /// ```
 ///
 /// The item's shape is not checked; the trait requires `Zarn`, which the

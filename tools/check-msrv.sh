@@ -110,3 +110,34 @@ mkdir -p .cargo
 printf '[source.crates-io]\nreplace-with = "vendored"\n[source.vendored]\ndirectory = "../vendor"\n' > .cargo/config
 RUSTC=/usr/bin/rustc RUSTFLAGS="-D warnings" /usr/bin/cargo run --offline --quiet
 echo "its generated code builds and runs with rustc $have"
+
+# A 2015 crate, where `::zarn_traits` in its own code would name its root:
+# the derives' path is resolved in their crate's edition, so the user needs
+# no `extern crate zarn_traits;` there either.
+mkdir -p "$work/user2015/src"
+sed -e 's/^name = "msrv-user"/name = "msrv-user-2015"/' -e 's/^edition = "2021"/edition = "2015"/' \
+    "$work/user/Cargo.toml" > "$work/user2015/Cargo.toml"
+cat > "$work/user2015/src/lib.rs" <<'RUST'
+#[macro_use]
+extern crate zarn_derive;
+
+#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+pub enum Shade { Red = -1, Green = 5, Blue }
+
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+pub struct Meters(f64);
+
+impl ::std::ops::Neg for Meters {
+    type Output = Meters;
+    fn neg(self) -> Meters { Meters(-self.0) }
+}
+
+#[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned)]
+pub struct Count<T>(T);
+RUST
+cd "$work/user2015"
+mkdir -p .cargo
+printf '[source.crates-io]\nreplace-with = "vendored"\n[source.vendored]\ndirectory = "../vendor"\n' > .cargo/config
+RUSTC=/usr/bin/rustc RUSTFLAGS="-D warnings" /usr/bin/cargo build --offline --quiet
+echo "its generated code builds in a 2015 crate with rustc $have"
