@@ -10,6 +10,10 @@ Sections (all by default, or those named with --only):
           user crates for zarn-derive, the syn peer, the text floor and the
           no-op floor; the compiler's memory; a profile of the expansion
   micro   the core's Google Benchmark suite (bench/core)
+  wrapper the compile of the generated code itself: the expanded stack
+          crate compiled as plain source, as generated and with any
+          anonymous-const wrapper taken out (the same impls naming
+          `::zarn_traits` directly), time and peak memory in paired runs
 
 The report is printed and written to bench/.work/report.md; raw data (JSON,
 logs) stays in bench/.work/.
@@ -1384,6 +1388,141 @@ def section_expand(rep, quick):
 
 
 # ---------------------------------------------------------------------------
+# 2b. The generated code's own compile
+
+
+WRAPPER_START = "const _: () ="
+
+
+def without_wrapper(text):
+    """The expanded source with every anonymous-const wrapper around the
+    generated impls taken out: the impls stand where the const stood and
+    name `::zarn_traits` instead of the wrapper's alias, its `extern crate`
+    and `#[allow]`s gone. Source without a wrapper comes back as it is."""
+    out = []
+    pos = 0
+    while True:
+        at = text.find(WRAPPER_START, pos)
+        if at < 0:
+            break
+        # The outer `#[allow(...)]` before the const belongs to the wrapper.
+        head = text.rfind("#[allow(", pos, at)
+        cut = head if head >= 0 and text[head:at].count("\n") <= 1 else at
+        out.append(text[pos:cut])
+        open_at = text.index("{", at)
+        depth, i, in_str = 0, open_at, False
+        while True:
+            c = text[i]
+            if in_str:
+                if c == "\\":
+                    i += 1
+                elif c == '"':
+                    in_str = False
+            elif c == '"':
+                in_str = True
+            elif c == "{":
+                depth += 1
+            elif c == "}":
+                depth -= 1
+                if depth == 0:
+                    break
+            i += 1
+        body = text[open_at + 1:i]
+        body = re.sub(r"#\[allow\([^\]]*\)\]\s*(?=(#\[allow|extern crate zarn_traits))", "", body)
+        body = re.sub(r"extern crate zarn_traits as _zarn_traits;", "", body)
+        out.append(body.replace("_zarn_traits::", "::zarn_traits::"))
+        pos = text.index(";", i) + 1
+    out.append(text[pos:])
+    return "".join(out)
+
+
+def plain_compile(d, args, source, out_dir):
+    """Compiles `source` (a file) with the crate's recorded rustc command in
+    place of its src/lib.rs, dev profile as cargo runs it: wall time and
+    peak resident set (MiB)."""
+    cmd = [source if a.endswith("src/lib.rs") else a
+           for a in expansion_command(args, out_dir, emit="dep-info,metadata,link")
+           if a != "-Ztime-passes"]
+    t = time.perf_counter()
+    p = run(["/usr/bin/time", "-v"] + cmd, cwd=d, env=rustc_env(), check=False)
+    wall = time.perf_counter() - t
+    if p.returncode != 0:
+        raise RuntimeError(f"{source} does not compile:\n" + p.stderr[-3000:])
+    m = re.search(r"Maximum resident set size \(kbytes\): (\d+)", p.stderr)
+    return wall, int(m.group(1)) / 1024 if m else float("nan")
+
+
+def section_wrapper(rep, quick):
+    scale = 0.2 if quick else 1.0
+    rounds = Options.rounds or (3 if quick else 5)
+    out_dir = os.path.join(WORK, "wrapper", "out")
+    os.makedirs(out_dir, exist_ok=True)
+    rep.add(f"## 2b. The generated code's own compile ({NPROC} cores)")
+    rep.add()
+    rep.add("The stack crate of bench/gen.py (1,500 newtypes, the whole stack" +
+            ("" if scale == 1.0 else f", item counts x {scale}") + ") expanded with "
+            "`-Zunpretty=expanded` and compiled as plain source with the crate's own rustc "
+            "command (dev profile), beside the same source with any anonymous-const wrapper "
+            "taken out: the same impls naming `::zarn_traits` directly, which is what a derive "
+            "without a wrapper emits. Expansion is not part of either compile. Wall time and "
+            f"peak resident set (GNU time) of {rounds} paired rounds, the variants in turn "
+            "within each round.")
+    rep.add()
+    variants = [("ours", "this tree")]
+    if Options.baseline:
+        variants.append(("base", f"zarn-derive at {Options.baseline[0]}"))
+    sources = {}
+    for p, name in variants:
+        log(f"wrapper: expanding the stack crate with {name}")
+        d, args = record_provider("stack", p, scale)
+        cmd = [a for a in expansion_command(args, out_dir) if a != "-Ztime-passes"]
+        cmd = [a for a in cmd if not a.startswith("--emit=")] + ["-Zunpretty=expanded"]
+        text = run(cmd, cwd=d, env=rustc_env()).stdout
+        base = os.path.join(WORK, "wrapper", p)
+        os.makedirs(base, exist_ok=True)
+        generated, bare = os.path.join(base, "generated.rs"), os.path.join(base, "bare.rs")
+        write_if_changed(generated, text)
+        write_if_changed(bare, without_wrapper(text))
+        sources[p] = (d, args, generated, bare, text.count(WRAPPER_START))
+    times = {(p, k): [] for p, _ in variants for k in ("generated", "bare")}
+    peaks = {key: [] for key in times}
+    for r in range(rounds):
+        for p, _ in variants:
+            d, args, generated, bare, _ = sources[p]
+            for k, src in (("generated", generated), ("bare", bare)):
+                log(f"wrapper: round {r + 1}/{rounds}, {p} {k}")
+                wall, peak = plain_compile(d, args, src, out_dir)
+                times[(p, k)].append(wall)
+                peaks[(p, k)].append(peak)
+    rows = []
+    for p, name in variants:
+        wrappers = sources[p][4]
+        for k, label in (("generated", f"{name}, as generated ({wrappers:,} wrappers)"),
+                         ("bare", f"{name}, without a wrapper")):
+            t, m = times[(p, k)], peaks[(p, k)]
+            rows.append([label, fmt_s(min(t)), fmt_s(median(t)), f"{median(m):,.0f} MiB"])
+        t_ratio = median([a / b for a, b in zip(times[(p, "generated")], times[(p, "bare")])])
+        m_ratio = median([a / b for a, b in zip(peaks[(p, "generated")], peaks[(p, "bare")])])
+        rows.append([f"{name}: generated / without a wrapper", fmt_ratio(t_ratio),
+                     "", fmt_ratio(m_ratio)])
+        if p == "ours":
+            rep.goal("generated code compiles within 1.03x of the same impls without a wrapper "
+                     "(time, memory)", f"{fmt_ratio(t_ratio)}, {fmt_ratio(m_ratio)}",
+                     t_ratio <= 1.03 and m_ratio <= 1.03)
+    if Options.baseline:
+        # This tree's output against the baseline's impls without their
+        # wrapper: what the change of form costs or saves as a whole.
+        t = median([a / b for a, b in zip(times[("ours", "generated")], times[("base", "bare")])])
+        m = median([a / b for a, b in zip(peaks[("ours", "generated")], peaks[("base", "bare")])])
+        rows.append([f"this tree as generated / {variants[1][1]} without a wrapper",
+                     fmt_ratio(t), "", fmt_ratio(m)])
+    rep.add(table(["compile", "fastest", "median", "peak (median)"], rows))
+    rep.add()
+    rep.add("Ratios are medians of the per-round ratios of the paired compiles.")
+    rep.add()
+
+
+# ---------------------------------------------------------------------------
 # 3. Core microbenchmarks
 
 
@@ -1583,7 +1722,7 @@ def main():
     ap.add_argument("--quick", action="store_true",
                     help="smaller crates, fewer runs, no variants or profiles")
     ap.add_argument("--only", action="append",
-                    choices=["build", "dep", "expand", "micro", "count"],
+                    choices=["build", "dep", "expand", "wrapper", "micro", "count"],
                     help="run only this section (may be repeated)")
     ap.add_argument("--cases", help="expansion cases to run, comma-separated (default: all of "
                     + ", ".join(DERIVE_ONLY + REALISTIC) + ")")
@@ -1605,7 +1744,7 @@ def main():
     Options.extras = not args.no_extras
     if args.baseline:
         Options.baseline = export_baseline(args.baseline)
-    sections = args.only or ["build", "expand", "micro"]
+    sections = args.only or ["build", "expand", "wrapper", "micro"]
     os.makedirs(WORK, exist_ok=True)
     start = time.perf_counter()
     rep = Report()
@@ -1620,6 +1759,7 @@ def main():
     for s in sections:
         before = os.getloadavg()[0]
         {"build": section_build, "dep": section_dep, "expand": section_expand,
+         "wrapper": section_wrapper,
          "micro": section_micro, "count": section_count}[s](
             body, args.quick)
         loads.append(f"{s} {before:.1f} -> {os.getloadavg()[0]:.1f}")

@@ -9,6 +9,10 @@
 #   bench/run.sh --only dep      only the clean build as a dependency of an
 #                                empty crate, the build section's main goals
 #                                (a few minutes, for a quiet moment)
+#   bench/run.sh --only wrapper  the generated code's own compile: the
+#                                expanded stack crate as generated against the
+#                                same impls without a wrapper (about 10 minutes;
+#                                with --baseline REV, that revision's too)
 #   bench/run.sh --only count    instruction counts of one expansion per case
 #                                under callgrind (installs valgrind), which the
 #                                machine's load does not move; not part of the

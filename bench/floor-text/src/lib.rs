@@ -214,25 +214,15 @@ fn fill(out: &mut String, tpl: &str, holes: &[(&str, &str)]) {
     out.push_str(rest);
 }
 
-const WRAPPER_HEAD: &str = "# [ allow ( non_upper_case_globals , unused_qualifications ) ] \
-    const _ : ( ) = { # [ allow ( clippy :: useless_attribute ) ] \
-    # [ allow ( rust_2018_idioms ) ] extern crate zarn_traits as _zarn_traits ; ";
-
-/// The trait-crate path and the finished output, wrapped in the anonymous
-/// const unless the attribute named the crate.
+/// The trait-crate path and the finished output: the impls name
+/// `:: zarn_traits`, or the crate the attribute named.
 fn finish(traits: &Option<String>, body: impl FnOnce(&mut String, &str)) -> TokenStream {
     let mut out = String::with_capacity(4096);
     let t = match traits {
         Some(t) => t.as_str(),
-        None => {
-            out.push_str(WRAPPER_HEAD);
-            "_zarn_traits"
-        }
+        None => ":: zarn_traits",
     };
     body(&mut out, t);
-    if traits.is_none() {
-        out.push_str(" } ;");
-    }
     out.parse().expect("the templates are valid tokens")
 }
 
@@ -289,7 +279,7 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
         if let Body::Newtype(inner) = &shape.body {
             fill(
                 out,
-                "impl $traits :: FromPrimitive for $name { ",
+                "# [ automatically_derived ] impl $traits :: FromPrimitive for $name { ",
                 &[("traits", t), ("name", name)],
             );
             for prim in PRIMITIVES {
@@ -308,8 +298,8 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
         let param = if variants.is_empty() { "_" } else { "n" };
         fill(
             out,
-            "impl $traits :: FromPrimitive for $name { \
-             # [ allow ( trivial_numeric_casts ) ] # [ inline ] \
+            "# [ automatically_derived ] impl $traits :: FromPrimitive for $name { \
+             # [ inline ] \
              fn from_i64 ( $param : i64 ) -> :: core :: option :: Option < Self > { ",
             &[("traits", t), ("name", name), ("param", param)],
         );
@@ -362,7 +352,7 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
         if let Body::Newtype(inner) = &shape.body {
             fill(
                 out,
-                "impl $traits :: ToPrimitive for $name { ",
+                "# [ automatically_derived ] impl $traits :: ToPrimitive for $name { ",
                 &[("traits", t), ("name", name)],
             );
             for prim in PRIMITIVES {
@@ -380,8 +370,8 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
         let variants = unit_variants(&shape, "ToPrimitive");
         fill(
             out,
-            "impl $traits :: ToPrimitive for $name { \
-             # [ inline ] # [ allow ( trivial_numeric_casts ) ] \
+            "# [ automatically_derived ] impl $traits :: ToPrimitive for $name { \
+             # [ inline ] \
              fn to_i64 ( & self ) -> :: core :: option :: Option < i64 > { ",
             &[("traits", t), ("name", name)],
         );
@@ -422,7 +412,7 @@ pub fn zarn_ops(input: TokenStream) -> TokenStream {
     ] {
         fill(
             &mut out,
-            "impl :: core :: ops :: $trait for $name { type Output = Self ; \
+            "# [ automatically_derived ] impl :: core :: ops :: $trait for $name { type Output = Self ; \
              # [ inline ] fn $method ( self , other : Self ) -> Self { \
              $name ( < $inner as :: core :: ops :: $trait > :: $method ( self . 0 , other . 0 ) ) } } ",
             &[("trait", tr), ("method", m), ("name", &shape.name), ("inner", inner)],
@@ -435,7 +425,7 @@ pub fn zarn_ops(input: TokenStream) -> TokenStream {
 pub fn zarn_cast(input: TokenStream) -> TokenStream {
     forward(
         input,
-        "impl $traits :: ZarnCast for $name { \
+        "# [ automatically_derived ] impl $traits :: ZarnCast for $name { \
          # [ inline ] fn from < T : $traits :: ToPrimitive > ( n : T ) -> \
          :: core :: option :: Option < Self > { \
          < $inner as $traits :: ZarnCast > :: from ( n ) . map ( $name ) } }",
@@ -446,7 +436,7 @@ pub fn zarn_cast(input: TokenStream) -> TokenStream {
 pub fn zero(input: TokenStream) -> TokenStream {
     forward(
         input,
-        "impl $traits :: Zero for $name { \
+        "# [ automatically_derived ] impl $traits :: Zero for $name { \
          # [ inline ] fn zero ( ) -> Self { $name ( < $inner as $traits :: Zero > :: zero ( ) ) } \
          # [ inline ] fn is_zero ( & self ) -> bool { \
          < $inner as $traits :: Zero > :: is_zero ( & self . 0 ) } }",
@@ -457,7 +447,7 @@ pub fn zero(input: TokenStream) -> TokenStream {
 pub fn one(input: TokenStream) -> TokenStream {
     forward(
         input,
-        "impl $traits :: One for $name { \
+        "# [ automatically_derived ] impl $traits :: One for $name { \
          # [ inline ] fn one ( ) -> Self { $name ( < $inner as $traits :: One > :: one ( ) ) } \
          # [ inline ] fn is_one ( & self ) -> bool { \
          < $inner as $traits :: One > :: is_one ( & self . 0 ) } }",
@@ -468,7 +458,7 @@ pub fn one(input: TokenStream) -> TokenStream {
 pub fn zarn(input: TokenStream) -> TokenStream {
     forward(
         input,
-        "impl $traits :: Zarn for $name { \
+        "# [ automatically_derived ] impl $traits :: Zarn for $name { \
          type FromStrRadixErr = < $inner as $traits :: Zarn > :: FromStrRadixErr ; \
          # [ inline ] fn from_str_radix ( s : & str , radix : u32 ) -> \
          :: core :: result :: Result < Self , Self :: FromStrRadixErr > { \
@@ -480,7 +470,7 @@ pub fn zarn(input: TokenStream) -> TokenStream {
 pub fn signed(input: TokenStream) -> TokenStream {
     forward(
         input,
-        "impl $traits :: Signed for $name { \
+        "# [ automatically_derived ] impl $traits :: Signed for $name { \
          # [ inline ] fn abs ( & self ) -> Self { \
          $name ( < $inner as $traits :: Signed > :: abs ( & self . 0 ) ) } \
          # [ inline ] fn abs_sub ( & self , other : & Self ) -> Self { \
@@ -500,7 +490,7 @@ pub fn unsigned(input: TokenStream) -> TokenStream {
     finish(&shape.traits, |out, t| {
         fill(
             out,
-            "impl $traits :: Unsigned for $name { }",
+            "# [ automatically_derived ] impl $traits :: Unsigned for $name { }",
             &[("traits", t), ("name", &shape.name)],
         )
     })
@@ -577,7 +567,11 @@ pub fn float(input: TokenStream) -> TokenStream {
             ("name", shape.name.as_str()),
             ("inner", inner),
         ];
-        fill(out, "impl $traits :: Float for $name { ", &holes);
+        fill(
+            out,
+            "# [ automatically_derived ] impl $traits :: Float for $name { ",
+            &holes,
+        );
         for m in FLOAT_METHODS {
             fill(out, m, &holes);
             out.push(' ');

@@ -8,11 +8,10 @@ use proc_macro2::{Span, TokenStream as TokenStream2};
 use quote::quote;
 use syn::{parse_macro_input, Data, DeriveInput, Expr, Fields, Ident, Lit, Meta, Type};
 
-/// The trait-crate path, and whether it came from the item's attribute
-/// (then the impls are not wrapped in the anonymous const).
+/// The trait-crate path: `::zarn_traits`, or the crate the item's attribute
+/// names.
 struct ZarnTraits {
-    path: Ident,
-    explicit: bool,
+    path: TokenStream2,
 }
 
 fn zarn_traits(input: &DeriveInput) -> syn::Result<ZarnTraits> {
@@ -30,8 +29,7 @@ fn zarn_traits(input: &DeriveInput) -> syn::Result<ZarnTraits> {
                         )
                     })?;
                     return Ok(ZarnTraits {
-                        path,
-                        explicit: true,
+                        path: quote! { #path },
                     });
                 }
             }
@@ -42,24 +40,8 @@ fn zarn_traits(input: &DeriveInput) -> syn::Result<ZarnTraits> {
         ));
     }
     Ok(ZarnTraits {
-        path: Ident::new("_zarn_traits", Span::call_site()),
-        explicit: false,
+        path: quote! { ::zarn_traits },
     })
-}
-
-fn wrap(traits: &ZarnTraits, output: TokenStream2) -> TokenStream2 {
-    if traits.explicit {
-        return output;
-    }
-    quote! {
-        #[allow(non_upper_case_globals, unused_qualifications)]
-        const _: () = {
-            #[allow(clippy::useless_attribute)]
-            #[allow(rust_2018_idioms)]
-            extern crate zarn_traits as _zarn_traits;
-            #output
-        };
-    }
 }
 
 const NEWTYPE_ONLY: &str = "This trait can only be derived for newtypes";
@@ -140,7 +122,7 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
                 }
             }
         });
-        quote! { impl #t::FromPrimitive for #name { #(#methods)* } }
+        quote! { #[automatically_derived] impl #t::FromPrimitive for #name { #(#methods)* } }
     } else {
         let variants = unit_variants(&input, "FromPrimitive");
         let param = if variants.is_empty() {
@@ -172,8 +154,7 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
             }
         };
         quote! {
-            impl #t::FromPrimitive for #name {
-                #[allow(trivial_numeric_casts)]
+            #[automatically_derived] impl #t::FromPrimitive for #name {
                 #[inline]
                 fn from_i64(#param: i64) -> ::core::option::Option<Self> {
                     #search
@@ -186,7 +167,7 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
             }
         }
     };
-    wrap(&traits, body).into()
+    body.into()
 }
 
 #[proc_macro_derive(ToPrimitive, attributes(zarn_traits))]
@@ -210,7 +191,7 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
                 }
             }
         });
-        quote! { impl #t::ToPrimitive for #name { #(#methods)* } }
+        quote! { #[automatically_derived] impl #t::ToPrimitive for #name { #(#methods)* } }
     } else {
         let variants = unit_variants(&input, "ToPrimitive");
         let matched = if variants.is_empty() {
@@ -223,9 +204,8 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
             }
         };
         quote! {
-            impl #t::ToPrimitive for #name {
+            #[automatically_derived] impl #t::ToPrimitive for #name {
                 #[inline]
-                #[allow(trivial_numeric_casts)]
                 fn to_i64(&self) -> ::core::option::Option<i64> {
                     #matched
                 }
@@ -237,7 +217,7 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
             }
         }
     };
-    wrap(&traits, body).into()
+    body.into()
 }
 
 #[proc_macro_derive(ZarnOps)]
@@ -257,7 +237,7 @@ pub fn zarn_ops(input: TokenStream) -> TokenStream {
         let tr = Ident::new(tr, Span::call_site());
         let m = Ident::new(m, Span::call_site());
         quote! {
-            impl ::core::ops::#tr for #name {
+            #[automatically_derived] impl ::core::ops::#tr for #name {
                 type Output = Self;
                 #[inline]
                 fn #m(self, other: Self) -> Self {
@@ -276,14 +256,14 @@ pub fn zarn_cast(input: TokenStream) -> TokenStream {
     let traits = traits_or_panic(&input);
     let (t, name) = (&traits.path, &input.ident);
     let body = quote! {
-        impl #t::ZarnCast for #name {
+        #[automatically_derived] impl #t::ZarnCast for #name {
             #[inline]
             fn from<T: #t::ToPrimitive>(n: T) -> ::core::option::Option<Self> {
                 <#inner as #t::ZarnCast>::from(n).map(#name)
             }
         }
     };
-    wrap(&traits, body).into()
+    body.into()
 }
 
 #[proc_macro_derive(Zero, attributes(zarn_traits))]
@@ -293,7 +273,7 @@ pub fn zero(input: TokenStream) -> TokenStream {
     let traits = traits_or_panic(&input);
     let (t, name) = (&traits.path, &input.ident);
     let body = quote! {
-        impl #t::Zero for #name {
+        #[automatically_derived] impl #t::Zero for #name {
             #[inline]
             fn zero() -> Self {
                 #name(<#inner as #t::Zero>::zero())
@@ -304,7 +284,7 @@ pub fn zero(input: TokenStream) -> TokenStream {
             }
         }
     };
-    wrap(&traits, body).into()
+    body.into()
 }
 
 #[proc_macro_derive(One, attributes(zarn_traits))]
@@ -314,7 +294,7 @@ pub fn one(input: TokenStream) -> TokenStream {
     let traits = traits_or_panic(&input);
     let (t, name) = (&traits.path, &input.ident);
     let body = quote! {
-        impl #t::One for #name {
+        #[automatically_derived] impl #t::One for #name {
             #[inline]
             fn one() -> Self {
                 #name(<#inner as #t::One>::one())
@@ -325,7 +305,7 @@ pub fn one(input: TokenStream) -> TokenStream {
             }
         }
     };
-    wrap(&traits, body).into()
+    body.into()
 }
 
 #[proc_macro_derive(Zarn, attributes(zarn_traits))]
@@ -335,7 +315,7 @@ pub fn zarn(input: TokenStream) -> TokenStream {
     let traits = traits_or_panic(&input);
     let (t, name) = (&traits.path, &input.ident);
     let body = quote! {
-        impl #t::Zarn for #name {
+        #[automatically_derived] impl #t::Zarn for #name {
             type FromStrRadixErr = <#inner as #t::Zarn>::FromStrRadixErr;
             #[inline]
             fn from_str_radix(s: &str, radix: u32)
@@ -344,7 +324,7 @@ pub fn zarn(input: TokenStream) -> TokenStream {
             }
         }
     };
-    wrap(&traits, body).into()
+    body.into()
 }
 
 #[proc_macro_derive(Signed, attributes(zarn_traits))]
@@ -354,7 +334,7 @@ pub fn signed(input: TokenStream) -> TokenStream {
     let traits = traits_or_panic(&input);
     let (t, name) = (&traits.path, &input.ident);
     let body = quote! {
-        impl #t::Signed for #name {
+        #[automatically_derived] impl #t::Signed for #name {
             #[inline]
             fn abs(&self) -> Self {
                 #name(<#inner as #t::Signed>::abs(&self.0))
@@ -377,7 +357,7 @@ pub fn signed(input: TokenStream) -> TokenStream {
             }
         }
     };
-    wrap(&traits, body).into()
+    body.into()
 }
 
 #[proc_macro_derive(Unsigned, attributes(zarn_traits))]
@@ -385,7 +365,7 @@ pub fn unsigned(input: TokenStream) -> TokenStream {
     let input = parse_macro_input!(input as DeriveInput);
     let traits = traits_or_panic(&input);
     let (t, name) = (&traits.path, &input.ident);
-    wrap(&traits, quote! { impl #t::Unsigned for #name {} }).into()
+    quote! { #[automatically_derived] impl #t::Unsigned for #name {} }.into()
 }
 
 /// How a `Float` method's result relates to `Self`.
@@ -521,6 +501,6 @@ pub fn float(input: TokenStream) -> TokenStream {
             },
         }
     });
-    let body = quote! { impl #t::Float for #name { #(#methods)* } };
-    wrap(&traits, body).into()
+    let body = quote! { #[automatically_derived] impl #t::Float for #name { #(#methods)* } };
+    body.into()
 }
