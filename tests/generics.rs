@@ -228,3 +228,66 @@ fn renamed_crate_and_cast_parameter() {
         Some(alias::Short(7))
     );
 }
+
+// ---------------------------------------------------------------------------
+// The supertraits' impls as the user bounds them: a plain generic newtype
+// and one with a marker take the same `Neg`, which asks more of `T` than
+// the derives' bound on the field gives.
+
+#[derive(
+    Debug,
+    Clone,
+    Copy,
+    PartialEq,
+    PartialOrd,
+    zarn_derive::Signed,
+    zarn_derive::Float,
+    ZarnCast,
+    ToPrimitive,
+    Zero,
+    One,
+    Zarn,
+    ZarnOps,
+)]
+struct Plain<T>(T);
+
+impl<T: Copy + std::ops::Neg<Output = T>> std::ops::Neg for Plain<T> {
+    type Output = Self;
+    fn neg(self) -> Self {
+        Plain(-self.0)
+    }
+}
+
+#[derive(
+    Debug,
+    Clone,
+    Copy,
+    PartialEq,
+    PartialOrd,
+    zarn_derive::Signed,
+    zarn_derive::Float,
+    ZarnCast,
+    ToPrimitive,
+    Zero,
+    One,
+    Zarn,
+    ZarnOps,
+)]
+struct Marked<T, U>(T, std::marker::PhantomData<U>);
+
+impl<T: Copy + std::ops::Neg<Output = T>, U> std::ops::Neg for Marked<T, U> {
+    type Output = Self;
+    fn neg(self) -> Self {
+        Marked(-self.0, std::marker::PhantomData)
+    }
+}
+
+#[test]
+fn supertraits_bounded_by_the_user_with_or_without_a_marker() {
+    use zarn_traits::{Float, Signed};
+    assert_eq!(Plain(-2.5f64).abs(), Plain(2.5));
+    assert_eq!(Plain(9.0f32).sqrt(), Plain(3.0));
+    let m: Marked<f64, u8> = Marked(-4.0, std::marker::PhantomData);
+    assert_eq!(m.abs().sqrt(), Marked(2.0, std::marker::PhantomData));
+    assert!(Plain(-1i32).is_negative());
+}
