@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the performance benchmarks of zarn-derive and prints the report.
 #
-#   bench/run.sh                 everything (about 45 minutes on 15 cores)
+#   bench/run.sh                 everything (about 55 minutes on 15 cores, the wrapper section included)
 #   bench/run.sh --quick         smaller crates, fewer runs, no profiles (a few
 #                                minutes)
 #   bench/run.sh --only build    one section: build, expand or micro
