@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the performance benchmarks of zarn-derive and prints the report.
 #
-#   bench/run.sh                 everything (about 55 minutes on 15 cores, the wrapper section included)
+#   bench/run.sh                 everything (about 55 minutes on 15 cores,
+#                                the wrapper section included)
 #   bench/run.sh --quick         smaller crates, fewer runs, no profiles (a few
 #                                minutes)
-#   bench/run.sh --only build    one section: build, expand or micro
+#   bench/run.sh --only build    one section: build, expand, wrapper or micro
 #                                (repeatable; combines with --quick)
 #   bench/run.sh --only dep      only the clean build as a dependency of an
 #                                empty crate, the build section's main goals
