@@ -158,6 +158,12 @@ derive_ids! {
     Float,
     Signed,
     Unsigned,
+    Neg,
+    Not,
+    ZarnBitOps,
+    ZarnAssignOps,
+    Sum,
+    Product,
 }
 
 #[cfg(test)]
