@@ -45,26 +45,23 @@
 //! type warns in none of them.
 //!
 //! ```
-//! use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+//! use zarn_derive::{
+//!     Float, FromPrimitive, Neg, One, Signed, Sum, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero,
+//! };
 //! use zarn_traits::{Float as _, FromPrimitive as _, ToPrimitive as _};
 //!
 //! #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
 //! enum Shade { Red = 1, Green, Blue = 10 }
 //!
 //! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
-//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float, Sum)]
 //! struct Meters(f64);
-//!
-//! // `Signed` and `Float` require negation, which no derive provides.
-//! impl core::ops::Neg for Meters {
-//!     type Output = Meters;
-//!     fn neg(self) -> Meters { Meters(-self.0) }
-//! }
 //!
 //! assert_eq!(Shade::from_i64(2), Some(Shade::Green));
 //! assert_eq!(Shade::Blue.to_u64(), Some(10));
 //! assert_eq!(Meters(3.0).hypot(Meters(4.0)), Meters(5.0));
 //! assert_eq!(Meters(1.5) * Meters(2.0), Meters(3.0));
+//! assert_eq!([Meters(1.5), -Meters(0.5)].iter().sum::<Meters>(), Meters(1.0));
 //! ```
 //!
 //! # Which items are accepted
@@ -74,7 +71,9 @@
 //! with it where panics abort):
 //!
 //! - "This trait can only be derived for newtypes": `ZarnOps`, `ZarnCast`,
-//!   `Zero`, `One`, `Zarn`, `Float` and `Signed` on anything but a newtype.
+//!   `Zero`, `One`, `Zarn`, `Float`, `Signed` and the operator derives
+//!   (`Neg`, `Not`, `ZarnBitOps`, `ZarnAssignOps`, `Sum`, `Product`) on
+//!   anything but a newtype.
 //! - "\`FromPrimitive\` can be applied only to enums and newtypes, *Name* is
 //!   neither" and "\`FromPrimitive\` can be applied only to unitary enums and
 //!   newtypes, *Name*::*Variant* is either struct or tuple" (and the same
@@ -138,20 +137,17 @@
 //!
 //! ```
 //! use core::marker::PhantomData;
-//! use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+//! use zarn_derive::{
+//!     Float, FromPrimitive, Neg, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero,
+//! };
 //! use zarn_traits::{Float as _, Signed as _, ToPrimitive as _, Zarn as _, Zero as _};
 //!
 //! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
 //! struct Metre;
 //!
 //! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
-//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
 //! struct Length<T, U>(T, PhantomData<U>);
-//!
-//! impl<T: core::ops::Neg<Output = T>, U> core::ops::Neg for Length<T, U> {
-//!     type Output = Self;
-//!     fn neg(self) -> Self { Length(-self.0, PhantomData) }
-//! }
 //!
 //! let m = |v: f64| Length::<f64, Metre>(v, PhantomData);
 //! assert_eq!(m(3.0).hypot(m(4.0)), m(5.0));
@@ -159,15 +155,10 @@
 //!
 //! /// A quantity with a named value field.
 //! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
-//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
 //! struct Quantity<U> {
 //!     value: f64,
 //!     unit: PhantomData<U>,
-//! }
-//!
-//! impl<U> core::ops::Neg for Quantity<U> {
-//!     type Output = Self;
-//!     fn neg(self) -> Self { Quantity { value: -self.value, unit: PhantomData } }
 //! }
 //!
 //! let q = |value: f64| Quantity::<Metre> { value, unit: PhantomData };
@@ -177,17 +168,14 @@
 //! ```
 //!
 //! ```
-//! use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+//! use zarn_derive::{
+//!     Float, FromPrimitive, Neg, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero,
+//! };
 //! use zarn_traits::{Float as _, FromPrimitive as _, Zero as _};
 //!
 //! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
-//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
 //! struct Meters<T = f64>(T);
-//!
-//! impl<T: core::ops::Neg<Output = T>> core::ops::Neg for Meters<T> {
-//!     type Output = Self;
-//!     fn neg(self) -> Self { Meters(-self.0) }
-//! }
 //!
 //! assert_eq!(Meters(9.0).sqrt(), Meters(3.0));
 //! assert_eq!(Meters(2.0f32).powi(3) - Meters(1.0), Meters(7.0));
@@ -201,7 +189,9 @@
 //!
 //! # The `zarn_traits` attribute
 //!
-//! By default every derive except `ZarnOps` puts its impl inside an anonymous
+//! By default every derive except the operator derives (`ZarnOps`, `Neg`,
+//! `Not`, `ZarnBitOps`, `ZarnAssignOps`, `Sum` and `Product`, whose impls name
+//! only `core`) puts its impl inside an anonymous
 //! const that imports the trait crate under a private name:
 //!
 //! ```rust,ignore
@@ -235,7 +225,7 @@
 //! value must be a str`"; a string that is not an identifier fails with the
 //! compiler's own message. `FromPrimitive`, `ToPrimitive` and `Unsigned`
 //! check the attribute before the item's shape; the other derives check the
-//! shape first. `ZarnOps` never reads the attribute.
+//! shape first. The operator derives never read the attribute.
 //!
 //! # How it works
 //!
@@ -562,20 +552,15 @@ derive! {
 ///
 /// Fails with "This trait can only be derived for newtypes" on anything but
 /// a newtype. The trait requires `Zarn`, `Copy`, `ZarnCast`, `PartialOrd` and
-/// `Neg`.
+/// `Neg`, which [`Neg`](derive@Neg) provides.
 ///
 /// ```
 /// use zarn_traits::Float as _;
 ///
 /// #[derive(Debug, Clone, Copy, PartialEq, PartialOrd, zarn_derive::ToPrimitive,
 ///          zarn_derive::ZarnCast, zarn_derive::Zero, zarn_derive::One, zarn_derive::Zarn,
-///          zarn_derive::ZarnOps, zarn_derive::Float)]
+///          zarn_derive::ZarnOps, zarn_derive::Neg, zarn_derive::Float)]
 /// struct Meters(f64);
-///
-/// impl core::ops::Neg for Meters {
-///     type Output = Meters;
-///     fn neg(self) -> Meters { Meters(-self.0) }
-/// }
 ///
 /// assert_eq!(Meters(9.0).sqrt(), Meters(3.0));
 /// assert_eq!(Meters(0.0).sin_cos(), (Meters(0.0), Meters(1.0)));
@@ -599,19 +584,15 @@ derive! {
 /// ```
 ///
 /// Fails with "This trait can only be derived for newtypes" on anything but
-/// a newtype. The trait requires `Zarn` and `Neg`.
+/// a newtype. The trait requires `Zarn` and `Neg`, which [`Neg`](derive@Neg)
+/// provides.
 ///
 /// ```
 /// use zarn_traits::Signed as _;
 ///
 /// #[derive(Debug, PartialEq, zarn_derive::Zero, zarn_derive::One, zarn_derive::Zarn,
-///          zarn_derive::ZarnOps, zarn_derive::Signed)]
+///          zarn_derive::ZarnOps, zarn_derive::Neg, zarn_derive::Signed)]
 /// struct Delta(i64);
-///
-/// impl core::ops::Neg for Delta {
-///     type Output = Delta;
-///     fn neg(self) -> Delta { Delta(-self.0) }
-/// }
 ///
 /// assert_eq!(Delta(-4).abs(), Delta(4));
 /// assert!(Delta(-4).is_negative());

@@ -89,9 +89,19 @@ struct Meters(f64);
 #[derive(Not, ZarnBitOps, ZarnAssignOps, Sum, Product)]
 struct Count(u32);
 
-#[derive(Debug, Clone, Copy, PartialEq, Neg, Not, ZarnBitOps, ZarnAssignOps, Sum, Product)]
+// Packed with type parameters, which the std derives of this compiler
+// refuse: `Copy` by hand.
+#[derive(Neg, Not, ZarnBitOps, ZarnAssignOps, Sum, Product)]
 #[repr(packed)]
 struct Packed<'a, T>(T, core::marker::PhantomData<&'a ()>);
+
+impl<T: Copy> Clone for Packed<'_, T> {
+    fn clone(&self) -> Self {
+        *self
+    }
+}
+
+impl<T: Copy> Copy for Packed<'_, T> {}
 
 fn main() {
     assert_eq!(Shade::Red.to_u64(), None);
