@@ -104,10 +104,9 @@ OpNames op_names(const Context &cx, const Item &item, OpRows rows, bool packed) 
 }
 
 // `< lifetime , the item's parameters , type >`, either extra one left out
-// when empty; the item's own `< ... >` when both are.
-TokenStream op_impl_params(const Context &cx, const Item &item, const NewtypeParts &p,
-                           const TokenStream &lifetime, const TokenStream &type) {
-    if (lifetime.empty() && type.empty()) return p.generics.params;
+// when empty: the parameters of an impl that declares one of its own.
+TokenStream op_impl_params(const Context &cx, const Item &item, const TokenStream &lifetime,
+                           const TokenStream &type) {
     TokenStream out;
     out.punct('<');
     bool first = true;
@@ -164,7 +163,7 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
         x_value.punct('.');
         x_value.append(p.field);
     }
-    TokenStream out, trait, method, bound, value, params;
+    TokenStream out, trait, method, bound, value, own_params;
     for (const OpRow &r : rows) {
         trait.clear();
         method.clear();
@@ -173,10 +172,17 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
         trait.ident(r.trait);
         method.ident(r.method);
         const bool refs = r.shape == OpShape::FoldRefs;
-        const Holes holes{{"inner", &p.inner},     {"trait", &trait},     {"method", &method},
-                          {"self", &self_value},   {"other", &other_value}, {"rhs", &n.rhs},
-                          {"lt", &n.lifetime},     {"iter", &n.iter},     {"x", &n.x},
-                          {"x_value", &x_value},   {"v", &n.v}};
+        const Holes holes{{"inner", &p.inner},
+                          {"trait", &trait},
+                          {"method", &method},
+                          {"self", &self_value},
+                          {"other", &other_value},
+                          {"rhs", &n.rhs},
+                          {"lt", &n.lifetime},
+                          {"iter", &n.iter},
+                          {"x", &n.x},
+                          {"x_value", &x_value},
+                          {"v", &n.v}};
         // The call to the field type's operator, rebuilt into the newtype
         // where it answers one, and the bound that the call needs.
         Template call{}, need{};
@@ -186,8 +192,8 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
             need = ZD_TEMPLATE("$inner : :: core :: ops :: $trait < Output = $inner >");
             break;
         case OpShape::Binary:
-            call = ZD_TEMPLATE(
-                "< $inner as :: core :: ops :: $trait > :: $method ( $self , $other )");
+            call =
+                ZD_TEMPLATE("< $inner as :: core :: ops :: $trait > :: $method ( $self , $other )");
             need = ZD_TEMPLATE("$inner : :: core :: ops :: $trait < Output = $inner >");
             break;
         case OpShape::Shift:
@@ -226,22 +232,22 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
         }
         if (p.generics.generic || r.shape == OpShape::Shift) emit(bound, need, holes);
         const TokenStream where = op_where(p, bound, r.shape == OpShape::Shift);
-        params = op_impl_params(cx, item, p, refs ? n.lifetime : none,
-                                r.shape == OpShape::Shift ? n.rhs : none);
+        // Only the shifts and the folds over references declare a
+        // parameter of their own; the others take the item's as they are.
+        const bool own_param = refs || r.shape == OpShape::Shift;
+        if (own_param)
+            own_params = op_impl_params(cx, item, refs ? n.lifetime : none,
+                                        r.shape == OpShape::Shift ? n.rhs : none);
+        const TokenStream &params = own_param ? own_params : p.generics.params;
         if (r.shape == OpShape::Assign)
             emit(value, call, holes);
         else
             p.rebuild(value, call, holes);
-        const Holes impl_holes{{"trait", &trait},
-                               {"method", &method},
-                               {"name", &p.name},
-                               {"value", &value},
-                               {"impl_generics", &params},
-                               {"ty_generics", &p.generics.args},
-                               {"where_clause", &where},
-                               {"rhs", &n.rhs},
-                               {"lt", &n.lifetime},
-                               {"iter_ty", &n.iter_ty},
+        const Holes impl_holes{{"trait", &trait},          {"method", &method},
+                               {"name", &p.name},          {"value", &value},
+                               {"impl_generics", &params}, {"ty_generics", &p.generics.args},
+                               {"where_clause", &where},   {"rhs", &n.rhs},
+                               {"lt", &n.lifetime},        {"iter_ty", &n.iter_ty},
                                {"iter", &n.iter}};
         allow_deprecated(item, out);
         switch (r.shape) {
@@ -253,18 +259,20 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
                  impl_holes);
             break;
         case OpShape::Binary:
-            emit(out,
-                 ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
-                             "$where_clause { type Output = Self ; "
-                             "# [ inline ] fn $method ( self , other : Self ) -> Self { $value } }"),
-                 impl_holes);
+            emit(
+                out,
+                ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
+                            "$where_clause { type Output = Self ; "
+                            "# [ inline ] fn $method ( self , other : Self ) -> Self { $value } }"),
+                impl_holes);
             break;
         case OpShape::Shift:
-            emit(out,
-                 ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait < $rhs > for $name "
-                             "$ty_generics $where_clause { type Output = Self ; "
-                             "# [ inline ] fn $method ( self , other : $rhs ) -> Self { $value } }"),
-                 impl_holes);
+            emit(
+                out,
+                ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait < $rhs > for $name "
+                            "$ty_generics $where_clause { type Output = Self ; "
+                            "# [ inline ] fn $method ( self , other : $rhs ) -> Self { $value } }"),
+                impl_holes);
             break;
         case OpShape::Assign:
             emit(out,
