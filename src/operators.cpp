@@ -163,16 +163,10 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
         x_value.punct('.');
         x_value.append(p.field);
     }
-    TokenStream out, trait, method, bound, value, own_params;
-    for (const OpRow &r : rows) {
-        trait.clear();
-        method.clear();
-        bound.clear();
-        value.clear();
-        trait.ident(r.trait);
-        method.ident(r.method);
-        const bool refs = r.shape == OpShape::FoldRefs;
-        const Holes holes{{"inner", &p.inner},
+    // The holes of every row's templates, made once: the streams they
+    // point to are refilled row by row.
+    TokenStream out, trait, method, bound, value, where, own_params;
+    const Hole holes[] = {{"inner", &p.inner},
                           {"trait", &trait},
                           {"method", &method},
                           {"self", &self_value},
@@ -183,6 +177,28 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
                           {"x", &n.x},
                           {"x_value", &x_value},
                           {"v", &n.v}};
+    Hole impl_holes[] = {{"trait", &trait},
+                         {"method", &method},
+                         {"name", &p.name},
+                         {"value", &value},
+                         {"impl_generics", &p.generics.params},
+                         {"ty_generics", &p.generics.args},
+                         {"where_clause", &where},
+                         {"rhs", &n.rhs},
+                         {"lt", &n.lifetime},
+                         {"iter_ty", &n.iter_ty},
+                         {"iter", &n.iter}};
+    constexpr size_t hole_count = sizeof holes / sizeof holes[0];
+    constexpr size_t impl_hole_count = sizeof impl_holes / sizeof impl_holes[0];
+    Hole &impl_generics = impl_holes[4];
+    for (const OpRow &r : rows) {
+        trait.clear();
+        method.clear();
+        bound.clear();
+        value.clear();
+        trait.ident(r.trait);
+        method.ident(r.method);
+        const bool refs = r.shape == OpShape::FoldRefs;
         // The call to the field type's operator, rebuilt into the newtype
         // where it answers one, and the bound that the call needs.
         Template call{}, need{};
@@ -230,25 +246,19 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
                             : ZD_TEMPLATE("$inner : :: core :: iter :: $trait < & $lt $inner >");
             break;
         }
-        if (p.generics.generic || r.shape == OpShape::Shift) emit(bound, need, holes);
-        const TokenStream where = op_where(p, bound, r.shape == OpShape::Shift);
+        if (p.generics.generic || r.shape == OpShape::Shift) emit(bound, need, holes, hole_count);
+        where = op_where(p, bound, r.shape == OpShape::Shift);
         // Only the shifts and the folds over references declare a
         // parameter of their own; the others take the item's as they are.
         const bool own_param = refs || r.shape == OpShape::Shift;
         if (own_param)
             own_params = op_impl_params(cx, item, refs ? n.lifetime : none,
                                         r.shape == OpShape::Shift ? n.rhs : none);
-        const TokenStream &params = own_param ? own_params : p.generics.params;
+        impl_generics.stream = own_param ? &own_params : &p.generics.params;
         if (r.shape == OpShape::Assign)
-            emit(value, call, holes);
+            emit(value, call, holes, hole_count);
         else
-            p.rebuild(value, call, holes);
-        const Holes impl_holes{{"trait", &trait},          {"method", &method},
-                               {"name", &p.name},          {"value", &value},
-                               {"impl_generics", &params}, {"ty_generics", &p.generics.args},
-                               {"where_clause", &where},   {"rhs", &n.rhs},
-                               {"lt", &n.lifetime},        {"iter_ty", &n.iter_ty},
-                               {"iter", &n.iter}};
+            p.rebuild(value, call, holes, hole_count);
         allow_deprecated(item, out);
         switch (r.shape) {
         case OpShape::Unary:
@@ -256,7 +266,7 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
                  ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
                              "$where_clause { type Output = Self ; "
                              "# [ inline ] fn $method ( self ) -> Self { $value } }"),
-                 impl_holes);
+                 impl_holes, impl_hole_count);
             break;
         case OpShape::Binary:
             emit(
@@ -264,7 +274,7 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
                 ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
                             "$where_clause { type Output = Self ; "
                             "# [ inline ] fn $method ( self , other : Self ) -> Self { $value } }"),
-                impl_holes);
+                impl_holes, impl_hole_count);
             break;
         case OpShape::Shift:
             emit(
@@ -272,14 +282,14 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
                 ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait < $rhs > for $name "
                             "$ty_generics $where_clause { type Output = Self ; "
                             "# [ inline ] fn $method ( self , other : $rhs ) -> Self { $value } }"),
-                impl_holes);
+                impl_holes, impl_hole_count);
             break;
         case OpShape::Assign:
             emit(out,
                  ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
                              "$where_clause { "
                              "# [ inline ] fn $method ( & mut self , other : Self ) { $value } }"),
-                 impl_holes);
+                 impl_holes, impl_hole_count);
             break;
         case OpShape::FoldValues:
             emit(out,
@@ -287,7 +297,7 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
                              "$ty_generics $where_clause { # [ inline ] fn $method < $iter_ty : "
                              ":: core :: iter :: Iterator < Item = Self > > "
                              "( $iter : $iter_ty ) -> Self { $value } }"),
-                 impl_holes);
+                 impl_holes, impl_hole_count);
             break;
         case OpShape::FoldRefs:
             emit(out,
@@ -295,7 +305,7 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
                              "$name $ty_generics $where_clause { # [ inline ] fn $method < "
                              "$iter_ty : :: core :: iter :: Iterator < Item = & $lt Self > > "
                              "( $iter : $iter_ty ) -> Self { $value } }"),
-                 impl_holes);
+                 impl_holes, impl_hole_count);
             break;
         }
     }
