@@ -104,9 +104,9 @@ OpNames op_names(const Context &cx, const Item &item, OpRows rows, bool packed) 
 }
 
 // `< lifetime , the item's parameters , type >`, either extra one left out
-// when empty: the parameters of an impl that declares one of its own.
-TokenStream op_impl_params(const Context &cx, const Item &item, const TokenStream &lifetime,
-                           const TokenStream &type) {
+// when null: the parameters of an impl that declares one of its own.
+TokenStream op_impl_params(const Context &cx, const Item &item, const TokenStream *lifetime,
+                           const TokenStream *type) {
     TokenStream out;
     out.punct('<');
     bool first = true;
@@ -114,17 +114,17 @@ TokenStream op_impl_params(const Context &cx, const Item &item, const TokenStrea
         if (!first) out.punct(',');
         first = false;
     };
-    if (!lifetime.empty()) {
+    if (lifetime) {
         comma();
-        out.append(lifetime);
+        out.append(*lifetime);
     }
     for (const GenericParam &g : item.generic_params) {
         comma();
         out.copy(cx.input, g.decl);
     }
-    if (!type.empty()) {
+    if (type) {
         comma();
-        out.append(type);
+        out.append(*type);
     }
     out.punct('>');
     return out;
@@ -154,7 +154,6 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
     if (!names.ok()) return names.failure();
     const NewtypeParts &p = *parts;
     const OpNames n = op_names(cx, item, rows, p.packed);
-    const TokenStream none;
     TokenStream self_value, other_value, x_value;
     p.field_of(self_value, "self");
     if (other) p.field_of(other_value, "other");
@@ -165,7 +164,7 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
     }
     // The holes of every row's templates, made once: the streams they
     // point to are refilled row by row.
-    TokenStream out, trait, method, bound, value, where, own_params;
+    TokenStream out, trait, method, bound, value, own_params;
     const Hole holes[] = {{"inner", &p.inner},
                           {"trait", &trait},
                           {"method", &method},
@@ -183,7 +182,7 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
                          {"value", &value},
                          {"impl_generics", &p.generics.params},
                          {"ty_generics", &p.generics.args},
-                         {"where_clause", &where},
+                         {"where_clause", nullptr},
                          {"rhs", &n.rhs},
                          {"lt", &n.lifetime},
                          {"iter_ty", &n.iter_ty},
@@ -191,6 +190,7 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
     constexpr size_t hole_count = sizeof holes / sizeof holes[0];
     constexpr size_t impl_hole_count = sizeof impl_holes / sizeof impl_holes[0];
     Hole &impl_generics = impl_holes[4];
+    Hole &where_clause = impl_holes[6];
     for (const OpRow &r : rows) {
         trait.clear();
         method.clear();
@@ -247,13 +247,14 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
             break;
         }
         if (p.generics.generic || r.shape == OpShape::Shift) emit(bound, need, holes, hole_count);
-        where = op_where(p, bound, r.shape == OpShape::Shift);
+        const TokenStream where = op_where(p, bound, r.shape == OpShape::Shift);
+        where_clause.stream = &where;
         // Only the shifts and the folds over references declare a
         // parameter of their own; the others take the item's as they are.
         const bool own_param = refs || r.shape == OpShape::Shift;
         if (own_param)
-            own_params = op_impl_params(cx, item, refs ? n.lifetime : none,
-                                        r.shape == OpShape::Shift ? n.rhs : none);
+            own_params = op_impl_params(cx, item, refs ? &n.lifetime : nullptr,
+                                        r.shape == OpShape::Shift ? &n.rhs : nullptr);
         impl_generics.stream = own_param ? &own_params : &p.generics.params;
         if (r.shape == OpShape::Assign)
             emit(value, call, holes, hole_count);
