@@ -73,9 +73,22 @@ bool takes_other(OpShape s) {
 // `base1`, ... that no generic parameter and no identifier after the item's
 // name takes (its generics, where clause and fields: everything the impl
 // has in scope), so none shadows or is shadowed.
+// Also what is made of them: the field of the folds' variable, and the
+// parameter list of an impl that declares one of its own.
 struct OpNames {
     TokenStream rhs, lifetime, iter_ty, iter, x, v;
+    TokenStream x_value, params;
 };
+
+// Whether a derive's impls declare names of their own: the shifts and the
+// folds do, and the assignments of a packed item.
+bool needs_names(OpRows rows, bool packed) {
+    for (const OpRow &r : rows)
+        if (r.shape != OpShape::Unary && r.shape != OpShape::Binary &&
+            (r.shape != OpShape::Assign || packed))
+            return true;
+    return false;
+}
 
 TokenStream op_fresh(const Context &cx, const Item &item, TextView base) {
     TokenStream out;
@@ -83,14 +96,13 @@ TokenStream op_fresh(const Context &cx, const Item &item, TextView base) {
     return out;
 }
 
-OpNames op_names(const Context &cx, const Item &item, OpRows rows, bool packed) {
+void op_names(const Context &cx, const Item &item, const NewtypeParts &p, OpRows rows, OpNames &n) {
     bool shift = false, fold = false, assign = false;
     for (const OpRow &r : rows) {
         shift = shift || r.shape == OpShape::Shift;
         fold = fold || r.shape == OpShape::FoldValues || r.shape == OpShape::FoldRefs;
         assign = assign || r.shape == OpShape::Assign;
     }
-    OpNames n;
     if (shift) n.rhs = op_fresh(cx, item, "R");
     if (fold) {
         n.lifetime.punct('\'', true);
@@ -98,9 +110,11 @@ OpNames op_names(const Context &cx, const Item &item, OpRows rows, bool packed) 
         n.iter_ty = op_fresh(cx, item, "I");
         n.iter = op_fresh(cx, item, "iter");
         n.x = op_fresh(cx, item, "x");
+        n.x_value.append(n.x);
+        n.x_value.punct('.');
+        n.x_value.append(p.field);
     }
-    if (assign && packed) n.v = op_fresh(cx, item, "v");
-    return n;
+    if (assign && p.packed) n.v = op_fresh(cx, item, "v");
 }
 
 // `< lifetime , the item's parameters , type >`, either extra one left out
@@ -141,41 +155,27 @@ TokenStream op_where(const NewtypeParts &p, const TokenStream &bound, bool alway
     return out;
 }
 
-// The impls of one derive's rows. Each impl bounds, on a generic item, what
-// it calls of the field's type, so that a field's type without the operator
-// is reported where the impl is needed.
-Result<TokenStream> operators(const Context &cx, const Item &item, const char *derive,
-                              OpRows rows) {
-    const Result<NewtypeParts> parts = newtype_parts(cx, item);
-    if (!parts.ok()) return parts.failure();
-    bool other = false;
-    for (const OpRow &r : rows) other = other || takes_other(r.shape);
-    const Result<void> names = check_const_params(cx, item, derive, other ? "other" : "");
-    if (!names.ok()) return names.failure();
-    const NewtypeParts &p = *parts;
-    const OpNames n = op_names(cx, item, rows, p.packed);
-    TokenStream self_value, other_value, x_value;
+// The impls of one derive's rows, with the names they declare (none for a
+// derive whose impls declare no names of their own).
+Result<TokenStream> operator_impls(const Context &cx, const Item &item, const NewtypeParts &p,
+                                   OpRows rows, bool other, OpNames *n) {
+    TokenStream self_value, other_value;
     p.field_of(self_value, "self");
     if (other) p.field_of(other_value, "other");
-    if (!n.x.empty()) {
-        x_value.append(n.x);
-        x_value.punct('.');
-        x_value.append(p.field);
-    }
     // The holes of every row's templates, made once: the streams they
     // point to are refilled row by row.
-    TokenStream out, trait, method, bound, value, own_params;
+    TokenStream out, trait, method, bound, value;
     const Hole holes[] = {{"inner", &p.inner},
                           {"trait", &trait},
                           {"method", &method},
                           {"self", &self_value},
                           {"other", &other_value},
-                          {"rhs", &n.rhs},
-                          {"lt", &n.lifetime},
-                          {"iter", &n.iter},
-                          {"x", &n.x},
-                          {"x_value", &x_value},
-                          {"v", &n.v}};
+                          {"rhs", n ? &n->rhs : nullptr},
+                          {"lt", n ? &n->lifetime : nullptr},
+                          {"iter", n ? &n->iter : nullptr},
+                          {"x", n ? &n->x : nullptr},
+                          {"x_value", n ? &n->x_value : nullptr},
+                          {"v", n ? &n->v : nullptr}};
     Hole impl_holes[] = {{"trait", &trait},
                          {"method", &method},
                          {"name", &p.name},
@@ -183,10 +183,10 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
                          {"impl_generics", &p.generics.params},
                          {"ty_generics", &p.generics.args},
                          {"where_clause", nullptr},
-                         {"rhs", &n.rhs},
-                         {"lt", &n.lifetime},
-                         {"iter_ty", &n.iter_ty},
-                         {"iter", &n.iter}};
+                         {"rhs", n ? &n->rhs : nullptr},
+                         {"lt", n ? &n->lifetime : nullptr},
+                         {"iter_ty", n ? &n->iter_ty : nullptr},
+                         {"iter", n ? &n->iter : nullptr}};
     constexpr size_t hole_count = sizeof holes / sizeof holes[0];
     constexpr size_t impl_hole_count = sizeof impl_holes / sizeof impl_holes[0];
     Hole &impl_generics = impl_holes[4];
@@ -251,11 +251,13 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
         where_clause.stream = &where;
         // Only the shifts and the folds over references declare a
         // parameter of their own; the others take the item's as they are.
-        const bool own_param = refs || r.shape == OpShape::Shift;
-        if (own_param)
-            own_params = op_impl_params(cx, item, refs ? &n.lifetime : nullptr,
-                                        r.shape == OpShape::Shift ? &n.rhs : nullptr);
-        impl_generics.stream = own_param ? &own_params : &p.generics.params;
+        if (refs || r.shape == OpShape::Shift) {
+            n->params = op_impl_params(cx, item, refs ? &n->lifetime : nullptr,
+                                       r.shape == OpShape::Shift ? &n->rhs : nullptr);
+            impl_generics.stream = &n->params;
+        } else {
+            impl_generics.stream = &p.generics.params;
+        }
         if (r.shape == OpShape::Assign)
             emit(value, call, holes, hole_count);
         else
@@ -311,6 +313,24 @@ Result<TokenStream> operators(const Context &cx, const Item &item, const char *d
         }
     }
     return out;
+}
+
+// A derive's impls. Each impl bounds, on a generic item, what it calls of
+// the field's type, so that a field's type without the operator is
+// reported where the impl is needed.
+Result<TokenStream> operators(const Context &cx, const Item &item, const char *derive,
+                              OpRows rows) {
+    const Result<NewtypeParts> parts = newtype_parts(cx, item);
+    if (!parts.ok()) return parts.failure();
+    bool other = false;
+    for (const OpRow &r : rows) other = other || takes_other(r.shape);
+    const Result<void> checked = check_const_params(cx, item, derive, other ? "other" : "");
+    if (!checked.ok()) return checked.failure();
+    if (!needs_names(rows, parts->packed))
+        return operator_impls(cx, item, *parts, rows, other, nullptr);
+    OpNames n;
+    op_names(cx, item, *parts, rows, n);
+    return operator_impls(cx, item, *parts, rows, other, &n);
 }
 
 }  // namespace
