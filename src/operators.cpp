@@ -10,8 +10,6 @@
 namespace zd {
 namespace {
 
-using Holes = std::initializer_list<Hole>;
-
 // How an operator takes its operands and answers; one template each.
 enum class OpShape : uint8_t {
     Unary,       // fn neg ( self ) -> Self
@@ -63,18 +61,20 @@ struct OpRows {
     const OpRow *end() const { return first + count; }
 };
 
+// Whether an impl of the shape binds `other`, which a const parameter of
+// that name would turn into a use of the const.
 bool takes_other(OpShape s) {
     return s == OpShape::Binary || s == OpShape::Shift || s == OpShape::Assign;
 }
 
-// The names that an impl declares beside the item's own: the shifts' type
-// parameter, the folds' lifetime, type parameter, parameter and closure
-// variable, the local copy of a packed field. Each is the first of `base`,
-// `base1`, ... that no generic parameter and no identifier after the item's
-// name takes (its generics, where clause and fields: everything the impl
-// has in scope), so none shadows or is shadowed.
-// Also what is made of them: the field of the folds' variable, and the
-// parameter list of an impl that declares one of its own.
+// The names that an impl declares beside the item's own, and what is made
+// of them: the shifts' type parameter; the folds' lifetime, type parameter,
+// parameter, closure variable and that variable's field; the local copy of
+// a packed field; the parameter list of an impl that declares one of its
+// own. Each name is the first of `base`, `base1`, ... that no generic
+// parameter and no identifier after the item's name takes (its generics,
+// where clause and fields: everything the impl has in scope), so none
+// shadows or is shadowed.
 struct OpNames {
     TokenStream rhs, lifetime, iter_ty, iter, x, v;
     TokenStream x_value, params;
@@ -90,12 +90,14 @@ bool needs_names(OpRows rows, bool packed) {
     return false;
 }
 
+// One fresh name (see OpNames).
 TokenStream op_fresh(const Context &cx, const Item &item, TextView base) {
     TokenStream out;
     out.ident(fresh_type_param(cx, item, Range{item.name + 1, cx.input.size()}, "", base));
     return out;
 }
 
+// Makes the names that the derive's rows declare.
 void op_names(const Context &cx, const Item &item, const NewtypeParts &p, OpRows rows, OpNames &n) {
     bool shift = false, fold = false, assign = false;
     for (const OpRow &r : rows) {
@@ -157,8 +159,8 @@ TokenStream op_where(const NewtypeParts &p, const TokenStream &bound, bool alway
 
 // The impls of one derive's rows, with the names they declare (none for a
 // derive whose impls declare no names of their own).
-Result<TokenStream> operator_impls(const Context &cx, const Item &item, const NewtypeParts &p,
-                                   OpRows rows, bool other, OpNames *n) {
+TokenStream operator_impls(const Context &cx, const Item &item, const NewtypeParts &p, OpRows rows,
+                           bool other, OpNames *n) {
     TokenStream self_value, other_value;
     p.field_of(self_value, "self");
     if (other) p.field_of(other_value, "other");
