@@ -20,6 +20,87 @@ enum class OpShape : uint8_t {
     FoldRefs,    // the same over `& 'a Self`
 };
 
+// What a shape's impl is made of. `impl` is the impl; `call` the call to
+// the field type's operator, rebuilt into the newtype where the shape
+// answers one (`rebuilds`); `need` the bound that the call needs, on a
+// generic item or an impl with a parameter of its own. An item whose repr
+// holds `packed` cannot borrow its field, so `packed_call` and
+// `packed_need` stand in for the other two there.
+struct ShapeTemplates {
+    Template impl, call, need, packed_call, packed_need;
+    bool rebuilds;
+    bool own_lifetime;  // the impl declares the folds' lifetime first
+    bool own_rhs;       // ... or the shifts' right-hand side last, and always has a where clause
+};
+
+// Indexed by OpShape.
+constexpr ShapeTemplates shape_templates[] = {
+    // Unary
+    {ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
+                 "$where_clause { type Output = Self ; "
+                 "# [ inline ] fn $method ( self ) -> Self { $value } }"),
+     ZD_TEMPLATE("< $inner as :: core :: ops :: $trait > :: $method ( $self )"),
+     ZD_TEMPLATE("$inner : :: core :: ops :: $trait < Output = $inner >"),
+     ZD_TEMPLATE("< $inner as :: core :: ops :: $trait > :: $method ( $self )"),
+     ZD_TEMPLATE("$inner : :: core :: ops :: $trait < Output = $inner >"), true, false, false},
+    // Binary
+    {ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
+                 "$where_clause { type Output = Self ; "
+                 "# [ inline ] fn $method ( self , other : Self ) -> Self { $value } }"),
+     ZD_TEMPLATE("< $inner as :: core :: ops :: $trait > :: $method ( $self , $other )"),
+     ZD_TEMPLATE("$inner : :: core :: ops :: $trait < Output = $inner >"),
+     ZD_TEMPLATE("< $inner as :: core :: ops :: $trait > :: $method ( $self , $other )"),
+     ZD_TEMPLATE("$inner : :: core :: ops :: $trait < Output = $inner >"), true, false, false},
+    // Shift
+    {ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait < $rhs > for $name "
+                 "$ty_generics $where_clause { type Output = Self ; "
+                 "# [ inline ] fn $method ( self , other : $rhs ) -> Self { $value } }"),
+     ZD_TEMPLATE("< $inner as :: core :: ops :: $trait < $rhs > > :: $method ( $self , other )"),
+     ZD_TEMPLATE("$inner : :: core :: ops :: $trait < $rhs , Output = $inner >"),
+     ZD_TEMPLATE("< $inner as :: core :: ops :: $trait < $rhs > > :: $method ( $self , other )"),
+     ZD_TEMPLATE("$inner : :: core :: ops :: $trait < $rhs , Output = $inner >"), true, false,
+     true},
+    // Assign: in a packed item the operator works on a copy of the field,
+    // which is written back.
+    {ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
+                 "$where_clause { "
+                 "# [ inline ] fn $method ( & mut self , other : Self ) { $value } }"),
+     ZD_TEMPLATE("< $inner as :: core :: ops :: $trait > :: $method ( & mut $self , $other )"),
+     ZD_TEMPLATE("$inner : :: core :: ops :: $trait"),
+     ZD_TEMPLATE("let mut $v = $self ; "
+                 "< $inner as :: core :: ops :: $trait > :: $method ( & mut $v , $other ) ; "
+                 "$self = $v ;"),
+     ZD_TEMPLATE("$inner : :: core :: ops :: $trait , $inner : :: core :: marker :: Copy"), false,
+     false, false},
+    // FoldValues
+    {ZD_TEMPLATE("impl $impl_generics :: core :: iter :: $trait for $name "
+                 "$ty_generics $where_clause { # [ inline ] fn $method < $iter_ty : "
+                 ":: core :: iter :: Iterator < Item = Self > > "
+                 "( $iter : $iter_ty ) -> Self { $value } }"),
+     ZD_TEMPLATE("< $inner as :: core :: iter :: $trait > :: "
+                 "$method ( $iter . map ( | $x | $x_value ) )"),
+     ZD_TEMPLATE("$inner : :: core :: iter :: $trait"),
+     ZD_TEMPLATE("< $inner as :: core :: iter :: $trait > :: "
+                 "$method ( $iter . map ( | $x | $x_value ) )"),
+     ZD_TEMPLATE("$inner : :: core :: iter :: $trait"), true, false, false},
+    // FoldRefs: in a packed item the values are folded, copied out of the
+    // references.
+    {ZD_TEMPLATE("impl $impl_generics :: core :: iter :: $trait < & $lt Self > for "
+                 "$name $ty_generics $where_clause { # [ inline ] fn $method < "
+                 "$iter_ty : :: core :: iter :: Iterator < Item = & $lt Self > > "
+                 "( $iter : $iter_ty ) -> Self { $value } }"),
+     ZD_TEMPLATE("< $inner as :: core :: iter :: $trait < & $lt $inner > > :: "
+                 "$method ( $iter . map ( | $x | & $x_value ) )"),
+     ZD_TEMPLATE("$inner : :: core :: iter :: $trait < & $lt $inner >"),
+     ZD_TEMPLATE("< $inner as :: core :: iter :: $trait > :: "
+                 "$method ( $iter . map ( | $x | $x_value ) )"),
+     ZD_TEMPLATE("$inner : :: core :: iter :: $trait , $inner : :: core :: marker :: Copy"), true,
+     true, false},
+};
+static_assert(sizeof shape_templates / sizeof shape_templates[0] ==
+                  static_cast<size_t>(OpShape::FoldRefs) + 1,
+              "a template for every shape");
+
 // One impl of an operator derive: the trait (of `core::ops`, or of
 // `core::iter` for the folds), its method and its shape.
 struct OpRow {
@@ -200,119 +281,27 @@ TokenStream operator_impls(const Context &cx, const Item &item, const NewtypePar
         value.clear();
         trait.ident(r.trait);
         method.ident(r.method);
-        const bool refs = r.shape == OpShape::FoldRefs;
-        // The call to the field type's operator, rebuilt into the newtype
-        // where it answers one, and the bound that the call needs.
-        Template call{}, need{};
-        switch (r.shape) {
-        case OpShape::Unary:
-            call = ZD_TEMPLATE("< $inner as :: core :: ops :: $trait > :: $method ( $self )");
-            need = ZD_TEMPLATE("$inner : :: core :: ops :: $trait < Output = $inner >");
-            break;
-        case OpShape::Binary:
-            call =
-                ZD_TEMPLATE("< $inner as :: core :: ops :: $trait > :: $method ( $self , $other )");
-            need = ZD_TEMPLATE("$inner : :: core :: ops :: $trait < Output = $inner >");
-            break;
-        case OpShape::Shift:
-            call = ZD_TEMPLATE(
-                "< $inner as :: core :: ops :: $trait < $rhs > > :: $method ( $self , other )");
-            need = ZD_TEMPLATE("$inner : :: core :: ops :: $trait < $rhs , Output = $inner >");
-            break;
-        case OpShape::Assign:
-            // A packed item's field cannot be borrowed: the operator works
-            // on a copy, which is written back.
-            call = p.packed ? ZD_TEMPLATE("let mut $v = $self ; "
-                                          "< $inner as :: core :: ops :: $trait > :: "
-                                          "$method ( & mut $v , $other ) ; $self = $v ;")
-                            : ZD_TEMPLATE("< $inner as :: core :: ops :: $trait > :: "
-                                          "$method ( & mut $self , $other )");
-            need = p.packed ? ZD_TEMPLATE("$inner : :: core :: ops :: $trait , "
-                                          "$inner : :: core :: marker :: Copy")
-                            : ZD_TEMPLATE("$inner : :: core :: ops :: $trait");
-            break;
-        case OpShape::FoldValues:
-            call = ZD_TEMPLATE("< $inner as :: core :: iter :: $trait > :: "
-                               "$method ( $iter . map ( | $x | $x_value ) )");
-            need = ZD_TEMPLATE("$inner : :: core :: iter :: $trait");
-            break;
-        case OpShape::FoldRefs:
-            // A packed item's field cannot be borrowed: its values are
-            // folded, copied out of the references.
-            call = p.packed ? ZD_TEMPLATE("< $inner as :: core :: iter :: $trait > :: "
-                                          "$method ( $iter . map ( | $x | $x_value ) )")
-                            : ZD_TEMPLATE("< $inner as :: core :: iter :: $trait < & $lt $inner > "
-                                          "> :: $method ( $iter . map ( | $x | & $x_value ) )");
-            need = p.packed ? ZD_TEMPLATE("$inner : :: core :: iter :: $trait , "
-                                          "$inner : :: core :: marker :: Copy")
-                            : ZD_TEMPLATE("$inner : :: core :: iter :: $trait < & $lt $inner >");
-            break;
-        }
-        if (p.generics.generic || r.shape == OpShape::Shift) emit(bound, need, holes, hole_count);
-        const TokenStream where = op_where(p, bound, r.shape == OpShape::Shift);
+        const ShapeTemplates &t = shape_templates[static_cast<size_t>(r.shape)];
+        if (p.generics.generic || t.own_rhs)
+            emit(bound, p.packed ? t.packed_need : t.need, holes, hole_count);
+        const TokenStream where = op_where(p, bound, t.own_rhs);
         where_clause.stream = &where;
         // Only the shifts and the folds over references declare a
         // parameter of their own; the others take the item's as they are.
-        if (refs || r.shape == OpShape::Shift) {
-            n->params = op_impl_params(cx, item, refs ? &n->lifetime : nullptr,
-                                       r.shape == OpShape::Shift ? &n->rhs : nullptr);
+        if (t.own_lifetime || t.own_rhs) {
+            n->params = op_impl_params(cx, item, t.own_lifetime ? &n->lifetime : nullptr,
+                                       t.own_rhs ? &n->rhs : nullptr);
             impl_generics.stream = &n->params;
         } else {
             impl_generics.stream = &p.generics.params;
         }
-        if (r.shape == OpShape::Assign)
-            emit(value, call, holes, hole_count);
-        else
+        const Template call = p.packed ? t.packed_call : t.call;
+        if (t.rebuilds)
             p.rebuild(value, call, holes, hole_count);
+        else
+            emit(value, call, holes, hole_count);
         allow_deprecated(item, out);
-        switch (r.shape) {
-        case OpShape::Unary:
-            emit(out,
-                 ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
-                             "$where_clause { type Output = Self ; "
-                             "# [ inline ] fn $method ( self ) -> Self { $value } }"),
-                 impl_holes, impl_hole_count);
-            break;
-        case OpShape::Binary:
-            emit(
-                out,
-                ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
-                            "$where_clause { type Output = Self ; "
-                            "# [ inline ] fn $method ( self , other : Self ) -> Self { $value } }"),
-                impl_holes, impl_hole_count);
-            break;
-        case OpShape::Shift:
-            emit(
-                out,
-                ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait < $rhs > for $name "
-                            "$ty_generics $where_clause { type Output = Self ; "
-                            "# [ inline ] fn $method ( self , other : $rhs ) -> Self { $value } }"),
-                impl_holes, impl_hole_count);
-            break;
-        case OpShape::Assign:
-            emit(out,
-                 ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
-                             "$where_clause { "
-                             "# [ inline ] fn $method ( & mut self , other : Self ) { $value } }"),
-                 impl_holes, impl_hole_count);
-            break;
-        case OpShape::FoldValues:
-            emit(out,
-                 ZD_TEMPLATE("impl $impl_generics :: core :: iter :: $trait for $name "
-                             "$ty_generics $where_clause { # [ inline ] fn $method < $iter_ty : "
-                             ":: core :: iter :: Iterator < Item = Self > > "
-                             "( $iter : $iter_ty ) -> Self { $value } }"),
-                 impl_holes, impl_hole_count);
-            break;
-        case OpShape::FoldRefs:
-            emit(out,
-                 ZD_TEMPLATE("impl $impl_generics :: core :: iter :: $trait < & $lt Self > for "
-                             "$name $ty_generics $where_clause { # [ inline ] fn $method < "
-                             "$iter_ty : :: core :: iter :: Iterator < Item = & $lt Self > > "
-                             "( $iter : $iter_ty ) -> Self { $value } }"),
-                 impl_holes, impl_hole_count);
-            break;
-        }
+        emit(out, t.impl, impl_holes, impl_hole_count);
     }
     return out;
 }
