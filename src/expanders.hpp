@@ -1,6 +1,6 @@
-// The ten expanders, one per derive, each named `derive_` and the derive's
+// The expanders, one per derive, each named `derive_` and the derive's
 // name in lower case with underscores: the expanders also called `float`,
-// `signed` and `unsigned` would be C++ keywords, so all ten take the prefix.
+// `signed` and `unsigned` would be C++ keywords, so all take the prefix.
 // Each runs after the dispatch has parsed the item and returns the
 // implementation tokens or a failure.
 #ifndef ZARN_DERIVE_EXPANDERS_HPP
@@ -19,8 +19,15 @@ Result<TokenStream> derive_signed(const Context &cx, const Item &item);
 Result<TokenStream> derive_zero(const Context &cx, const Item &item);
 Result<TokenStream> derive_one(const Context &cx, const Item &item);
 Result<TokenStream> derive_zarn(const Context &cx, const Item &item);
-Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item);
 Result<TokenStream> derive_float(const Context &cx, const Item &item);
+
+Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item);
+Result<TokenStream> derive_neg(const Context &cx, const Item &item);
+Result<TokenStream> derive_not(const Context &cx, const Item &item);
+Result<TokenStream> derive_zarn_bit_ops(const Context &cx, const Item &item);
+Result<TokenStream> derive_zarn_assign_ops(const Context &cx, const Item &item);
+Result<TokenStream> derive_sum(const Context &cx, const Item &item);
+Result<TokenStream> derive_product(const Context &cx, const Item &item);
 
 }  // namespace zd
 

@@ -12,6 +12,12 @@
 //! | [`Float`](derive@Float) | newtypes | `zarn_traits::Float` |
 //! | [`Signed`](derive@Signed) | newtypes | `zarn_traits::Signed` |
 //! | [`Unsigned`](derive@Unsigned) | any item | `zarn_traits::Unsigned` |
+//! | [`Neg`](derive@Neg) | newtypes | `core::ops::Neg` |
+//! | [`Not`](derive@Not) | newtypes | `core::ops::Not` |
+//! | [`ZarnBitOps`](derive@ZarnBitOps) | newtypes | `core::ops::{BitAnd, BitOr, BitXor, Shl<R>, Shr<R>}` |
+//! | [`ZarnAssignOps`](derive@ZarnAssignOps) | newtypes | `core::ops::{AddAssign, SubAssign, MulAssign, DivAssign, RemAssign}` |
+//! | [`Sum`](derive@Sum) | newtypes | `core::iter::Sum`, over values and references |
+//! | [`Product`](derive@Product) | newtypes | `core::iter::Product`, over values and references |
 //!
 //! A *newtype* is a struct, with tuple or named fields, that has exactly one
 //! field which is not a marker: `struct Meters(f64);`,
@@ -39,26 +45,23 @@
 //! type warns in none of them.
 //!
 //! ```
-//! use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+//! use zarn_derive::{
+//!     Float, FromPrimitive, Neg, One, Signed, Sum, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero,
+//! };
 //! use zarn_traits::{Float as _, FromPrimitive as _, ToPrimitive as _};
 //!
 //! #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
 //! enum Shade { Red = 1, Green, Blue = 10 }
 //!
 //! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
-//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float, Sum)]
 //! struct Meters(f64);
-//!
-//! // `Signed` and `Float` require negation, which no derive provides.
-//! impl core::ops::Neg for Meters {
-//!     type Output = Meters;
-//!     fn neg(self) -> Meters { Meters(-self.0) }
-//! }
 //!
 //! assert_eq!(Shade::from_i64(2), Some(Shade::Green));
 //! assert_eq!(Shade::Blue.to_u64(), Some(10));
 //! assert_eq!(Meters(3.0).hypot(Meters(4.0)), Meters(5.0));
 //! assert_eq!(Meters(1.5) * Meters(2.0), Meters(3.0));
+//! assert_eq!([Meters(1.5), -Meters(0.5)].iter().sum::<Meters>(), Meters(1.0));
 //! ```
 //!
 //! # Which items are accepted
@@ -71,7 +74,9 @@
 //! newtype:
 //!
 //! - "This trait can only be derived for newtypes": `ZarnOps`, `ZarnCast`,
-//!   `Zero`, `One`, `Zarn`, `Float` and `Signed` on anything but a newtype.
+//!   `Zero`, `One`, `Zarn`, `Float`, `Signed` and the operator derives
+//!   (`Neg`, `Not`, `ZarnBitOps`, `ZarnAssignOps`, `Sum`, `Product`) on
+//!   anything but a newtype.
 //! - "\`FromPrimitive\` can be applied only to enums and newtypes, *Name* is
 //!   neither" and "\`FromPrimitive\` can be applied only to unitary enums and
 //!   newtypes, *Name*::*Variant* is either struct or tuple" (and the same
@@ -139,20 +144,17 @@
 //!
 //! ```
 //! use core::marker::PhantomData;
-//! use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+//! use zarn_derive::{
+//!     Float, FromPrimitive, Neg, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero,
+//! };
 //! use zarn_traits::{Float as _, Signed as _, ToPrimitive as _, Zarn as _, Zero as _};
 //!
 //! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
 //! struct Metre;
 //!
 //! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
-//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
 //! struct Length<T, U>(T, PhantomData<U>);
-//!
-//! impl<T: core::ops::Neg<Output = T>, U> core::ops::Neg for Length<T, U> {
-//!     type Output = Self;
-//!     fn neg(self) -> Self { Length(-self.0, PhantomData) }
-//! }
 //!
 //! let m = |v: f64| Length::<f64, Metre>(v, PhantomData);
 //! assert_eq!(m(3.0).hypot(m(4.0)), m(5.0));
@@ -160,15 +162,10 @@
 //!
 //! /// A quantity with a named value field.
 //! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
-//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
 //! struct Quantity<U> {
 //!     value: f64,
 //!     unit: PhantomData<U>,
-//! }
-//!
-//! impl<U> core::ops::Neg for Quantity<U> {
-//!     type Output = Self;
-//!     fn neg(self) -> Self { Quantity { value: -self.value, unit: PhantomData } }
 //! }
 //!
 //! let q = |value: f64| Quantity::<Metre> { value, unit: PhantomData };
@@ -178,17 +175,14 @@
 //! ```
 //!
 //! ```
-//! use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+//! use zarn_derive::{
+//!     Float, FromPrimitive, Neg, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero,
+//! };
 //! use zarn_traits::{Float as _, FromPrimitive as _, Zero as _};
 //!
 //! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
-//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
 //! struct Meters<T = f64>(T);
-//!
-//! impl<T: core::ops::Neg<Output = T>> core::ops::Neg for Meters<T> {
-//!     type Output = Self;
-//!     fn neg(self) -> Self { Meters(-self.0) }
-//! }
 //!
 //! assert_eq!(Meters(9.0).sqrt(), Meters(3.0));
 //! assert_eq!(Meters(2.0f32).powi(3) - Meters(1.0), Meters(7.0));
@@ -203,7 +197,9 @@
 //! # The `zarn_traits` attribute
 //!
 //! By default the impls name the trait crate by its own name from the root,
-//! `::zarn_traits`, as the standard derives name `::core`:
+//! `::zarn_traits`, as the standard derives name `::core` (the operator
+//! derives, `ZarnOps`, `Neg`, `Not`, `ZarnBitOps`, `ZarnAssignOps`, `Sum` and
+//! `Product`, name only `core`):
 //!
 //! ```rust,ignore
 //! // Generated:
@@ -242,10 +238,11 @@
 //! edition than 2015 (`"dyn"`) names the crate written raw, in every
 //! edition. `FromPrimitive`, `ToPrimitive` and `Unsigned` check the
 //! attribute before the item's shape; the other derives check the shape
-//! first. `ZarnOps` never reads the attribute, and it does not declare it
-//! either: on an item that derives only `ZarnOps` of ours, the compiler
-//! reports "cannot find attribute `zarn_traits`", so write the attribute
-//! where another of the derives stands beside it.
+//! first. The operator derives (`ZarnOps`, `Neg`, `Not`, `ZarnBitOps`,
+//! `ZarnAssignOps`, `Sum`, `Product`) never read the attribute, and they do
+//! not declare it either: on an item that derives only operators of ours,
+//! the compiler reports "cannot find attribute `zarn_traits`", so write the
+//! attribute where another of the derives stands beside it.
 //!
 //! # How it works
 //!
@@ -267,6 +264,23 @@ struct ReadmeExamples;
 use proc_macro::TokenStream;
 use wire::Derive;
 
+/// One entry of the derive table: the derive's documentation, then its name
+/// and helper attribute as `#[proc_macro_derive]` takes them, and the name
+/// of its function. The function expands the `Derive` id of the same name,
+/// so an entry cannot run another derive's expansion, and an entry without
+/// an id in wire.rs fails to build. The documentation stands flush left, as
+/// it would above a function written out.
+macro_rules! derive {
+    ($(#[$doc:meta])* $name:ident $(, attributes($($attr:ident),*))? => fn $func:ident) => {
+        $(#[$doc])*
+        #[proc_macro_derive($name $(, attributes($($attr),*))?)]
+        pub fn $func(input: TokenStream) -> TokenStream {
+            host::expand(Derive::$name, input)
+        }
+    };
+}
+
+derive! {
 /// Derives `zarn_traits::FromPrimitive` for a field-less enum or a newtype.
 ///
 /// On an enum, a value converts to the variant whose discriminant it equals
@@ -342,11 +356,10 @@ use wire::Derive;
 /// assert_eq!(Big::from_u64(u64::MAX), Some(Big::Max));
 /// assert_eq!(Big::from_i64(-1), None);
 /// ```
-#[proc_macro_derive(FromPrimitive, attributes(zarn_traits))]
-pub fn from_primitive(input: TokenStream) -> TokenStream {
-    host::expand(Derive::FromPrimitive, input)
+FromPrimitive, attributes(zarn_traits) => fn from_primitive
 }
 
+derive! {
 /// Derives `zarn_traits::ToPrimitive` for a field-less enum or a newtype.
 ///
 /// On an enum, a value converts to its discriminant where that fits the
@@ -402,11 +415,10 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
 /// assert_eq!(Huge::TwoTo64.to_u64(), None);
 /// assert_eq!(Huge::TwoTo64.to_u128(), Some(1 << 64));
 /// ```
-#[proc_macro_derive(ToPrimitive, attributes(zarn_traits))]
-pub fn to_primitive(input: TokenStream) -> TokenStream {
-    host::expand(Derive::ToPrimitive, input)
+ToPrimitive, attributes(zarn_traits) => fn to_primitive
 }
 
+derive! {
 /// Derives the operators `Add`, `Sub`, `Mul`, `Div` and `Rem` of
 /// `core::ops` for a newtype, each forwarding to the field's type:
 ///
@@ -434,11 +446,10 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
 ///
 /// assert_eq!(Meters(7.0) % Meters(4.0), Meters(3.0));
 /// ```
-#[proc_macro_derive(ZarnOps)]
-pub fn zarn_ops(input: TokenStream) -> TokenStream {
-    host::expand(Derive::ZarnOps, input)
+ZarnOps => fn zarn_ops
 }
 
+derive! {
 /// Derives `zarn_traits::ZarnCast` for a newtype:
 ///
 /// ```rust,ignore
@@ -461,11 +472,10 @@ pub fn zarn_ops(input: TokenStream) -> TokenStream {
 ///
 /// assert_eq!(<Meters as zarn_traits::ZarnCast>::from(3u8), Some(Meters(3.0)));
 /// ```
-#[proc_macro_derive(ZarnCast, attributes(zarn_traits))]
-pub fn zarn_cast(input: TokenStream) -> TokenStream {
-    host::expand(Derive::ZarnCast, input)
+ZarnCast, attributes(zarn_traits) => fn zarn_cast
 }
 
+derive! {
 /// Derives `zarn_traits::Zero` for a newtype:
 ///
 /// ```rust,ignore
@@ -491,11 +501,10 @@ pub fn zarn_cast(input: TokenStream) -> TokenStream {
 ///
 /// assert!(Meters::zero().is_zero());
 /// ```
-#[proc_macro_derive(Zero, attributes(zarn_traits))]
-pub fn zero(input: TokenStream) -> TokenStream {
-    host::expand(Derive::Zero, input)
+Zero, attributes(zarn_traits) => fn zero
 }
 
+derive! {
 /// Derives `zarn_traits::One` for a newtype:
 ///
 /// ```rust,ignore
@@ -521,11 +530,10 @@ pub fn zero(input: TokenStream) -> TokenStream {
 ///
 /// assert!(Meters::one().is_one());
 /// ```
-#[proc_macro_derive(One, attributes(zarn_traits))]
-pub fn one(input: TokenStream) -> TokenStream {
-    host::expand(Derive::One, input)
+One, attributes(zarn_traits) => fn one
 }
 
+derive! {
 /// Derives `zarn_traits::Zarn` for a newtype; parse errors are the field
 /// type's own:
 ///
@@ -556,11 +564,10 @@ pub fn one(input: TokenStream) -> TokenStream {
 /// assert_eq!(Count::from_str_radix("ff", 16), Ok(Count(255)));
 /// assert!(Count::from_str_radix("-1", 10).is_err());
 /// ```
-#[proc_macro_derive(Zarn, attributes(zarn_traits))]
-pub fn zarn(input: TokenStream) -> TokenStream {
-    host::expand(Derive::Zarn, input)
+Zarn, attributes(zarn_traits) => fn zarn
 }
 
+derive! {
 /// Derives `zarn_traits::Float` for a newtype: all 57 methods, each
 /// forwarding to the field's type and wrapping results of type `Self`:
 ///
@@ -585,29 +592,23 @@ pub fn zarn(input: TokenStream) -> TokenStream {
 ///
 /// Fails with "This trait can only be derived for newtypes" on anything but
 /// a newtype. The trait requires `Zarn`, `Copy`, `ZarnCast`, `PartialOrd` and
-/// `Neg`.
+/// `Neg`, which [`Neg`](derive@Neg) provides.
 ///
 /// ```
 /// use zarn_traits::Float as _;
 ///
 /// #[derive(Debug, Clone, Copy, PartialEq, PartialOrd, zarn_derive::ToPrimitive,
 ///          zarn_derive::ZarnCast, zarn_derive::Zero, zarn_derive::One, zarn_derive::Zarn,
-///          zarn_derive::ZarnOps, zarn_derive::Float)]
+///          zarn_derive::ZarnOps, zarn_derive::Neg, zarn_derive::Float)]
 /// struct Meters(f64);
-///
-/// impl core::ops::Neg for Meters {
-///     type Output = Meters;
-///     fn neg(self) -> Meters { Meters(-self.0) }
-/// }
 ///
 /// assert_eq!(Meters(9.0).sqrt(), Meters(3.0));
 /// assert_eq!(Meters(0.0).sin_cos(), (Meters(0.0), Meters(1.0)));
 /// ```
-#[proc_macro_derive(Float, attributes(zarn_traits))]
-pub fn float(input: TokenStream) -> TokenStream {
-    host::expand(Derive::Float, input)
+Float, attributes(zarn_traits) => fn float
 }
 
+derive! {
 /// Derives `zarn_traits::Signed` for a newtype:
 ///
 /// ```rust,ignore
@@ -625,28 +626,23 @@ pub fn float(input: TokenStream) -> TokenStream {
 /// ```
 ///
 /// Fails with "This trait can only be derived for newtypes" on anything but
-/// a newtype. The trait requires `Zarn` and `Neg`.
+/// a newtype. The trait requires `Zarn` and `Neg`, which [`Neg`](derive@Neg)
+/// provides.
 ///
 /// ```
 /// use zarn_traits::Signed as _;
 ///
 /// #[derive(Debug, PartialEq, zarn_derive::Zero, zarn_derive::One, zarn_derive::Zarn,
-///          zarn_derive::ZarnOps, zarn_derive::Signed)]
+///          zarn_derive::ZarnOps, zarn_derive::Neg, zarn_derive::Signed)]
 /// struct Delta(i64);
-///
-/// impl core::ops::Neg for Delta {
-///     type Output = Delta;
-///     fn neg(self) -> Delta { Delta(-self.0) }
-/// }
 ///
 /// assert_eq!(Delta(-4).abs(), Delta(4));
 /// assert!(Delta(-4).is_negative());
 /// ```
-#[proc_macro_derive(Signed, attributes(zarn_traits))]
-pub fn signed(input: TokenStream) -> TokenStream {
-    host::expand(Derive::Signed, input)
+Signed, attributes(zarn_traits) => fn signed
 }
 
+derive! {
 /// Derives the marker trait `zarn_traits::Unsigned` for any item:
 ///
 /// ```rust,ignore
@@ -666,47 +662,226 @@ pub fn signed(input: TokenStream) -> TokenStream {
 /// fn is_unsigned<T: zarn_traits::Unsigned>() {}
 /// is_unsigned::<Count>();
 /// ```
-#[proc_macro_derive(Unsigned, attributes(zarn_traits))]
-pub fn unsigned(input: TokenStream) -> TokenStream {
-    host::expand(Derive::Unsigned, input)
+Unsigned, attributes(zarn_traits) => fn unsigned
+}
+
+derive! {
+/// Derives `core::ops::Neg` for a newtype, forwarding to the field's type:
+///
+/// ```rust,ignore
+/// impl ::core::ops::Neg for Meters {
+///     type Output = Self;
+///     #[inline]
+///     fn neg(self) -> Self { Meters(<f64 as ::core::ops::Neg>::neg(self.0)) }
+/// }
+/// ```
+///
+/// As with [`ZarnOps`](derive@ZarnOps), the impl names only `core`. Fails
+/// with "This trait can only be derived for newtypes" on anything but a
+/// newtype.
+///
+/// ```
+/// #[derive(Debug, PartialEq, zarn_derive::Neg)]
+/// struct Meters(f64);
+///
+/// assert_eq!(-Meters(1.5), Meters(-1.5));
+/// ```
+Neg => fn neg
+}
+
+derive! {
+/// Derives `core::ops::Not` for a newtype, forwarding to the field's type:
+///
+/// ```rust,ignore
+/// impl ::core::ops::Not for Mask {
+///     type Output = Self;
+///     #[inline]
+///     fn not(self) -> Self { Mask(<u8 as ::core::ops::Not>::not(self.0)) }
+/// }
+/// ```
+///
+/// As with [`ZarnOps`](derive@ZarnOps), the impl names only `core`. Fails
+/// with "This trait can only be derived for newtypes" on anything but a
+/// newtype.
+///
+/// ```
+/// #[derive(Debug, PartialEq, zarn_derive::Not)]
+/// struct Mask(u8);
+///
+/// assert_eq!(!Mask(0b1010_0000), Mask(0b0101_1111));
+/// ```
+Not => fn not
+}
+
+derive! {
+/// Derives the bit operators `BitAnd`, `BitOr`, `BitXor`, `Shl` and `Shr`
+/// of `core::ops` for a newtype, each forwarding to the field's type. The
+/// shifts take every right-hand side that the field's type shifts by:
+///
+/// ```rust,ignore
+/// impl ::core::ops::BitAnd for Mask {
+///     type Output = Self;
+///     #[inline]
+///     fn bitand(self, other: Self) -> Self {
+///         Mask(<u8 as ::core::ops::BitAnd>::bitand(self.0, other.0))
+///     }
+/// }
+/// // ... and the same for BitOr and BitXor
+/// impl<R> ::core::ops::Shl<R> for Mask where u8: ::core::ops::Shl<R, Output = u8> {
+///     type Output = Self;
+///     #[inline]
+///     fn shl(self, other: R) -> Self {
+///         Mask(<u8 as ::core::ops::Shl<R>>::shl(self.0, other))
+///     }
+/// }
+/// // ... and the same for Shr
+/// ```
+///
+/// The shifts' parameter is `R`, or the first of `R1`, `R2`, ... that no
+/// name of the item takes. As with [`ZarnOps`](derive@ZarnOps), the impls
+/// name only `core`. Fails with "This trait can only be derived for
+/// newtypes" on anything but a newtype.
+///
+/// ```
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnBitOps)]
+/// struct Mask(u8);
+///
+/// assert_eq!(Mask(0b1100) & Mask(0b1010), Mask(0b1000));
+/// assert_eq!(Mask(0b1100) ^ Mask(0b1010), Mask(0b0110));
+/// assert_eq!(Mask(1) << 3u32, Mask(8));
+/// assert_eq!(Mask(0x80) >> 7i64, Mask(1));
+/// ```
+ZarnBitOps => fn zarn_bit_ops
+}
+
+derive! {
+/// Derives the assignment operators `AddAssign`, `SubAssign`, `MulAssign`,
+/// `DivAssign` and `RemAssign` of `core::ops` for a newtype, each
+/// forwarding to the field's type; the trait crate's `ZarnAssignOps`
+/// then holds through its blanket impl:
+///
+/// ```rust,ignore
+/// impl ::core::ops::AddAssign for Meters {
+///     #[inline]
+///     fn add_assign(&mut self, other: Self) {
+///         <f64 as ::core::ops::AddAssign>::add_assign(&mut self.0, other.0)
+///     }
+/// }
+/// // ... and the same for SubAssign, MulAssign, DivAssign and RemAssign
+/// ```
+///
+/// In an item whose `repr` holds `packed` the operator works on a copy of
+/// the field, which it writes back, since the field cannot be borrowed. As
+/// with [`ZarnOps`](derive@ZarnOps), the impls name only `core`. Fails with
+/// "This trait can only be derived for newtypes" on anything but a newtype.
+///
+/// ```
+/// #[derive(Debug, Clone, Copy, PartialEq, zarn_derive::ZarnAssignOps)]
+/// struct Meters(f64);
+///
+/// fn add_twice<T: zarn_traits::ZarnAssignOps + Copy>(x: &mut T, step: T) {
+///     *x += step;
+///     *x += step;
+/// }
+///
+/// let mut m = Meters(3.0);
+/// add_twice(&mut m, Meters(0.5));
+/// m *= Meters(2.0);
+/// assert_eq!(m, Meters(8.0));
+/// ```
+ZarnAssignOps => fn zarn_assign_ops
+}
+
+derive! {
+/// Derives `core::iter::Sum` for a newtype, over values and over
+/// references, each through the field type's own `Sum`, so that a sum
+/// answers as the field type's does (the sum of no `f64` is `-0.0`):
+///
+/// ```rust,ignore
+/// impl ::core::iter::Sum for Meters {
+///     #[inline]
+///     fn sum<I: ::core::iter::Iterator<Item = Self>>(iter: I) -> Self {
+///         Meters(<f64 as ::core::iter::Sum>::sum(iter.map(|x| x.0)))
+///     }
+/// }
+/// impl<'a> ::core::iter::Sum<&'a Self> for Meters {
+///     #[inline]
+///     fn sum<I: ::core::iter::Iterator<Item = &'a Self>>(iter: I) -> Self {
+///         Meters(<f64 as ::core::iter::Sum<&'a f64>>::sum(iter.map(|x| &x.0)))
+///     }
+/// }
+/// ```
+///
+/// In an item whose `repr` holds `packed`, the impl over references folds
+/// copies of the values with the field type's `Sum` over values, since the
+/// field cannot be borrowed. The names `'a`, `I`, `iter` and `x` become the
+/// first of `'a1`, `I1`, `iter1`, ... that no name of the item takes. As
+/// with [`ZarnOps`](derive@ZarnOps), the impls name only `core`. Fails with
+/// "This trait can only be derived for newtypes" on anything but a newtype.
+///
+/// ```
+/// #[derive(Debug, PartialEq, zarn_derive::Sum)]
+/// struct Meters(f64);
+///
+/// let legs = [Meters(1.5), Meters(2.5)];
+/// assert_eq!(legs.iter().sum::<Meters>(), Meters(4.0));
+/// assert_eq!(legs.into_iter().sum::<Meters>(), Meters(4.0));
+/// ```
+Sum => fn sum
+}
+
+derive! {
+/// Derives `core::iter::Product` for a newtype, over values and over
+/// references, each through the field type's own `Product`, as
+/// [`Sum`](derive@Sum) does:
+///
+/// ```rust,ignore
+/// impl ::core::iter::Product for Count {
+///     #[inline]
+///     fn product<I: ::core::iter::Iterator<Item = Self>>(iter: I) -> Self {
+///         Count(<u32 as ::core::iter::Product>::product(iter.map(|x| x.0)))
+///     }
+/// }
+/// impl<'a> ::core::iter::Product<&'a Self> for Count {
+///     #[inline]
+///     fn product<I: ::core::iter::Iterator<Item = &'a Self>>(iter: I) -> Self {
+///         Count(<u32 as ::core::iter::Product<&'a u32>>::product(iter.map(|x| &x.0)))
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype.
+///
+/// ```
+/// #[derive(Debug, PartialEq, zarn_derive::Product)]
+/// struct Count(u32);
+///
+/// assert_eq!([Count(2), Count(3)].iter().product::<Count>(), Count(6));
+/// assert_eq!(core::iter::empty::<Count>().product::<Count>(), Count(1));
+/// ```
+Product => fn product
 }
 
 #[cfg(test)]
 mod tests {
     const LIB: &str = include_str!("lib.rs");
 
-    /// Each `#[proc_macro_derive(Name ...)]` function, with the `Derive::...`
-    /// that its body expands.
-    fn derive_functions() -> Vec<(&'static str, &'static str)> {
-        const ATTR: &str = "\n#[proc_macro_derive(";
-        LIB.match_indices(ATTR)
-            .map(|(at, _)| {
-                let rest = &LIB[at + ATTR.len()..];
-                let name = rest.split([',', ')']).next().expect("a derive name").trim();
-                let body = &rest[..rest.find("\n}").expect("the function ends")];
-                let called = body
-                    .split("Derive::")
-                    .nth(1)
-                    .and_then(|s| s.split(|c: char| !c.is_alphanumeric()).next())
-                    .unwrap_or("");
-                (name, called)
-            })
+    /// The name of each entry of the derive table, in table order: the
+    /// first word of each line `Name ... => fn name`.
+    fn entries() -> Vec<&'static str> {
+        LIB.lines()
+            .filter(|line| line.contains(" => fn ") && !line.starts_with(' '))
+            .filter_map(|line| line.split([',', ' ']).next())
             .collect()
     }
 
-    /// A function copied from another derive's and renamed, but still
-    /// expanding the other derive, exports a second copy of that derive under
-    /// the new name; the exported table and the ids do not show it.
+    /// The entries are the derive ids of wire.rs, in the same order, so a
+    /// derive that the core knows cannot be left out of the table.
     #[test]
-    fn each_derive_function_expands_its_own_derive() {
-        let functions = derive_functions();
-        assert!(!functions.is_empty(), "lib.rs has derive functions");
-        for (name, called) in &functions {
-            assert_eq!(
-                name, called,
-                "#[proc_macro_derive({name})] expands Derive::{called}"
-            );
-        }
+    fn the_table_has_every_derive_id() {
+        let ids: Vec<&str> = crate::wire::Derive::ALL.iter().map(|d| d.name()).collect();
+        assert_eq!(entries(), ids);
     }
 
     /// The crate documentation's table lists every derive, in table order.
@@ -717,7 +892,6 @@ mod tests {
             .filter_map(|line| line.strip_prefix("//! | [`"))
             .filter_map(|rest| rest.split('`').next())
             .collect();
-        let exported: Vec<&str> = derive_functions().iter().map(|(name, _)| *name).collect();
-        assert_eq!(documented, exported);
+        assert_eq!(documented, entries());
     }
 }

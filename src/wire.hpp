@@ -93,17 +93,23 @@ enum { ZD_OK = 0, ZD_FAILED = 1 };
 // The derives, in the order of the derive table: X(id, name, expander).
 // The ids, their count, the dispatch table and the names all come from this
 // one list; src/wire.rs pins its `Derive` enum to it with a unit test.
-#define ZD_DERIVES(X)                                            \
-    X(ZD_FROM_PRIMITIVE, "FromPrimitive", derive_from_primitive) \
-    X(ZD_TO_PRIMITIVE, "ToPrimitive", derive_to_primitive)       \
-    X(ZD_ZARN_OPS, "ZarnOps", derive_zarn_ops)                   \
-    X(ZD_ZARN_CAST, "ZarnCast", derive_zarn_cast)                \
-    X(ZD_ZERO, "Zero", derive_zero)                              \
-    X(ZD_ONE, "One", derive_one)                                 \
-    X(ZD_ZARN, "Zarn", derive_zarn)                              \
-    X(ZD_FLOAT, "Float", derive_float)                           \
-    X(ZD_SIGNED, "Signed", derive_signed)                        \
-    X(ZD_UNSIGNED, "Unsigned", derive_unsigned)
+#define ZD_DERIVES(X)                                              \
+    X(ZD_FROM_PRIMITIVE, "FromPrimitive", derive_from_primitive)   \
+    X(ZD_TO_PRIMITIVE, "ToPrimitive", derive_to_primitive)         \
+    X(ZD_ZARN_OPS, "ZarnOps", derive_zarn_ops)                     \
+    X(ZD_ZARN_CAST, "ZarnCast", derive_zarn_cast)                  \
+    X(ZD_ZERO, "Zero", derive_zero)                                \
+    X(ZD_ONE, "One", derive_one)                                   \
+    X(ZD_ZARN, "Zarn", derive_zarn)                                \
+    X(ZD_FLOAT, "Float", derive_float)                             \
+    X(ZD_SIGNED, "Signed", derive_signed)                          \
+    X(ZD_UNSIGNED, "Unsigned", derive_unsigned)                    \
+    X(ZD_NEG, "Neg", derive_neg)                                   \
+    X(ZD_NOT, "Not", derive_not)                                   \
+    X(ZD_ZARN_BIT_OPS, "ZarnBitOps", derive_zarn_bit_ops)          \
+    X(ZD_ZARN_ASSIGN_OPS, "ZarnAssignOps", derive_zarn_assign_ops) \
+    X(ZD_SUM, "Sum", derive_sum)                                   \
+    X(ZD_PRODUCT, "Product", derive_product)
 
 // Derive ids: 0, 1, ... in list order, then the count.
 #define ZD_DERIVE_ID(id, name, expander) id,

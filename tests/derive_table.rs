@@ -24,7 +24,7 @@ extern "C" {
 const RTLD_NOW: c_int = 2;
 const RTLD_LOCAL: c_int = 0;
 
-const EXPECTED: [(&str, &[&str]); 10] = [
+const EXPECTED: [(&str, &[&str]); 16] = [
     ("FromPrimitive", &["zarn_traits"]),
     ("ToPrimitive", &["zarn_traits"]),
     ("ZarnOps", &[]),
@@ -35,6 +35,12 @@ const EXPECTED: [(&str, &[&str]); 10] = [
     ("Float", &["zarn_traits"]),
     ("Signed", &["zarn_traits"]),
     ("Unsigned", &["zarn_traits"]),
+    ("Neg", &[]),
+    ("Not", &[]),
+    ("ZarnBitOps", &[]),
+    ("ZarnAssignOps", &[]),
+    ("Sum", &[]),
+    ("Product", &[]),
 ];
 
 /// The newest `libzarn_derive-*.so` beside this test binary.

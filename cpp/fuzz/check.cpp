@@ -357,13 +357,16 @@ void check_all(const zd_token *tokens, size_t count, const char *text, size_t te
             require(r.count_kind(ZD_OUT_HOST) > 0, "the host's identifier is never used");
         if (d == ZD_UNSIGNED && !has_traits_attribute(parsed.item))
             require(r.status == ZD_OK, "Unsigned fails on an item without zarn_traits");
-        if (d == ZD_ZARN_OPS) {
-            require(r.host_calls == 0, "ZarnOps asks for the trait crate");
+        if (!zd_testing::reads_trait_path(d)) {
+            require(r.host_calls == 0, "an operator derive asks for the trait crate");
             // A struct that is no newtype may be reported as a compile
-            // error at its second value field.
+            // error at its second value field; the binary operators bind
+            // `other`, which an item of that name cannot be.
+            const bool binds_other = d == ZD_ZARN_OPS || d == ZD_ZARN_BIT_OPS || d == ZD_ZARN_ASSIGN_OPS;
             const bool expanded = r.status == ZD_OK && r.count_kind(ZD_OUT_STRING) == 0;
-            require(expanded == (is_newtype(in, parsed.item) && !names_other(in, parsed.item)),
-                    "ZarnOps does not expand exactly the newtypes");
+            require(expanded == (is_newtype(in, parsed.item) &&
+                                 !(binds_other && names_other(in, parsed.item))),
+                    "an operator derive does not expand exactly the newtypes");
         }
         if (d == derive_repeat % ZD_DERIVE_COUNT) {
             const Result again = expand(d, tokens, count, text, text_len, mode);

@@ -874,7 +874,10 @@ std::string with_generics(const std::string &text, const std::string &name,
         std::string bound;
         if (!inner.empty()) {
             bound = inner + " : " + trait;
-            if (trait.rfind(":: core :: ops :: ", 0) == 0) bound += " < Output = " + inner + " >";
+            const bool assign =
+                trait.size() >= 6 && trait.compare(trait.size() - 6, 6, "Assign") == 0;
+            if (trait.rfind(":: core :: ops :: ", 0) == 0 && !assign)
+                bound += " < Output = " + inner + " >";
             if (!supertraits(trait).empty()) bound += " , Self : " + supertraits(trait);
         }
         std::string where = own;
@@ -889,7 +892,10 @@ std::string with_generics(const std::string &text, const std::string &name,
 
 // Each generic item beside the same item without its generic parameters:
 // the impls differ exactly in their heads. Every generic newtype also
-// bounds `Self` by the trait's supertraits, whatever its parameters.
+// bounds `Self` by the trait's supertraits, whatever its parameters. The
+// derives with impls that declare a parameter of their own (the shifts'
+// right-hand side, the folds' lifetime) have heads of another form, shown
+// on generic items by the goldens.
 TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
     struct Case {
         const char *source;
@@ -928,6 +934,8 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
     };
     for (const Case &c : cases)
         for (const char *derive : all_derives) {
+            const std::string_view name = derive;
+            if (name == "ZarnBitOps" || name == "Sum" || name == "Product") continue;
             Expansion generic = expand(derive, c.source);
             ASSERT_TRUE(generic.ok()) << derive << " on " << c.source << ": " << generic.message;
             Expansion plain = expand(derive, c.plain);
@@ -1099,6 +1107,14 @@ TEST(Generics, ConstParameterNamedLikeABindingFails) {
         {"Zarn", "struct F<const radix: usize>(u8);", "radix"},
         {"Signed", "struct F<const other: usize>(i8);", "other"},
         {"ZarnOps", "struct F<const other: usize>(i8);", "other"},
+        {"ZarnBitOps", "struct F<const other: usize>(u8);", "other"},
+        {"ZarnAssignOps", "struct F<const other: usize>(u8);", "other"},
+        {"Neg", "struct F<const other: usize, const x: usize>(i8);", nullptr},
+        // The folds' parameter and variable, and a packed item's copy, are
+        // named apart from the item's names instead.
+        {"Sum", "struct F<const iter: usize, const x: usize>(u8);", nullptr},
+        {"Product", "struct F<const other: usize>(u8);", nullptr},
+        {"ZarnAssignOps", "#[repr(packed)] struct F<const v: usize>(u8);", nullptr},
         {"Float", "struct F<const A: usize, const r#base: usize>(f64);", "r#base"},
         {"Float", "struct F<const y: usize>(f64);", "y"},
         {"Zero", "struct F<const n: usize, const other: usize>(u8);", nullptr},

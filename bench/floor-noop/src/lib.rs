@@ -1,4 +1,4 @@
-//! The cheapest derive crate there is: the same ten derives and helper
+//! The cheapest derive crate there is: the same derives and helper
 //! attributes as zarn-derive, each returning an empty token stream. Its
 //! clean build is the floor for any proc-macro crate, and a user crate
 //! expanded with it shows what the compiler spends around a derive call.
@@ -25,4 +25,10 @@ noop_derives! {
     Float => float, [zarn_traits];
     Signed => signed, [zarn_traits];
     Unsigned => unsigned, [zarn_traits];
+    Neg => neg, [];
+    Not => not, [];
+    ZarnBitOps => zarn_bit_ops, [];
+    ZarnAssignOps => zarn_assign_ops, [];
+    Sum => sum, [];
+    Product => product, [];
 }

@@ -17,9 +17,11 @@ use core::ops::{Add, Div, Mul, Neg, Rem, Sub};
 
 #[cfg(feature = "std")]
 mod float;
+mod ops;
 mod parse;
 mod primitive;
 
+pub use ops::ZarnAssignOps;
 pub use parse::ParseFloatRadixError;
 
 /// Types with an additive identity.
