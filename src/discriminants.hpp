@@ -81,8 +81,8 @@ struct Discriminant {
 };
 
 // The discriminants of the item's variants, one per variant in declaration
-// order. Only unit variants and their `= expr` are read; the caller has
-// checked the variants' shapes.
+// order. Every variant counts, whatever its fields, as the compiler counts
+// them: a variant with fields has a discriminant and a successor too.
 Array<Discriminant> read_discriminants(const Input &input, const Item &item,
                                        const DiscriminantType &type);
 

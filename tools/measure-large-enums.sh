@@ -4,7 +4,9 @@
 # --release, wall time and the compiler's peak memory (GNU time's maximum
 # resident set size). The crate calls both methods it implements from a
 # function of its own, so that they are compiled to machine code there, as
-# in a crate that uses its enum. Figures only, no pass or fail.
+# in a crate that uses its enum; with CALL=0 it does not, and the inline
+# methods are compiled only to the MIR that a caller's crate would compile.
+# Figures only, no pass or fail.
 #
 #   tools/measure-large-enums.sh [VARIANTS...]      # default: 1000 4000 8000
 #   DERIVE=ToPrimitive tools/measure-large-enums.sh # another derive
@@ -13,6 +15,7 @@
 #   FORMS="derive derive@../main" ROUNDS=7 tools/measure-large-enums.sh
 #   CATCH_ALL=u32 tools/measure-large-enums.sh      # the same enum with a catch-all
 #                                                   # variant `Other(u32)` last
+#   CALL=0 tools/measure-large-enums.sh             # without the caller (below)
 #   CARGO_PROFILE_RELEASE_OPT_LEVEL=1 tools/...     # cargo's own overrides apply
 #
 # SHAPE is `dense` (implicit discriminants, no repr; the default), `sparse`
@@ -92,16 +95,18 @@ generate() {
         echo "}"
         # A caller in the crate, as the enum's own crate has, so that the
         # methods are compiled to machine code here and not only to MIR.
-        if [ "$derive" = FromPrimitive ]; then
-            echo "pub fn convert(n: i64, u: u64) -> (Option<Large>, Option<Large>) {"
-            echo "    use zarn_traits::FromPrimitive;"
-            echo "    (Large::from_i64(n), Large::from_u64(u))"
-        else
-            echo "pub fn convert(v: &Large) -> (Option<i64>, Option<u64>) {"
-            echo "    use zarn_traits::ToPrimitive;"
-            echo "    (v.to_i64(), v.to_u64())"
+        if [ "${CALL:-1}" != 0 ]; then
+            if [ "$derive" = FromPrimitive ]; then
+                echo "pub fn convert(n: i64, u: u64) -> (Option<Large>, Option<Large>) {"
+                echo "    use zarn_traits::FromPrimitive;"
+                echo "    (Large::from_i64(n), Large::from_u64(u))"
+            else
+                echo "pub fn convert(v: &Large) -> (Option<i64>, Option<u64>) {"
+                echo "    use zarn_traits::ToPrimitive;"
+                echo "    (v.to_i64(), v.to_u64())"
+            fi
+            echo "}"
         fi
-        echo "}"
         [ "${form%-const}" = hand ] || return 0
         local p=i64
         [ "$shape" = dense ] || p=u64
