@@ -595,7 +595,8 @@ TEST(Conversion, LargeEnumsExpand) {
     EXPECT_EQ(from.count("Some"), 1u);     // around the match of the value
     EXPECT_EQ(from.count("return"), 1u);   // in its arm for no variant
     EXPECT_EQ(from.count("Big"), n + 1u);  // in the arm and the impl head
-    EXPECT_EQ(from.count("const"), 1u);    // the wrapper's: every discriminant is a literal
+    // Every discriminant is a literal: no constants beyond a small enum's.
+    EXPECT_EQ(from.count("const"), expand("FromPrimitive", "enum Big { V }").count("const"));
     Expansion to = expand("ToPrimitive", source);
     ASSERT_TRUE(to.ok());
     EXPECT_EQ(to.count("Big"), n + 1u);                    // one per arm and the impl head
