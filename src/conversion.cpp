@@ -42,6 +42,124 @@ Result<void> check_unit_variants(const Context &cx, const Item &item, const char
     return {};
 }
 
+// An enum whose variants' markers open it to values that no discriminant
+// equals: through its default variant, or through its catch-all variant,
+// which keeps the value in its one integer field. An enum without either
+// is closed, as an enum without markers always was.
+struct OpenEnum {
+    const Variant *default_variant = nullptr;
+    const Variant *catch_all = nullptr;
+    Range field;  // the catch-all's field type, without `None` groups
+};
+
+// The type's tokens without the `None` groups of a macro's fragment.
+Range without_none_groups(const Input &in, Range r) {
+    while (r.begin < r.end && in.is_group(r.begin, Delim::None) && in.next(r.begin) == r.end)
+        r = Range{r.begin + 1, in.close_of(r.begin)};
+    return r;
+}
+
+Text variant_path(const Context &cx, const Item &item, const Variant &v) {
+    return cx.input.display_ident(item.name) + "::" + cx.input.display_ident(v.name);
+}
+
+// The failure for a `catch_all` on a variant that cannot hold the value,
+// or none when its one field is a primitive integer type.
+Result<void> check_catch_all(const Context &cx, const Item &item, const Variant &v,
+                             const HelperAttr &at, Range &field) {
+    const Text start = Text("`#[zarn_traits(catch_all)]` goes on a tuple variant with one field "
+                            "of a primitive integer type, such as `Other(u32)`, and `") +
+                       variant_path(cx, item, v) + "`";
+    const Fields &f = v.fields;
+    if (f.kind == FieldsKind::Unit)
+        return marker_failure(at, start +
+                                            " has no field: give it one, or mark a unit variant "
+                                            "`#[zarn_traits(default)]` to convert other values "
+                                            "to it");
+    if (f.kind == FieldsKind::Named)
+        return marker_failure(at, start + " has named fields: write it as a tuple variant");
+    if (f.list.size() != 1)
+        return marker_failure(at, start + " has " + decimal(f.list.size()) +
+                                            (f.list.size() == 1 ? " field" : " fields") +
+                                            ": give it exactly one");
+    field = without_none_groups(cx.input, f.list[0].ty);
+    if (field.end != field.begin + 1 || cx.input.kind(field.begin) != Kind::Ident ||
+        !is_integer_type(cx.input.text(field.begin)))
+        return marker_failure(at, start +
+                                            " has a field of another type: make it one of `u8`, "
+                                            "`u16`, `u32`, `u64`, `u128`, `usize`, `i8`, `i16`, "
+                                            "`i32`, `i64`, `i128` or `isize`");
+    return {};
+}
+
+// Reads the variants' `zarn_traits` attributes, each checked where it
+// stands: one word, `default` on a unit variant or `catch_all` on a variant
+// that can hold the value, one of them on one variant of the enum; every
+// other variant of an open enum with a catch-all is a unit variant. An
+// enum without markers is left to the closed form's own check.
+Result<OpenEnum> read_open_enum(const Context &cx, const Item &item) {
+    OpenEnum open;
+    const Variant *marked = nullptr;  // the variant of the first mark
+    Marker marked_as = Marker::None;
+    for (const Variant &v : item.variants) {
+        for (const Field &f : v.fields.list)
+            if (f.marked.pound != no_record) return misplaced_marker(cx, item, f.marked, &v);
+        for (const HelperAttr *h : {&v.helper, &v.second}) {
+            if (h->marker != Marker::Other) continue;
+            const bool one_word = h->word != no_record && cx.input.kind(h->word) == Kind::Ident;
+            return marker_failure(
+                *h, (one_word ? "unknown word `" + cx.input.display_ident(h->word) +
+                                    "` in `zarn_traits`: "
+                              : Text("a variant's `zarn_traits` attribute takes one word: ")) +
+                        "write `#[zarn_traits(default)]` on the unit variant that other values "
+                        "convert to, or `#[zarn_traits(catch_all)]` on the variant that keeps "
+                        "them");
+        }
+        for (const HelperAttr *h : {&v.helper, &v.second}) {
+            if (h->marker == Marker::None) continue;
+            if (marked) {
+                const Text other = variant_path(cx, item, *marked);
+                if (marked_as == h->marker)
+                    return marker_failure(
+                        *h, Text("`") + other + "` is already " +
+                                (h->marker == Marker::Default ? "the default" : "the catch-all") +
+                                " variant: an enum has one; remove one of the two marks");
+                return marker_failure(*h, Text("`") + other + "` is already marked `" +
+                                              marker_text(marked_as) +
+                                              "`: an enum takes a default variant or a catch-all "
+                                              "variant, not both; remove one of the two marks");
+            }
+            marked = &v;
+            marked_as = h->marker;
+            if (h->marker == Marker::Default) {
+                if (v.fields.kind != FieldsKind::Unit)
+                    return marker_failure(*h, Text("`#[zarn_traits(default)]` goes on a unit "
+                                                   "variant, and `") +
+                                                  variant_path(cx, item, v) +
+                                                  "` has fields: mark a variant without fields, "
+                                                  "or keep the value with "
+                                                  "`#[zarn_traits(catch_all)]` on a variant "
+                                                  "with one integer field");
+                open.default_variant = &v;
+            } else {
+                const Result<void> holds = check_catch_all(cx, item, v, *h, open.field);
+                if (!holds.ok()) return holds.failure();
+                open.catch_all = &v;
+            }
+        }
+    }
+    if (!open.catch_all) return open;
+    for (const Variant &v : item.variants) {
+        if (&v == open.catch_all || v.fields.kind == FieldsKind::Unit) continue;
+        return Failure{Text("`") + variant_path(cx, item, v) +
+                           "` has fields: beside the catch-all variant `" +
+                           variant_path(cx, item, *open.catch_all) +
+                           "`, every variant must be a unit variant",
+                       v.name, v.name};
+    }
+    return open;
+}
+
 // Appends `tpl` to `out` once per variant, in declaration order, with the
 // holes $name (the enum's path), $variant, $primary (the comparison type P)
 // and $index (the variant's position, an unsuffixed literal). The template
@@ -119,6 +237,10 @@ void newtype_form(const Conversion &c, const NewtypeParts &p, const TokenStream 
 Result<TokenStream> conversion(const Context &cx, const Item &item, const Conversion &c) {
     const Result<ZarnTraits> traits = ZarnTraits::resolve(cx, item);
     if (!traits.ok()) return traits.failure();
+    // A variant's marker on a struct's field.
+    if (item.body != BodyKind::Enum)
+        for (const Field &f : item.fields.list)
+            if (f.marked.pound != no_record) return misplaced_marker(cx, item, f.marked, nullptr);
     const ImplGenerics generics = ImplGenerics::of(item, cx.input);
     InnerType inner = newtype_inner(cx, item);
     // Read before the impl's writer moves `inner` into the newtype's parts.
@@ -129,6 +251,7 @@ Result<TokenStream> conversion(const Context &cx, const Item &item, const Conver
     } else if (item.body != BodyKind::Enum) {
         return neither_failure(cx, item, c.trait);
     }
+
     // The impl is written straight into the wrapper; the enum form fails,
     // if at all, before it writes, and its names are checked after it.
     Result<void> form;
@@ -186,7 +309,8 @@ struct EnumMethods {
 // written straight into the impl, and the body into its method.
 void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream &traits,
                const Discriminants &d, const EnumMethods &m, const Hole &body,
-               const TokenStream &param, TokenStream &out) {
+               const TokenStream &param, TokenStream &out,
+               const TokenStream &miss = TokenStream()) {
     const TokenStream primary = ident_stream(d.primary);
     const TokenStream through = ident_stream(Text(m.prefix) + d.primary);
     const auto methods = [&](TokenStream &impl) {
@@ -201,7 +325,8 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
                   body,
                   {"primary", &primary},
                   {"traits", &traits},
-                  {"through", &through}});
+                  {"through", &through},
+                  {"miss", &miss}});
         }
     };
     const TokenStream name = copy_of(item.name);
@@ -227,14 +352,14 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
 // const parameters cannot name itself in a constant of the method, so it
 // compares in an `else if` chain instead.
 void from_primitive_body(TokenStream &body, const Item &item, const ImplGenerics &generics,
-                         const TokenStream &primary) {
+                         const TokenStream &primary, const TokenStream &miss) {
     const TokenStream path = enum_path(item, generics);
     if (generics.generic) {
         emit_per_variant(body, item, path, primary,
                          ZD_TEMPLATE("if n == $name :: $variant as $primary { "
                                      ":: core :: option :: Option :: Some ( $name :: $variant ) } "
                                      "else"));
-        emit(body, ZD_TEMPLATE("{ :: core :: option :: Option :: None }"));
+        emit(body, ZD_TEMPLATE("{ $miss }"), {{"miss", &miss}});
         return;
     }
     if (item.variants.empty()) {
@@ -254,21 +379,77 @@ void from_primitive_body(TokenStream &body, const Item &item, const ImplGenerics
                      "let mut i = 0 ; "
                      "while i < $count { if D [ i ] == n { break ; } i += 1 ; } "
                      ":: core :: option :: Option :: Some ( match i { $arms "
-                     "_ => return :: core :: option :: Option :: None , } )"),
+                     "_ => return $miss , } )"),
          {{"primary", &primary},
+          {"miss", &miss},
           {"count", &count},
           written("elements", elements),
           written("arms", arms)});
 }
 
+// The open forms' FromPrimitive methods: all six of the wide set, for
+// every repr, since the trait's defaults for the 128-bit and float methods
+// answer `None` for what `from_i64` and `from_u64` cannot see, where an
+// open enum answers `Some`. The method of the primary type holds the
+// variants; every other takes its input to the primary type by the
+// primary type's own conversion (floats truncated toward zero) and, where
+// that fails, answers with `$miss`, what the enum gives for a value that no
+// discriminant can equal.
+void from_primitive_open(const Item &item, const ImplGenerics &generics,
+                         const TokenStream &traits, const Discriminants &narrow,
+                         const Hole &body, const TokenStream &miss, TokenStream &out) {
+    const Discriminants d{narrow.primary, true};
+    const EnumMethods m{
+        "FromPrimitive",
+        "from_",
+        ZD_TEMPLATE("# [ inline ] "
+                    "fn $method ( $param : $prim ) -> :: core :: option :: Option < Self > { "
+                    "$body }"),
+        ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
+                    ":: core :: option :: Option < Self > { "
+                    "match < $primary as $traits :: FromPrimitive > :: $method ( n ) { "
+                    ":: core :: option :: Option :: Some ( n ) => "
+                    "< Self as $traits :: FromPrimitive > :: $through ( n ) , "
+                    ":: core :: option :: Option :: None => $miss , } }"),
+    };
+    const TokenStream param = ident_stream("n");
+    enum_impl(item, generics, traits, d, m, body, param, out, miss);
+}
+
+// FromPrimitive of an enum with a default variant: the closed form's
+// lookup, with the default where the closed form answers `None`.
+void from_primitive_default(const Context &cx, const Item &item, const OpenEnum &open,
+                            const TokenStream &traits, const ImplGenerics &generics,
+                            TokenStream &out) {
+    const Discriminants d = discriminants_of(cx, item);
+    const TokenStream primary = ident_stream(d.primary);
+    const TokenStream path = enum_path(item, generics);
+    const TokenStream variant = copy_of(open.default_variant->name);
+    TokenStream miss;
+    emit(miss, ZD_TEMPLATE(":: core :: option :: Option :: Some ( $name :: $variant )"),
+         {{"name", &path}, {"variant", &variant}});
+    const auto body = [&](TokenStream &method) {
+        from_primitive_body(method, item, generics, primary, miss);
+    };
+    from_primitive_open(item, generics, traits, d, written("body", body), miss, out);
+}
+
 Result<void> from_primitive_enum(const Context &cx, const Item &item, const TokenStream &traits,
                                  const ImplGenerics &generics, TokenStream &out) {
+    const Result<OpenEnum> open = read_open_enum(cx, item);
+    if (!open.ok()) return open.failure();
+    if (open->default_variant) {
+        from_primitive_default(cx, item, *open, traits, generics, out);
+        return {};
+    }
     const Result<void> unit = check_unit_variants(cx, item, "FromPrimitive");
     if (!unit.ok()) return unit.failure();
     const Discriminants d = discriminants_of(cx, item);
     const TokenStream primary = ident_stream(d.primary);
+    TokenStream none;
+    emit(none, ZD_TEMPLATE(":: core :: option :: Option :: None"));
     const auto body = [&](TokenStream &method) {
-        from_primitive_body(method, item, generics, primary);
+        from_primitive_body(method, item, generics, primary, none);
     };
     const EnumMethods m{
         "FromPrimitive",
@@ -289,6 +470,10 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
 
 Result<void> to_primitive_enum(const Context &cx, const Item &item, const TokenStream &traits,
                                const ImplGenerics &generics, TokenStream &out) {
+    const Result<OpenEnum> open = read_open_enum(cx, item);
+    if (!open.ok()) return open.failure();
+    // A default variant converts as its own discriminant, as every variant
+    // of a closed enum does.
     const Result<void> unit = check_unit_variants(cx, item, "ToPrimitive");
     if (!unit.ok()) return unit.failure();
     const Discriminants d = discriminants_of(cx, item);
