@@ -106,11 +106,11 @@ Result<OpenEnum> read_open_enum(const Context &cx, const Item &item) {
             if (f.marked.pound != no_record) return misplaced_marker(cx, item, f.marked, &v);
         for (const HelperAttr *h : {&v.helper, &v.second}) {
             if (h->marker != Marker::Other) continue;
-            const bool one_word = h->word != no_record && cx.input.kind(h->word) == Kind::Ident;
+            const bool one_word = h->word != no_record;
             return marker_failure(
                 *h, (one_word ? "unknown word `" + cx.input.display_ident(h->word) +
                                     "` in `zarn_traits`: "
-                              : Text("a variant's `zarn_traits` attribute takes one word: ")) +
+                              : Text("a `zarn_traits` attribute on a variant takes one word: ")) +
                         "write `#[zarn_traits(default)]` on the unit variant that other values "
                         "convert to, or `#[zarn_traits(catch_all)]` on the variant that keeps "
                         "them");
@@ -438,12 +438,12 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
                                  const ImplGenerics &generics, TokenStream &out) {
     const Result<OpenEnum> open = read_open_enum(cx, item);
     if (!open.ok()) return open.failure();
+    const Result<void> unit = check_unit_variants(cx, item, "FromPrimitive");
+    if (!unit.ok()) return unit.failure();
     if (open->default_variant) {
         from_primitive_default(cx, item, *open, traits, generics, out);
         return {};
     }
-    const Result<void> unit = check_unit_variants(cx, item, "FromPrimitive");
-    if (!unit.ok()) return unit.failure();
     const Discriminants d = discriminants_of(cx, item);
     const TokenStream primary = ident_stream(d.primary);
     TokenStream none;

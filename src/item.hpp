@@ -28,9 +28,8 @@ enum class Marker : uint8_t {
     Other,     // any other `zarn_traits` attribute: another word, more words, another form
 };
 
-// Where a `zarn_traits` attribute stands and what it says: `word` is its
-// word, the first token of an unknown list (its group when empty), or the
-// path of another form.
+// Where a `zarn_traits` attribute stands and what it says: `word` is the
+// one word of its list, when the list holds one word.
 struct HelperAttr {
     uint32_t pound = no_record;
     uint32_t bracket = no_record;

@@ -99,20 +99,20 @@ void Parser::read_attribute(uint32_t pound, Attribute &attr) const {
 
 // What a `zarn_traits` attribute says, from the tokens after its path
 // (`pos` to `end`): a list of the one word `default` or `catch_all` marks a
-// variant; anything else is Other, pointing at its first token.
+// variant; anything else is Other, with its word when the list holds one.
 void Parser::read_helper(Attribute &attr, uint32_t pos, uint32_t end) const {
     HelperAttr &h = attr.helper;
     h.pound = attr.pound;
     h.bracket = attr.bracket;
     h.marker = Marker::Other;
-    h.word = attr.path.begin;
     if (pos == end || in_.kind(pos) != Kind::Open || in_.delim(pos) == Delim::None ||
         in_.next(pos) != end)
         return;
     const Range words = without_none_groups(Range{pos + 1, in_.close_of(pos)});
-    h.word = words.empty() ? pos : words.begin;
-    if (words.end != words.begin + 1 || in_.kind(words.begin) != Kind::Ident) return;
+    if (words.end != words.begin + 1 || !is_name(words.begin)) return;
+    h.word = words.begin;
     const TextView word = in_.text(words.begin);
+    if (in_.kind(words.begin) != Kind::Ident) return;
     if (word == "default") h.marker = Marker::Default;
     if (word == "catch_all") h.marker = Marker::CatchAll;
 }
