@@ -1,5 +1,6 @@
 // The conversion derives: FromPrimitive and ToPrimitive for newtypes and
 // field-less enums, ZarnCast for newtypes.
+#include "discriminants.hpp"
 #include "expanders.hpp"
 
 namespace zd {
@@ -309,8 +310,7 @@ struct EnumMethods {
 // written straight into the impl, and the body into its method.
 void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream &traits,
                const Discriminants &d, const EnumMethods &m, const Hole &body,
-               const TokenStream &param, TokenStream &out,
-               const TokenStream &miss = TokenStream()) {
+               const TokenStream &param, TokenStream &out, std::initializer_list<Hole> extra = {}) {
     const TokenStream primary = ident_stream(d.primary);
     const TokenStream through = ident_stream(Text(m.prefix) + d.primary);
     const auto methods = [&](TokenStream &impl) {
@@ -318,15 +318,14 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
             const char *type = enum_form_types[k];
             const TokenStream prim = ident_stream(type);
             const TokenStream method = ident_stream(Text(m.prefix) + type);
-            emit(impl, TextView(type) == d.primary ? m.primary : m.through,
-                 {{"method", &method},
-                  {"prim", &prim},
-                  {"param", &param},
-                  body,
-                  {"primary", &primary},
-                  {"traits", &traits},
-                  {"through", &through},
-                  {"miss", &miss}});
+            Hole holes[10] = {
+                {"method", &method},   {"prim", &prim},     {"param", &param},
+                body,                  {"primary", &primary}, {"traits", &traits},
+                {"through", &through},
+            };
+            size_t count = 7;
+            for (const Hole &h : extra) holes[count++] = h;
+            emit(impl, TextView(type) == d.primary ? m.primary : m.through, holes, count);
         }
     };
     const TokenStream name = copy_of(item.name);
@@ -413,7 +412,7 @@ void from_primitive_open(const Item &item, const ImplGenerics &generics,
                     ":: core :: option :: Option :: None => $miss , } }"),
     };
     const TokenStream param = ident_stream("n");
-    enum_impl(item, generics, traits, d, m, body, param, out, miss);
+    enum_impl(item, generics, traits, d, m, body, param, out, {{"miss", &miss}});
 }
 
 // FromPrimitive of an enum with a default variant: the closed form's
@@ -434,10 +433,179 @@ void from_primitive_default(const Context &cx, const Item &item, const OpenEnum 
     from_primitive_open(item, generics, traits, d, written("body", body), miss, out);
 }
 
+// The unit variants' discriminants in an enum with a catch-all, on which
+// `as` is not allowed: a known one is a literal of the primary type P; a
+// symbolic one a constant of the method, `const D5 : P = R3 as P + 2 ;`,
+// from the written expression in a constant of the repr's type,
+// `const R3 : Repr = expr ;`, where the compiler evaluates it as it does
+// the discriminant itself. The prefixes keep both names apart from every
+// identifier of the item.
+struct CatchAllValues {
+    Array<Discriminant> list;
+    DiscriminantType repr;
+    Text value_prefix, written_prefix;
+    bool symbolic = false;  // a unit variant's discriminant is a constant
+
+    CatchAllValues(const Context &cx, const Item &item)
+        : list(read_discriminants(cx.input, item, discriminant_type(cx.input, item))),
+          repr(discriminant_type(cx.input, item)) {
+        for (size_t i = 0; i < list.size(); ++i)
+            symbolic = symbolic || (item.variants[i].fields.kind == FieldsKind::Unit && !list[i].known);
+        if (symbolic) {
+            value_prefix = discriminant_const_prefix(cx.input, "D");
+            written_prefix = discriminant_const_prefix(cx.input, "R");
+        }
+    }
+
+    // The constants that the symbolic discriminants of unit variants need:
+    // each written expression once, then each variant's value.
+    void constants(const Context &cx, const Item &item, TextView primary_type,
+                   TokenStream &out) const {
+        if (!symbolic) return;
+        const TokenStream primary = ident_stream(primary_type);
+        const TokenStream repr_type = ident_stream(repr.name);
+        Array<bool> needed;
+        needed.resize(list.size());
+        for (size_t i = 0; i < list.size(); ++i)
+            if (item.variants[i].fields.kind == FieldsKind::Unit && !list[i].known &&
+                list[i].expression != no_record)
+                needed[list[i].expression] = true;
+        TokenStream name, expr;
+        for (size_t j = 0; j < list.size(); ++j) {
+            if (!needed[j]) continue;
+            name.clear();
+            name.ident(written_prefix + decimal(j));
+            expr.clear();
+            expr.copy(cx.input, item.variants[j].discriminant);
+            emit(out, ZD_TEMPLATE("const $name : $repr = $expr ;"),
+                 {{"name", &name}, {"repr", &repr_type}, {"expr", &expr}});
+        }
+        const bool same_type = repr.name == primary_type;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Discriminant &d = list[i];
+            if (item.variants[i].fields.kind != FieldsKind::Unit || d.known) continue;
+            name.clear();
+            name.ident(value_prefix + decimal(i));
+            expr.clear();
+            if (d.expression == no_record) {
+                // Successors of the implicit 0 past the type's end, which
+                // the compiler rejects: any value will do.
+                expr.literal(decimal(d.offset));
+            } else {
+                expr.ident(written_prefix + decimal(d.expression));
+                if (!same_type) {
+                    expr.ident("as");
+                    expr.append(primary);
+                }
+                if (d.offset != 0) {
+                    expr.punct('+');
+                    expr.literal(decimal(d.offset));
+                }
+            }
+            emit(out, ZD_TEMPLATE("const $name : $primary = $expr ;"),
+                 {{"name", &name}, {"primary", &primary}, {"expr", &expr}});
+        }
+    }
+
+    // Variant i's discriminant as a pattern or value of the primary type.
+    void value(size_t i, TokenStream &out) const {
+        if (list[i].known)
+            append_value(out, list[i].value);
+        else
+            out.ident(value_prefix + decimal(i));
+    }
+};
+
+// Appends `tpl` once per unit variant, with the holes $name, $variant and
+// $value (its discriminant as a pattern or value of the primary type).
+void emit_per_unit_variant(TokenStream &out, const Item &item, const TokenStream &name,
+                           const CatchAllValues &values, Template tpl) {
+    RepeatedTemplate each(out, tpl, {{"name", &name}}, {"variant", "value"});
+    TokenStream variant, value;
+    for (size_t i = 0; i < item.variants.size(); ++i) {
+        if (item.variants[i].fields.kind != FieldsKind::Unit) continue;
+        variant.clear();
+        variant.copy(item.variants[i].name);
+        value.clear();
+        values.value(i, value);
+        each.append({&variant, &value});
+    }
+}
+
+bool has_unit_variant(const Item &item) {
+    for (const Variant &v : item.variants)
+        if (v.fields.kind == FieldsKind::Unit) return true;
+    return false;
+}
+
+// FromPrimitive of an enum with a catch-all: a `match` on the value with
+// the unit variants' discriminants as patterns, and in the `_` arm the
+// value in the catch-all, if its field's type holds it.
+void from_primitive_catch_all(const Context &cx, const Item &item, const OpenEnum &open,
+                              const TokenStream &traits, const ImplGenerics &generics,
+                              TokenStream &out) {
+    const Discriminants d = discriminants_of(cx, item);
+    const TokenStream primary = ident_stream(d.primary);
+    const TokenStream method = ident_stream(Text("from_") + d.primary);
+    const TokenStream path = enum_path(item, generics);
+    const TokenStream catch_all = copy_of(open.catch_all->name);
+    TokenStream field, other;
+    field.copy(cx.input, open.field);
+    emit(other, ZD_TEMPLATE("$name :: $variant"), {{"name", &path}, {"variant", &catch_all}});
+    const CatchAllValues values(cx, item);
+    const auto constants = [&](TokenStream &body) { values.constants(cx, item, d.primary, body); };
+    const auto arms = [&](TokenStream &body) {
+        emit_per_unit_variant(body, item, path, values,
+                              ZD_TEMPLATE("$value => :: core :: option :: Option :: Some ( "
+                                          "$name :: $variant ) ,"));
+    };
+    const auto body = [&](TokenStream &m) {
+        if (!has_unit_variant(item)) {
+            emit(m,
+                 ZD_TEMPLATE("< $field as $traits :: FromPrimitive > :: $method ( n ) "
+                             ". map ( $other )"),
+                 {{"field", &field}, {"traits", &traits}, {"method", &method}, {"other", &other}});
+            return;
+        }
+        emit(m,
+             ZD_TEMPLATE("$constants match n { $arms _ => < $field as $traits :: FromPrimitive > "
+                         ":: $method ( n ) . map ( $other ) , }"),
+             {written("constants", constants),
+              written("arms", arms),
+              {"field", &field},
+              {"traits", &traits},
+              {"method", &method},
+              {"other", &other}});
+    };
+    const Discriminants wide{d.primary, true};
+    const EnumMethods m{
+        "FromPrimitive",
+        "from_",
+        ZD_TEMPLATE("# [ inline ] "
+                    "fn $method ( $param : $prim ) -> :: core :: option :: Option < Self > { "
+                    "$body }"),
+        ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
+                    ":: core :: option :: Option < Self > { "
+                    "match < $primary as $traits :: FromPrimitive > :: $method ( n ) { "
+                    ":: core :: option :: Option :: Some ( n ) => "
+                    "< Self as $traits :: FromPrimitive > :: $through ( n ) , "
+                    ":: core :: option :: Option :: None => "
+                    "< $field as $traits :: FromPrimitive > :: $method ( n ) . map ( $other ) , "
+                    "} }"),
+    };
+    const TokenStream param = ident_stream("n");
+    enum_impl(item, generics, traits, wide, m, written("body", body), param, out,
+              {{"field", &field}, {"other", &other}});
+}
+
 Result<void> from_primitive_enum(const Context &cx, const Item &item, const TokenStream &traits,
                                  const ImplGenerics &generics, TokenStream &out) {
     const Result<OpenEnum> open = read_open_enum(cx, item);
     if (!open.ok()) return open.failure();
+    if (open->catch_all) {
+        from_primitive_catch_all(cx, item, *open, traits, generics, out);
+        return {};
+    }
     const Result<void> unit = check_unit_variants(cx, item, "FromPrimitive");
     if (!unit.ok()) return unit.failure();
     if (open->default_variant) {
@@ -468,10 +636,73 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
     return {};
 }
 
+// ToPrimitive of an enum with a catch-all: the unit variants as their
+// discriminants, the catch-all as its field converts by its own type's
+// ToPrimitive, in every method whose trait default would see the field
+// only through `to_i64` and `to_u64`.
+Result<void> to_primitive_catch_all(const Context &cx, const Item &item, const OpenEnum &open,
+                                    const TokenStream &traits, const ImplGenerics &generics,
+                                    TokenStream &out) {
+    // The catch-all's field is bound as `v`.
+    const Result<void> names = check_const_params(cx, item, "ToPrimitive", "v");
+    if (!names.ok()) return names.failure();
+    const Discriminants d = discriminants_of(cx, item);
+    const TokenStream primary = ident_stream(d.primary);
+    const TokenStream path = enum_path(item, generics);
+    const TokenStream catch_all = copy_of(open.catch_all->name);
+    TokenStream field, other;
+    field.copy(cx.input, open.field);
+    emit(other, ZD_TEMPLATE("$name :: $variant"), {{"name", &path}, {"variant", &catch_all}});
+    const CatchAllValues values(cx, item);
+    const TokenStream method = ident_stream(Text("to_") + d.primary);
+    const auto constants = [&](TokenStream &body) { values.constants(cx, item, d.primary, body); };
+    const auto arms = [&](TokenStream &body) {
+        emit_per_unit_variant(body, item, path, values,
+                              ZD_TEMPLATE("$name :: $variant => "
+                                          ":: core :: option :: Option :: Some ( $value ) ,"));
+    };
+    const auto body = [&](TokenStream &m) {
+        emit(m,
+             ZD_TEMPLATE("$constants match * self { $arms "
+                         "$other ( v ) => < $field as $traits :: ToPrimitive > :: $method ( & v ) , "
+                         "}"),
+             {written("constants", constants),
+              written("arms", arms),
+              {"field", &field},
+              {"traits", &traits},
+              {"method", &method},
+              {"other", &other}});
+    };
+    const bool units = has_unit_variant(item);
+    const Discriminants wide{d.primary, true};
+    const EnumMethods m{
+        "ToPrimitive",
+        "to_",
+        ZD_TEMPLATE("# [ inline ] "
+                    "fn $method ( & self ) -> :: core :: option :: Option < $prim > { $body }"),
+        units ? ZD_TEMPLATE("# [ inline ] "
+                            "fn $method ( & self ) -> :: core :: option :: Option < $prim > { "
+                            "match * self { "
+                            "$other ( v ) => < $field as $traits :: ToPrimitive > :: $method ( & v ) , "
+                            "_ => < Self as $traits :: ToPrimitive > :: $through ( self ) "
+                            ". and_then ( | x | < $primary as $traits :: ToPrimitive > :: "
+                            "$method ( & x ) ) , } }")
+              : ZD_TEMPLATE("# [ inline ] "
+                            "fn $method ( & self ) -> :: core :: option :: Option < $prim > { "
+                            "match * self { "
+                            "$other ( v ) => < $field as $traits :: ToPrimitive > :: $method ( & v ) , "
+                            "} }"),
+    };
+    enum_impl(item, generics, traits, wide, m, written("body", body), TokenStream(), out,
+              {{"field", &field}, {"other", &other}});
+    return {};
+}
+
 Result<void> to_primitive_enum(const Context &cx, const Item &item, const TokenStream &traits,
                                const ImplGenerics &generics, TokenStream &out) {
     const Result<OpenEnum> open = read_open_enum(cx, item);
     if (!open.ok()) return open.failure();
+    if (open->catch_all) return to_primitive_catch_all(cx, item, *open, traits, generics, out);
     // A default variant converts as its own discriminant, as every variant
     // of a closed enum does.
     const Result<void> unit = check_unit_variants(cx, item, "ToPrimitive");
