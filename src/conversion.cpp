@@ -73,23 +73,21 @@ Result<void> check_catch_all(const Context &cx, const Item &item, const Variant 
                        variant_path(cx, item, v) + "`";
     const Fields &f = v.fields;
     if (f.kind == FieldsKind::Unit)
-        return marker_failure(at, start +
-                                            " has no field: give it one, or mark a unit variant "
-                                            "`#[zarn_traits(default)]` to convert other values "
-                                            "to it");
+        return marker_failure(at, start + " has no field: give it one, or mark a unit variant "
+                                          "`#[zarn_traits(default)]` to convert other values "
+                                          "to it");
     if (f.kind == FieldsKind::Named)
         return marker_failure(at, start + " has named fields: write it as a tuple variant");
     if (f.list.size() != 1)
         return marker_failure(at, start + " has " + decimal(f.list.size()) +
-                                            (f.list.size() == 1 ? " field" : " fields") +
-                                            ": give it exactly one");
+                                      (f.list.size() == 1 ? " field" : " fields") +
+                                      ": give it exactly one");
     field = without_none_groups(cx.input, f.list[0].ty);
     if (field.end != field.begin + 1 || cx.input.kind(field.begin) != Kind::Ident ||
         !is_integer_type(cx.input.text(field.begin)))
-        return marker_failure(at, start +
-                                            " has a field of another type: make it one of `u8`, "
-                                            "`u16`, `u32`, `u64`, `u128`, `usize`, `i8`, `i16`, "
-                                            "`i32`, `i64`, `i128` or `isize`");
+        return marker_failure(at, start + " has a field of another type: make it one of `u8`, "
+                                          "`u16`, `u32`, `u64`, `u128`, `usize`, `i8`, `i16`, "
+                                          "`i32`, `i64`, `i128` or `isize`");
     return {};
 }
 
@@ -152,11 +150,10 @@ Result<OpenEnum> read_open_enum(const Context &cx, const Item &item) {
     if (!open.catch_all) return open;
     for (const Variant &v : item.variants) {
         if (&v == open.catch_all || v.fields.kind == FieldsKind::Unit) continue;
-        return Failure{Text("`") + variant_path(cx, item, v) +
-                           "` has fields: beside the catch-all variant `" +
-                           variant_path(cx, item, *open.catch_all) +
-                           "`, every variant must be a unit variant",
-                       v.name, v.name};
+        return Failure{
+            Text("`") + variant_path(cx, item, v) + "` has fields: beside the catch-all variant `" +
+                variant_path(cx, item, *open.catch_all) + "`, every variant must be a unit variant",
+            v.name, v.name};
     }
     return open;
 }
@@ -252,7 +249,6 @@ Result<TokenStream> conversion(const Context &cx, const Item &item, const Conver
     } else if (item.body != BodyKind::Enum) {
         return neither_failure(cx, item, c.trait);
     }
-
     // The impl is written straight into the wrapper; the enum form fails,
     // if at all, before it writes, and its names are checked after it.
     Result<void> form;
@@ -319,9 +315,8 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
             const TokenStream prim = ident_stream(type);
             const TokenStream method = ident_stream(Text(m.prefix) + type);
             Hole holes[10] = {
-                {"method", &method},   {"prim", &prim},     {"param", &param},
-                body,                  {"primary", &primary}, {"traits", &traits},
-                {"through", &through},
+                {"method", &method},   {"prim", &prim},     {"param", &param},     body,
+                {"primary", &primary}, {"traits", &traits}, {"through", &through},
             };
             size_t count = 7;
             for (const Hole &h : extra) holes[count++] = h;
@@ -349,7 +344,8 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
 // compiles faster and in less memory than a comparison per variant, and
 // without the compiler's stack limit on long `else if` chains. An enum with
 // const parameters cannot name itself in a constant of the method, so it
-// compares in an `else if` chain instead.
+// compares in an `else if` chain instead. `miss` is the answer for a value
+// that no discriminant equals: `None`, or the default variant.
 void from_primitive_body(TokenStream &body, const Item &item, const ImplGenerics &generics,
                          const TokenStream &primary, const TokenStream &miss) {
     const TokenStream path = enum_path(item, generics);
@@ -394,9 +390,9 @@ void from_primitive_body(TokenStream &body, const Item &item, const ImplGenerics
 // primary type's own conversion (floats truncated toward zero) and, where
 // that fails, answers with `$miss`, what the enum gives for a value that no
 // discriminant can equal.
-void from_primitive_open(const Item &item, const ImplGenerics &generics,
-                         const TokenStream &traits, const Discriminants &narrow,
-                         const Hole &body, const TokenStream &miss, TokenStream &out) {
+void from_primitive_open(const Item &item, const ImplGenerics &generics, const TokenStream &traits,
+                         const Discriminants &narrow, const Hole &body, const TokenStream &miss,
+                         TokenStream &out) {
     const Discriminants d{narrow.primary, true};
     const EnumMethods m{
         "FromPrimitive",
@@ -450,7 +446,8 @@ struct CatchAllValues {
         : list(read_discriminants(cx.input, item, discriminant_type(cx.input, item))),
           repr(discriminant_type(cx.input, item)) {
         for (size_t i = 0; i < list.size(); ++i)
-            symbolic = symbolic || (item.variants[i].fields.kind == FieldsKind::Unit && !list[i].known);
+            symbolic =
+                symbolic || (item.variants[i].fields.kind == FieldsKind::Unit && !list[i].known);
         if (symbolic) {
             value_prefix = discriminant_const_prefix(cx.input, "D");
             written_prefix = discriminant_const_prefix(cx.input, "R");
@@ -662,16 +659,17 @@ Result<void> to_primitive_catch_all(const Context &cx, const Item &item, const O
                                           ":: core :: option :: Option :: Some ( $value ) ,"));
     };
     const auto body = [&](TokenStream &m) {
-        emit(m,
-             ZD_TEMPLATE("$constants match * self { $arms "
-                         "$other ( v ) => < $field as $traits :: ToPrimitive > :: $method ( & v ) , "
-                         "}"),
-             {written("constants", constants),
-              written("arms", arms),
-              {"field", &field},
-              {"traits", &traits},
-              {"method", &method},
-              {"other", &other}});
+        emit(
+            m,
+            ZD_TEMPLATE("$constants match * self { $arms "
+                        "$other ( v ) => < $field as $traits :: ToPrimitive > :: $method ( & v ) , "
+                        "}"),
+            {written("constants", constants),
+             written("arms", arms),
+             {"field", &field},
+             {"traits", &traits},
+             {"method", &method},
+             {"other", &other}});
     };
     const bool units = has_unit_variant(item);
     const Discriminants wide{d.primary, true};
@@ -680,18 +678,20 @@ Result<void> to_primitive_catch_all(const Context &cx, const Item &item, const O
         "to_",
         ZD_TEMPLATE("# [ inline ] "
                     "fn $method ( & self ) -> :: core :: option :: Option < $prim > { $body }"),
-        units ? ZD_TEMPLATE("# [ inline ] "
-                            "fn $method ( & self ) -> :: core :: option :: Option < $prim > { "
-                            "match * self { "
-                            "$other ( v ) => < $field as $traits :: ToPrimitive > :: $method ( & v ) , "
-                            "_ => < Self as $traits :: ToPrimitive > :: $through ( self ) "
-                            ". and_then ( | x | < $primary as $traits :: ToPrimitive > :: "
-                            "$method ( & x ) ) , } }")
-              : ZD_TEMPLATE("# [ inline ] "
-                            "fn $method ( & self ) -> :: core :: option :: Option < $prim > { "
-                            "match * self { "
-                            "$other ( v ) => < $field as $traits :: ToPrimitive > :: $method ( & v ) , "
-                            "} }"),
+        units ? ZD_TEMPLATE(
+                    "# [ inline ] "
+                    "fn $method ( & self ) -> :: core :: option :: Option < $prim > { "
+                    "match * self { "
+                    "$other ( v ) => < $field as $traits :: ToPrimitive > :: $method ( & v ) , "
+                    "_ => < Self as $traits :: ToPrimitive > :: $through ( self ) "
+                    ". and_then ( | x | < $primary as $traits :: ToPrimitive > :: "
+                    "$method ( & x ) ) , } }")
+              : ZD_TEMPLATE(
+                    "# [ inline ] "
+                    "fn $method ( & self ) -> :: core :: option :: Option < $prim > { "
+                    "match * self { "
+                    "$other ( v ) => < $field as $traits :: ToPrimitive > :: $method ( & v ) , "
+                    "} }"),
     };
     enum_impl(item, generics, traits, wide, m, written("body", body), TokenStream(), out,
               {{"field", &field}, {"other", &other}});

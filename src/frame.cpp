@@ -100,7 +100,8 @@ Failure misplaced_marker(const Context &cx, const Item &item, const HelperAttr &
     const Text mark = Text("`") + marker_text(at.marker) + "`";
     const Text name = cx.input.display_ident(item.name);
     if (variant)
-        return marker_failure(at, mark + " goes on the variant, not on its field: write it before `" +
+        return marker_failure(at, mark +
+                                      " goes on the variant, not on its field: write it before `" +
                                       name + "::" + cx.input.display_ident(variant->name) + "`");
     if (item.body == BodyKind::Enum)
         return marker_failure(at, mark + " goes on a variant, not on the enum: write it before " +

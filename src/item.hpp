@@ -62,7 +62,9 @@ struct Field {
     Range vis;                  // empty when the field is private
     uint32_t name = no_record;  // named fields only
     Range ty;
-    HelperAttr marked;  // its first `zarn_traits(default)` or `(catch_all)`, which belongs elsewhere
+    // Its first `#[zarn_traits(default)]` or `#[zarn_traits(catch_all)]`:
+    // a variant's marker, put on the field by mistake.
+    HelperAttr marked;
 };
 
 struct Fields {

@@ -15,13 +15,13 @@ namespace {
 template <class Error>
 void compile_error(const Error &e, TokenStream &out) {
     out.punct(':', true, e.start);
-        out.punct(':', false, e.start);
-        out.ident("core", e.start);
-        out.punct(':', true, e.start);
-        out.punct(':', false, e.start);
-        out.ident("compile_error", e.start);
-        out.punct('!', false, e.start);
-        out.open(Delim::Brace, e.end);
+    out.punct(':', false, e.start);
+    out.ident("core", e.start);
+    out.punct(':', true, e.start);
+    out.punct(':', false, e.start);
+    out.ident("compile_error", e.start);
+    out.punct('!', false, e.start);
+    out.open(Delim::Brace, e.end);
     out.string(e.message, e.end);
     out.close();
 }

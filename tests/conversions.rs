@@ -852,10 +852,20 @@ fn open_probes<E: OpenEnum>() -> Vec<Probe> {
     for &(_, d) in E::UNITS {
         let unsigned = d.to_u128();
         match d.to_i128() {
-            Some(n) => out.extend([n.checked_sub(1), Some(n), n.checked_add(1)].iter().flatten().map(|&n| probe_of(n))),
+            Some(n) => out.extend(
+                [n.checked_sub(1), Some(n), n.checked_add(1)]
+                    .iter()
+                    .flatten()
+                    .map(|&n| probe_of(n)),
+            ),
             None => {
                 let n = unsigned.expect("a discriminant fits i128 or u128");
-                out.extend([n.checked_sub(1), Some(n), n.checked_add(1)].iter().flatten().map(|&n| probe_of(n)));
+                out.extend(
+                    [n.checked_sub(1), Some(n), n.checked_add(1)]
+                        .iter()
+                        .flatten()
+                        .map(|&n| probe_of(n)),
+                );
             }
         }
     }
@@ -864,7 +874,10 @@ fn open_probes<E: OpenEnum>() -> Vec<Probe> {
 
 /// The unit variant whose discriminant is the value `p`.
 fn unit_of<E: OpenEnum>(p: Probe) -> Option<E> {
-    E::UNITS.iter().find(|&&(_, d)| probe_of(d) == p).map(|&(v, _)| v)
+    E::UNITS
+        .iter()
+        .find(|&&(_, d)| probe_of(d) == p)
+        .map(|&(v, _)| v)
 }
 
 /// What `from_*` must answer for an integer input `p`, given the field
@@ -907,7 +920,15 @@ fn check_open<E: OpenEnum>() {
     // Floats go through the integer rule: truncated toward zero, then as
     // the integer; NaN, the infinities and values past every type are no
     // discriminant.
-    let mut floats = vec![0.5, -0.5, f64::NAN, f64::INFINITY, f64::NEG_INFINITY, 1e300, -1e300];
+    let mut floats = vec![
+        0.5,
+        -0.5,
+        f64::NAN,
+        f64::INFINITY,
+        f64::NEG_INFINITY,
+        1e300,
+        -1e300,
+    ];
     for &p in &probes {
         let x = match p {
             Probe::Signed(n) => n as f64,
@@ -920,13 +941,23 @@ fn check_open<E: OpenEnum>() {
             Some(t) => open_rule::<E>(t, <E::Field as FromPrimitive>::from_f64(x)),
             None => E::miss(<E::Field as FromPrimitive>::from_f64(x)),
         };
-        assert_eq!(E::from_f64(x), want, "{}::from_f64({x:?})", std::any::type_name::<E>());
+        assert_eq!(
+            E::from_f64(x),
+            want,
+            "{}::from_f64({x:?})",
+            std::any::type_name::<E>()
+        );
         let half = x as f32;
         let want = match truncated(<f64 as From<f32>>::from(half)) {
             Some(t) => open_rule::<E>(t, <E::Field as FromPrimitive>::from_f32(half)),
             None => E::miss(<E::Field as FromPrimitive>::from_f32(half)),
         };
-        assert_eq!(E::from_f32(half), want, "{}::from_f32({half:?})", std::any::type_name::<E>());
+        assert_eq!(
+            E::from_f32(half),
+            want,
+            "{}::from_f32({half:?})",
+            std::any::type_name::<E>()
+        );
     }
     // Back: a unit variant as its discriminant, the catch-all as its field.
     macro_rules! same_to {
@@ -946,7 +977,9 @@ fn check_open<E: OpenEnum>() {
         same_cast!(v, d; i8, i16, i32, i64, i128, isize, u8, u16, u32, u64, u128, usize, f32, f64);
     }
     for p in probes {
-        let Some(f) = probe_as::<E::Field>(p) else { continue };
+        let Some(f) = probe_as::<E::Field>(p) else {
+            continue;
+        };
         let Some(v) = E::catch_all(f) else { continue };
         same_to!(v, f; to_i64, to_u64, to_isize, to_i8, to_i16, to_i32, to_i128, to_usize, to_u8,
             to_u16, to_u32, to_u128, to_f32, to_f64);
@@ -969,15 +1002,66 @@ fn catch_all_enums_keep_every_other_value_their_field_holds() {
         ($($name:ident),*) => {$( check_open::<$name>(); )*};
     }
     check_all!(
-        NoReprI8, NoReprI16, NoReprI32, NoReprI64, NoReprI128, NoReprIsize, NoReprU8, NoReprU16,
-        NoReprU32, NoReprU64, NoReprU128, NoReprUsize,
-        U8I8, U8I16, U8I32, U8I64, U8I128, U8Isize, U8U8, U8U16, U8U32, U8U64, U8U128, U8Usize,
-        I16I8, I16I16, I16I32, I16I64, I16I128, I16Isize, I16U8, I16U16, I16U32, I16U64, I16U128,
+        NoReprI8,
+        NoReprI16,
+        NoReprI32,
+        NoReprI64,
+        NoReprI128,
+        NoReprIsize,
+        NoReprU8,
+        NoReprU16,
+        NoReprU32,
+        NoReprU64,
+        NoReprU128,
+        NoReprUsize,
+        U8I8,
+        U8I16,
+        U8I32,
+        U8I64,
+        U8I128,
+        U8Isize,
+        U8U8,
+        U8U16,
+        U8U32,
+        U8U64,
+        U8U128,
+        U8Usize,
+        I16I8,
+        I16I16,
+        I16I32,
+        I16I64,
+        I16I128,
+        I16Isize,
+        I16U8,
+        I16U16,
+        I16U32,
+        I16U64,
+        I16U128,
         I16Usize,
-        U64I8, U64I16, U64I32, U64I64, U64I128, U64Isize, U64U8, U64U16, U64U32, U64U64, U64U128,
+        U64I8,
+        U64I16,
+        U64I32,
+        U64I64,
+        U64I128,
+        U64Isize,
+        U64U8,
+        U64U16,
+        U64U32,
+        U64U64,
+        U64U128,
         U64Usize,
-        I128I8, I128I16, I128I32, I128I64, I128I128, I128Isize, I128U8, I128U16, I128U32,
-        I128U64, I128U128, I128Usize,
+        I128I8,
+        I128I16,
+        I128I32,
+        I128I64,
+        I128I128,
+        I128Isize,
+        I128U8,
+        I128U16,
+        I128U32,
+        I128U64,
+        I128U128,
+        I128Usize,
         WrittenCatchAll
     );
 }
@@ -993,7 +1077,10 @@ fn open_enum_round_trips_are_not_always_the_identity() {
     assert_eq!(U8U8::from_i64(-1), None);
     assert_eq!(U8U8::from_f64(7.9), Some(U8U8::Other(7)));
     assert_eq!(U8U8::from_f64(1.5), Some(U8U8::One));
-    assert_eq!(WrittenCatchAll::from_i64(258), Some(WrittenCatchAll::Other(258)));
+    assert_eq!(
+        WrittenCatchAll::from_i64(258),
+        Some(WrittenCatchAll::Other(258))
+    );
     assert_eq!(WrittenCatchAll::Other(300).to_u8(), None);
     assert_eq!(DefaultU8::from_f64(f64::NAN), Some(DefaultU8::Fallback));
     assert_eq!(DefaultU8::from_u128(u128::MAX), Some(DefaultU8::Fallback));

@@ -7,6 +7,8 @@
 #   tools/measure-large-enums.sh [VARIANTS...]      # default: 1000 4000 8000
 #   DERIVE=ToPrimitive tools/measure-large-enums.sh # another derive
 #   CARGO_PROFILE_RELEASE_OPT_LEVEL=1 tools/...     # cargo's own overrides apply
+#   CATCH_ALL=u32 tools/measure-large-enums.sh      # the same enum with a catch-all
+#                                                   # variant `Other(u32)` last
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -35,6 +37,10 @@ for n in "${sizes[@]}"; do
         echo "#[derive(zarn_derive::${DERIVE:-FromPrimitive})]"
         echo "pub enum Large {"
         for ((i = 0; i < n; i++)); do echo "    V$i,"; done
+        if [ -n "${CATCH_ALL:-}" ]; then
+            echo "    #[zarn_traits(catch_all)]"
+            echo "    Other(${CATCH_ALL}),"
+        fi
         echo "}"
     } > "$work/src/lib.rs"
     for profile in dev release; do

@@ -629,7 +629,8 @@ TEST(Conversion, MarkerMisuseIsReportedAtTheAttribute) {
         ASSERT_LT(pound, e.lexed.tokens.size()) << c.source;
         for (size_t i = 0; i < 7; ++i) EXPECT_EQ(e.tokens[i].span, pound) << c.source << " " << i;
         ASSERT_EQ(e.tokens.size(), 10u);
-        for (size_t i = 7; i < 9; ++i) EXPECT_EQ(e.tokens[i].span, pound + 1) << c.source << " " << i;
+        for (size_t i = 7; i < 9; ++i)
+            EXPECT_EQ(e.tokens[i].span, pound + 1) << c.source << " " << i;
     }
 }
 
@@ -640,7 +641,8 @@ TEST(Conversion, VariantsWithFieldsBesideMarkers) {
     Expansion closed = expand("FromPrimitive", "enum E { #[zarn_traits(default)] A, B(u8) }");
     ASSERT_FALSE(closed.ok());
     EXPECT_EQ(closed.message, zd_testing::not_unitary_message("FromPrimitive", "E::B"));
-    Expansion open = expand("ToPrimitive", "enum E { #[zarn_traits(catch_all)] A(u8), B { x: u8 } }");
+    Expansion open =
+        expand("ToPrimitive", "enum E { #[zarn_traits(catch_all)] A(u8), B { x: u8 } }");
     ASSERT_TRUE(open.ok());
     EXPECT_EQ(open.count("compile_error"), 1u);
     EXPECT_EQ(open.tokens[0].span, record_of(open, "B"));
