@@ -159,24 +159,19 @@ Result<OpenEnum> read_open_enum(const Context &cx, const Item &item) {
 }
 
 // Appends `tpl` to `out` once per variant, in declaration order, with the
-// holes $name (the enum's path), $variant, $primary (the comparison type P)
-// and $index (the variant's position, an unsuffixed literal). The template
-// is scanned once (RepeatedTemplate) and the two varying holes' streams are
-// reused from variant to variant, so a large enum costs a copy of the
-// template's records per variant and no allocation beyond the growth of
-// `out`.
+// holes $name (the enum's path), $variant and $primary (the comparison type
+// P). The template is scanned once (RepeatedTemplate) and the variant's
+// stream is reused from variant to variant, so a large enum costs a copy of
+// the template's records per variant and no allocation beyond the growth
+// of `out`.
 void emit_per_variant(TokenStream &out, const Item &item, const TokenStream &name,
                       const TokenStream &primary, Template tpl) {
-    RepeatedTemplate each(out, tpl, {{"name", &name}, {"primary", &primary}}, {"variant", "index"});
-    TokenStream variant, index;
-    char digits[24];
-    size_t position = 0;
+    RepeatedTemplate each(out, tpl, {{"name", &name}, {"primary", &primary}}, {"variant"});
+    TokenStream variant;
     for (const Variant &v : item.variants) {
         variant.clear();
         variant.copy(v.name);
-        index.clear();
-        index.literal(decimal(position++, digits));
-        each.append({&variant, &index});
+        each.append({&variant});
     }
 }
 
@@ -339,47 +334,69 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
 }
 
 // The body of the method that holds the variants of FromPrimitive's enum
-// form: the discriminants in one constant array, searched in declaration
-// order, and the index of the first equal one matched to its variant, which
-// compiles faster and in less memory than a comparison per variant, and
-// without the compiler's stack limit on long `else if` chains. An enum with
-// const parameters cannot name itself in a constant of the method, so it
-// compares in an `else if` chain instead. `miss` is the answer for a value
-// that no discriminant equals: `None`, or the default variant.
-void from_primitive_body(TokenStream &body, const Item &item, const ImplGenerics &generics,
-                         const TokenStream &primary, const TokenStream &miss) {
-    const TokenStream path = enum_path(item, generics);
-    if (generics.generic) {
-        emit_per_variant(body, item, path, primary,
-                         ZD_TEMPLATE("if n == $name :: $variant as $primary { "
-                                     ":: core :: option :: Option :: Some ( $name :: $variant ) } "
-                                     "else"));
-        emit(body, ZD_TEMPLATE("{ $miss }"), {{"miss", &miss}});
-        return;
-    }
+// form: one `match` on the value, each variant's discriminant a pattern,
+// which the optimiser makes into what it makes of a hand-written `match`
+// (a range check, a jump table, a binary search). A discriminant that the
+// derive reads (discriminants.hpp) is a literal pattern; any other is a
+// constant `Name :: Variant as P` of the method, named with a prefix that
+// no name of the item extends. The compiler keeps the discriminants
+// distinct, so no pattern is unreachable. A generic enum cannot name itself
+// in a constant of its method, so there each discriminant the derive does
+// not read is compared in a guard after the literal arms. `otherwise` is
+// the `_` arm's value, for a value that no discriminant equals: a `return`
+// of `None`, or the default variant.
+void from_primitive_body(TokenStream &body, const Context &cx, const Item &item,
+                         const ImplGenerics &generics, const TokenStream &primary,
+                         const TokenStream &otherwise) {
     if (item.variants.empty()) {
         emit(body, ZD_TEMPLATE("{ :: core :: option :: Option :: None }"));
         return;
     }
-    const auto elements = [&](TokenStream &out) {
-        emit_per_variant(out, item, path, primary, ZD_TEMPLATE("$name :: $variant as $primary ,"));
+    const TokenStream path = enum_path(item, generics);
+    const Array<Discriminant> ds =
+        read_discriminants(cx.input, item, discriminant_type(cx.input, item));
+    bool symbolic = false;
+    for (const Discriminant &d : ds) symbolic = symbolic || !d.known;
+    const Text prefix = symbolic ? discriminant_const_prefix(cx.input, "D") : Text();
+    // Appends `tpl` for the variants `which` selects, in declaration order,
+    // with the pattern that stands for each: its value or its constant.
+    enum class Which { All, Known, Symbolic };
+    const auto each = [&](TokenStream &out, Template tpl, Which which) {
+        RepeatedTemplate repeated(out, tpl, {{"name", &path}, {"primary", &primary}},
+                                  {"variant", "pattern"});
+        TokenStream variant, pattern;
+        char digits[24];
+        for (size_t k = 0; k < ds.size(); ++k) {
+            if (which != Which::All && ds[k].known != (which == Which::Known)) continue;
+            variant.clear();
+            variant.copy(item.variants[k].name);
+            pattern.clear();
+            if (ds[k].known)
+                append_value(pattern, ds[k].value);
+            else
+                pattern.ident(prefix + decimal(k, digits));
+            repeated.append({&variant, &pattern});
+        }
+    };
+    const Template arm = ZD_TEMPLATE("$pattern => $name :: $variant ,");
+    const auto declarations = [&](TokenStream &out) {
+        if (symbolic && !generics.generic)
+            each(out, ZD_TEMPLATE("const $pattern : $primary = $name :: $variant as $primary ;"),
+                 Which::Symbolic);
     };
     const auto arms = [&](TokenStream &out) {
-        emit_per_variant(out, item, path, primary, ZD_TEMPLATE("$index => $name :: $variant ,"));
+        if (!generics.generic) {
+            each(out, arm, Which::All);
+            return;
+        }
+        each(out, arm, Which::Known);
+        each(out, ZD_TEMPLATE("_ if n == $name :: $variant as $primary => $name :: $variant ,"),
+             Which::Symbolic);
     };
-    TokenStream count;
-    count.literal(decimal(item.variants.size()));
     emit(body,
-         ZD_TEMPLATE("const D : [ $primary ; $count ] = [ $elements ] ; "
-                     "let mut i = 0 ; "
-                     "while i < $count { if D [ i ] == n { break ; } i += 1 ; } "
-                     ":: core :: option :: Option :: Some ( match i { $arms "
-                     "_ => return $miss , } )"),
-         {{"primary", &primary},
-          {"miss", &miss},
-          {"count", &count},
-          written("elements", elements),
-          written("arms", arms)});
+         ZD_TEMPLATE("$declarations :: core :: option :: Option :: Some ( match n { $arms "
+                     "_ => $otherwise , } )"),
+         {written("declarations", declarations), written("arms", arms), {"otherwise", &otherwise}});
 }
 
 // The open forms' FromPrimitive methods: all six of the wide set, for
@@ -420,11 +437,12 @@ void from_primitive_default(const Context &cx, const Item &item, const OpenEnum 
     const TokenStream primary = ident_stream(d.primary);
     const TokenStream path = enum_path(item, generics);
     const TokenStream variant = copy_of(open.default_variant->name);
-    TokenStream miss;
-    emit(miss, ZD_TEMPLATE(":: core :: option :: Option :: Some ( $name :: $variant )"),
-         {{"name", &path}, {"variant", &variant}});
+    TokenStream otherwise, miss;
+    emit(otherwise, ZD_TEMPLATE("$name :: $variant"), {{"name", &path}, {"variant", &variant}});
+    emit(miss, ZD_TEMPLATE(":: core :: option :: Option :: Some ( $otherwise )"),
+         {{"otherwise", &otherwise}});
     const auto body = [&](TokenStream &method) {
-        from_primitive_body(method, item, generics, primary, miss);
+        from_primitive_body(method, cx, item, generics, primary, otherwise);
     };
     from_primitive_open(item, generics, traits, d, written("body", body), miss, out);
 }
@@ -611,10 +629,10 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
     }
     const Discriminants d = discriminants_of(cx, item);
     const TokenStream primary = ident_stream(d.primary);
-    TokenStream none;
-    emit(none, ZD_TEMPLATE(":: core :: option :: Option :: None"));
+    TokenStream otherwise;
+    emit(otherwise, ZD_TEMPLATE("return :: core :: option :: Option :: None"));
     const auto body = [&](TokenStream &method) {
-        from_primitive_body(method, item, generics, primary, none);
+        from_primitive_body(method, cx, item, generics, primary, otherwise);
     };
     const EnumMethods m{
         "FromPrimitive",

@@ -677,9 +677,10 @@ TEST(Conversion, LargeEnumsExpand) {
     Expansion from = expand("FromPrimitive", source);
     ASSERT_TRUE(from.ok());
     EXPECT_EQ(from.count("else"), 0u);
-    EXPECT_EQ(from.count("Some"), 1u);         // around the match of the index
-    EXPECT_EQ(from.count("return"), 1u);       // in its arm for no variant
-    EXPECT_EQ(from.count("Big"), 2u * n + 1);  // in the array, in the arm, and the impl head
+    EXPECT_EQ(from.count("Some"), 1u);     // around the match of the value
+    EXPECT_EQ(from.count("return"), 1u);   // in its arm for no variant
+    EXPECT_EQ(from.count("Big"), n + 1u);  // in the arm and the impl head
+    EXPECT_EQ(from.count("const"), 1u);    // the wrapper's: every discriminant is a literal
     Expansion to = expand("ToPrimitive", source);
     ASSERT_TRUE(to.ok());
     EXPECT_EQ(to.count("Big"), 2u * n + 1);                // two per arm and the impl head

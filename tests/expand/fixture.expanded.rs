@@ -323,12 +323,9 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             #[inline]
             fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                const D: [i64; 2] = [Shade::Red as i64, Shade::Green as i64];
-                let mut i = 0;
-                while i < 2 { if D[i] == n { break; } i += 1; }
-                ::core::option::Option::Some(match i {
-                        0 => Shade::Red,
-                        1 => Shade::Green,
+                ::core::option::Option::Some(match n {
+                        -1 => Shade::Red,
+                        0 => Shade::Green,
                         _ => return ::core::option::Option::None,
                     })
             }
@@ -417,11 +414,7 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             #[inline]
             fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                const D: [i64; 2] =
-                    [Captured::Left as i64, Captured::Right as i64];
-                let mut i = 0;
-                while i < 2 { if D[i] == n { break; } i += 1; }
-                ::core::option::Option::Some(match i {
+                ::core::option::Option::Some(match n {
                         0 => Captured::Left,
                         1 => Captured::Right,
                         _ => return ::core::option::Option::None,
@@ -594,11 +587,7 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             #[inline]
             fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                const D: [i64; 2] =
-                    [Phase::Solid as i64, Phase::Plasma as i64];
-                let mut i = 0;
-                while i < 2 { if D[i] == n { break; } i += 1; }
-                ::core::option::Option::Some(match i {
+                ::core::option::Option::Some(match n {
                         0 => Phase::Solid,
                         1 => Phase::Plasma,
                         _ => return ::core::option::Option::None,
@@ -1027,11 +1016,11 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             #[inline]
             fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                if n == Mode::<N>::Off as i64 {
-                    ::core::option::Option::Some(Mode::<N>::Off)
-                } else if n == Mode::<N>::On as i64 {
-                    ::core::option::Option::Some(Mode::<N>::On)
-                } else { ::core::option::Option::None }
+                ::core::option::Option::Some(match n {
+                        0 => Mode::<N>::Off,
+                        1 => Mode::<N>::On,
+                        _ => return ::core::option::Option::None,
+                    })
             }
             #[inline]
             fn from_u64(n: u64) -> ::core::option::Option<Self> {
@@ -1572,16 +1561,11 @@ const _: () =
             }
             #[inline]
             fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                const D: [u64; 3] =
-                    [Opcode::Nop as u64, Opcode::Load as u64,
-                            Opcode::Unknown as u64];
-                let mut i = 0;
-                while i < 3 { if D[i] == n { break; } i += 1; }
-                ::core::option::Option::Some(match i {
+                ::core::option::Option::Some(match n {
                         0 => Opcode::Nop,
-                        1 => Opcode::Load,
-                        2 => Opcode::Unknown,
-                        _ => return ::core::option::Option::Some(Opcode::Unknown),
+                        16 => Opcode::Load,
+                        255 => Opcode::Unknown,
+                        _ => Opcode::Unknown,
                     })
             }
             #[inline]
