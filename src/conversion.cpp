@@ -554,8 +554,8 @@ bool has_unit_variant(const Item &item) {
 }
 
 // FromPrimitive of an enum with a catch-all: a `match` on the value with
-// the unit variants' discriminants as patterns, and in the `_` arm the
-// value in the catch-all, if its field's type holds it.
+// the unit variants' discriminants as patterns, as in the closed form, and
+// in the `_` arm the value in the catch-all, if its field's type holds it.
 void from_primitive_catch_all(const Context &cx, const Item &item, const OpenEnum &open,
                               const TokenStream &traits, const ImplGenerics &generics,
                               TokenStream &out) {
@@ -571,8 +571,7 @@ void from_primitive_catch_all(const Context &cx, const Item &item, const OpenEnu
     const auto constants = [&](TokenStream &body) { values.constants(cx, item, d.primary, body); };
     const auto arms = [&](TokenStream &body) {
         emit_per_unit_variant(body, item, path, values,
-                              ZD_TEMPLATE("$value => :: core :: option :: Option :: Some ( "
-                                          "$name :: $variant ) ,"));
+                              ZD_TEMPLATE("$value => $name :: $variant ,"));
     };
     const auto body = [&](TokenStream &m) {
         if (!has_unit_variant(item)) {
@@ -583,8 +582,9 @@ void from_primitive_catch_all(const Context &cx, const Item &item, const OpenEnu
             return;
         }
         emit(m,
-             ZD_TEMPLATE("$constants match n { $arms _ => < $field as $traits :: FromPrimitive > "
-                         ":: $method ( n ) . map ( $other ) , }"),
+             ZD_TEMPLATE("$constants :: core :: option :: Option :: Some ( match n { $arms "
+                         "_ => return < $field as $traits :: FromPrimitive > "
+                         ":: $method ( n ) . map ( $other ) , } )"),
              {written("constants", constants),
               written("arms", arms),
               {"field", &field},

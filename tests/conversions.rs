@@ -1226,3 +1226,28 @@ fn std_default_is_not_a_default_variant() {
     assert_eq!(StdDefault::from_i64(2), None);
     assert_eq!(StdDefault::from_f64(f64::NAN), None);
 }
+
+/// Variants whose attributes come through a declarative macro as `meta`
+/// fragments.
+macro_rules! declare_variants {
+    ($name:ident { $($(#[$m:meta])* $v:ident $(($f:ty))?),* $(,)? }) => {
+        #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+        enum $name { $($(#[$m])* $v $(($f))?),* }
+    };
+}
+
+declare_variants!(MacroDefault {
+    A,
+    #[zarn_traits(default)]
+    B
+});
+declare_variants!(MacroCatchAll { A, #[zarn_traits(catch_all)] Other(i8) });
+
+#[test]
+fn markers_from_declarative_macros() {
+    assert_eq!(MacroDefault::from_i64(0), Some(MacroDefault::A));
+    assert_eq!(MacroDefault::from_i64(5), Some(MacroDefault::B));
+    assert_eq!(MacroCatchAll::from_i64(5), Some(MacroCatchAll::Other(5)));
+    assert_eq!(MacroCatchAll::from_i64(0), Some(MacroCatchAll::A));
+    assert_eq!(MacroCatchAll::Other(-5).to_i32(), Some(-5));
+}

@@ -9,6 +9,9 @@
 #   CARGO_PROFILE_RELEASE_OPT_LEVEL=1 tools/...     # cargo's own overrides apply
 #   CATCH_ALL=u32 tools/measure-large-enums.sh      # the same enum with a catch-all
 #                                                   # variant `Other(u32)` last
+#   CALL=1 tools/measure-large-enums.sh             # and a function that calls
+#                                                   # `from_i64` (or `to_i64`), so that
+#                                                   # the inline method is compiled too
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -42,6 +45,12 @@ for n in "${sizes[@]}"; do
             echo "    Other(${CATCH_ALL}),"
         fi
         echo "}"
+        if [ -n "${CALL:-}" ]; then
+            case "${DERIVE:-FromPrimitive}" in
+            FromPrimitive) echo "pub fn convert(n: i64) -> Option<Large> { zarn_traits::FromPrimitive::from_i64(n) }" ;;
+            ToPrimitive) echo "pub fn convert(v: &Large) -> Option<i64> { zarn_traits::ToPrimitive::to_i64(v) }" ;;
+            esac
+        fi
     } > "$work/src/lib.rs"
     for profile in dev release; do
         flags=()

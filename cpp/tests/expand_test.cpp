@@ -952,6 +952,13 @@ TEST(Generics, ConstParameterNamedLikeABindingFails) {
         {"ToPrimitive", "struct F<const x: usize>(u8);", nullptr},
         {"ToPrimitive", "enum E<const x: usize> { A }", "x"},
         {"ToPrimitive", "enum E<const n: usize> { A }", nullptr},
+        // A catch-all's field is bound as `v` in ToPrimitive alone.
+        {"ToPrimitive", "enum E<const v: usize> { A, #[zarn_traits(catch_all)] B(u8) }", "v"},
+        {"ToPrimitive", "enum E<const x: usize> { #[zarn_traits(catch_all)] B(u8) }", "x"},
+        {"ToPrimitive", "enum E<const v: usize> { A }", nullptr},
+        {"FromPrimitive", "enum E<const v: usize> { A, #[zarn_traits(catch_all)] B(u8) }", nullptr},
+        {"FromPrimitive", "enum E<const n: usize> { #[zarn_traits(catch_all)] B(u8) }", "n"},
+        {"FromPrimitive", "enum E<const n: usize> { #[zarn_traits(default)] A }", "n"},
         {"ZarnCast", "struct F<const n: usize>(u8);", "n"},
         {"Zarn", "struct F<const s: usize>(u8);", "s"},
         {"Zarn", "struct F<const radix: usize>(u8);", "radix"},

@@ -1668,15 +1668,15 @@ const _: () =
                 const R2: u16 = VENDOR + 1;
                 const D2: u64 = R2 as u64;
                 const D3: u64 = R2 as u64 + 1;
-                match n {
-                    200 => ::core::option::Option::Some(Status::Ok),
-                    404 => ::core::option::Option::Some(Status::NotFound),
-                    D2 => ::core::option::Option::Some(Status::Vendor),
-                    D3 => ::core::option::Option::Some(Status::VendorNext),
-                    _ =>
-                        <u16 as
-                                    _zarn_traits::FromPrimitive>::from_u64(n).map(Status::Other),
-                }
+                ::core::option::Option::Some(match n {
+                        200 => Status::Ok,
+                        404 => Status::NotFound,
+                        D2 => Status::Vendor,
+                        D3 => Status::VendorNext,
+                        _ =>
+                            return <u16 as
+                                            _zarn_traits::FromPrimitive>::from_u64(n).map(Status::Other),
+                    })
             }
             #[inline]
             fn from_i128(n: i128) -> ::core::option::Option<Self> {
