@@ -673,23 +673,24 @@ Result<void> to_primitive_catch_all(const Context &cx, const Item &item, const O
     const auto constants = [&](TokenStream &body) { values.constants(cx, item, d.primary, body); };
     const auto arms = [&](TokenStream &body) {
         emit_per_unit_variant(body, item, path, values,
-                              ZD_TEMPLATE("$name :: $variant => "
-                                          ":: core :: option :: Option :: Some ( $value ) ,"));
-    };
-    const auto body = [&](TokenStream &m) {
-        emit(
-            m,
-            ZD_TEMPLATE("$constants match * self { $arms "
-                        "$other ( v ) => < $field as $traits :: ToPrimitive > :: $method ( & v ) , "
-                        "}"),
-            {written("constants", constants),
-             written("arms", arms),
-             {"field", &field},
-             {"traits", &traits},
-             {"method", &method},
-             {"other", &other}});
+                              ZD_TEMPLATE("$name :: $variant => $value ,"));
     };
     const bool units = has_unit_variant(item);
+    const auto body = [&](TokenStream &m) {
+        emit(m,
+             units
+                 ? ZD_TEMPLATE("$constants :: core :: option :: Option :: Some ( match * self { "
+                               "$arms $other ( v ) => return < $field as $traits :: ToPrimitive > "
+                               ":: $method ( & v ) , } )")
+                 : ZD_TEMPLATE("match * self { $other ( v ) => "
+                               "< $field as $traits :: ToPrimitive > :: $method ( & v ) , }"),
+             {written("constants", constants),
+              written("arms", arms),
+              {"field", &field},
+              {"traits", &traits},
+              {"method", &method},
+              {"other", &other}});
+    };
     const Discriminants wide{d.primary, true};
     const EnumMethods m{
         "ToPrimitive",

@@ -337,11 +337,11 @@ use wire::Derive;
 ///     fn from_u64(n: u64) -> ::core::option::Option<Self> {
 ///         const R1: u16 = VENDOR + 1;
 ///         const D1: u64 = R1 as u64;
-///         match n {
-///             200 => ::core::option::Option::Some(Status::Ok),
-///             D1 => ::core::option::Option::Some(Status::Vendor),
-///             _ => <u16 as _zarn_traits::FromPrimitive>::from_u64(n).map(Status::Other),
-///         }
+///         ::core::option::Option::Some(match n {
+///             200 => Status::Ok,
+///             D1 => Status::Vendor,
+///             _ => return <u16 as _zarn_traits::FromPrimitive>::from_u64(n).map(Status::Other),
+///         })
 ///     }
 ///     // from_i128, from_u128, from_f32 and from_f64 as from_i64
 /// }
@@ -471,11 +471,11 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
 ///     fn to_u64(&self) -> ::core::option::Option<u64> {
 ///         const R1: u16 = VENDOR + 1;
 ///         const D1: u64 = R1 as u64;
-///         match *self {
-///             Status::Ok => ::core::option::Option::Some(200),
-///             Status::Vendor => ::core::option::Option::Some(D1),
-///             Status::Other(v) => <u16 as _zarn_traits::ToPrimitive>::to_u64(&v),
-///         }
+///         ::core::option::Option::Some(match *self {
+///             Status::Ok => 200,
+///             Status::Vendor => D1,
+///             Status::Other(v) => return <u16 as _zarn_traits::ToPrimitive>::to_u64(&v),
+///         })
 ///     }
 ///     // to_i128, to_u128, to_f32 and to_f64 as to_i64
 /// }

@@ -1743,14 +1743,14 @@ const _: () =
                 const R2: u16 = VENDOR + 1;
                 const D2: u64 = R2 as u64;
                 const D3: u64 = R2 as u64 + 1;
-                match *self {
-                    Status::Ok => ::core::option::Option::Some(200),
-                    Status::NotFound => ::core::option::Option::Some(404),
-                    Status::Vendor => ::core::option::Option::Some(D2),
-                    Status::VendorNext => ::core::option::Option::Some(D3),
-                    Status::Other(v) =>
-                        <u16 as _zarn_traits::ToPrimitive>::to_u64(&v),
-                }
+                ::core::option::Option::Some(match *self {
+                        Status::Ok => 200,
+                        Status::NotFound => 404,
+                        Status::Vendor => D2,
+                        Status::VendorNext => D3,
+                        Status::Other(v) =>
+                            return <u16 as _zarn_traits::ToPrimitive>::to_u64(&v),
+                    })
             }
             #[inline]
             fn to_i128(&self) -> ::core::option::Option<i128> {
