@@ -447,33 +447,38 @@ void from_primitive_default(const Context &cx, const Item &item, const OpenEnum 
     from_primitive_open(item, generics, traits, d, written("body", body), miss, out);
 }
 
-// The unit variants' discriminants in an enum with a catch-all, on which
-// `as` is not allowed: a known one is a literal of the primary type P; a
-// symbolic one a constant of the method, `const D5 : P = R3 as P + 2 ;`,
-// from the written expression in a constant of the repr's type,
-// `const R3 : Repr = expr ;`, where the compiler evaluates it as it does
-// the discriminant itself. The prefixes keep both names apart from every
-// identifier of the item.
+// The discriminants in an enum with a catch-all, on which `as` is not
+// allowed: of the unit variants, and with `catch_all_too` of the catch-all
+// as well. A known one is a literal of the primary type P; a symbolic one a
+// constant of the method, `const D5 : P = R3 as P + 2 ;`, from the written
+// expression in a constant of the repr's type, `const R3 : Repr = expr ;`,
+// where the compiler evaluates it as it does the discriminant itself. The
+// prefixes keep both names apart from every identifier of the item.
 struct CatchAllValues {
     Array<Discriminant> list;
     DiscriminantType repr;
+    bool catch_all_too;
     Text value_prefix, written_prefix;
-    bool symbolic = false;  // a unit variant's discriminant is a constant
+    bool symbolic = false;  // a discriminant is a constant
 
-    CatchAllValues(const Context &cx, const Item &item)
+    CatchAllValues(const Context &cx, const Item &item, bool catch_all_too)
         : list(read_discriminants(cx.input, item, discriminant_type(cx.input, item))),
-          repr(discriminant_type(cx.input, item)) {
+          repr(discriminant_type(cx.input, item)), catch_all_too(catch_all_too) {
         for (size_t i = 0; i < list.size(); ++i)
-            symbolic =
-                symbolic || (item.variants[i].fields.kind == FieldsKind::Unit && !list[i].known);
+            symbolic = symbolic || (has_value(item, i) && !list[i].known);
         if (symbolic) {
             value_prefix = discriminant_const_prefix(cx.input, "D");
             written_prefix = discriminant_const_prefix(cx.input, "R");
         }
     }
 
-    // The constants that the symbolic discriminants of unit variants need:
-    // each written expression once, then each variant's value.
+    // Whether variant i's discriminant is one of these.
+    bool has_value(const Item &item, size_t i) const {
+        return catch_all_too || item.variants[i].fields.kind == FieldsKind::Unit;
+    }
+
+    // The constants that the symbolic discriminants need: each written
+    // expression once, then each variant's value.
     void constants(const Context &cx, const Item &item, TextView primary_type,
                    TokenStream &out) const {
         if (!symbolic) return;
@@ -482,8 +487,7 @@ struct CatchAllValues {
         Array<bool> needed;
         needed.resize(list.size());
         for (size_t i = 0; i < list.size(); ++i)
-            if (item.variants[i].fields.kind == FieldsKind::Unit && !list[i].known &&
-                list[i].expression != no_record)
+            if (has_value(item, i) && !list[i].known && list[i].expression != no_record)
                 needed[list[i].expression] = true;
         TokenStream name, expr;
         for (size_t j = 0; j < list.size(); ++j) {
@@ -498,7 +502,7 @@ struct CatchAllValues {
         const bool same_type = repr.name == primary_type;
         for (size_t i = 0; i < list.size(); ++i) {
             const Discriminant &d = list[i];
-            if (item.variants[i].fields.kind != FieldsKind::Unit || d.known) continue;
+            if (!has_value(item, i) || d.known) continue;
             name.clear();
             name.ident(value_prefix + decimal(i));
             expr.clear();
@@ -531,16 +535,19 @@ struct CatchAllValues {
     }
 };
 
-// Appends `tpl` once per unit variant, with the holes $name, $variant and
-// $value (its discriminant as a pattern or value of the primary type).
-void emit_per_unit_variant(TokenStream &out, const Item &item, const TokenStream &name,
-                           const CatchAllValues &values, Template tpl) {
+// Appends `tpl` once per variant whose discriminant `values` holds, with
+// the holes $name, $variant (the variant as a pattern: `Other ( _ )` for
+// the catch-all) and $value (its discriminant as a pattern or value of
+// the primary type).
+void emit_per_valued_variant(TokenStream &out, const Item &item, const TokenStream &name,
+                             const CatchAllValues &values, Template tpl) {
     RepeatedTemplate each(out, tpl, {{"name", &name}}, {"variant", "value"});
     TokenStream variant, value;
     for (size_t i = 0; i < item.variants.size(); ++i) {
-        if (item.variants[i].fields.kind != FieldsKind::Unit) continue;
+        if (!values.has_value(item, i)) continue;
         variant.clear();
         variant.copy(item.variants[i].name);
+        if (item.variants[i].fields.kind != FieldsKind::Unit) emit(variant, ZD_TEMPLATE("( _ )"));
         value.clear();
         values.value(i, value);
         each.append({&variant, &value});
@@ -567,11 +574,11 @@ void from_primitive_catch_all(const Context &cx, const Item &item, const OpenEnu
     TokenStream field, other;
     field.copy(cx.input, open.field);
     emit(other, ZD_TEMPLATE("$name :: $variant"), {{"name", &path}, {"variant", &catch_all}});
-    const CatchAllValues values(cx, item);
+    const CatchAllValues values(cx, item, false);
     const auto constants = [&](TokenStream &body) { values.constants(cx, item, d.primary, body); };
     const auto arms = [&](TokenStream &body) {
-        emit_per_unit_variant(body, item, path, values,
-                              ZD_TEMPLATE("$value => $name :: $variant ,"));
+        emit_per_valued_variant(body, item, path, values,
+                                ZD_TEMPLATE("$value => $name :: $variant ,"));
     };
     const auto body = [&](TokenStream &m) {
         if (!has_unit_variant(item)) {
@@ -654,12 +661,17 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
 // ToPrimitive of an enum with a catch-all: the unit variants as their
 // discriminants, the catch-all as its field converts by its own type's
 // ToPrimitive, in every method whose trait default would see the field
-// only through `to_i64` and `to_u64`.
+// only through `to_i64` and `to_u64`. The method of the primary type
+// first takes every variant to its discriminant, the catch-all's own
+// included, in a `match` that the compiler makes a read of the
+// discriminant itself (a `match` of the unit variants alone beside the
+// field's conversion stays a `match` of as many arms, as slow to compile
+// as it is long), then answers the catch-all with its field.
 Result<void> to_primitive_catch_all(const Context &cx, const Item &item, const OpenEnum &open,
                                     const TokenStream &traits, const ImplGenerics &generics,
                                     TokenStream &out) {
-    // The catch-all's field is bound as `v`.
-    const Result<void> names = check_const_params(cx, item, "ToPrimitive", "v");
+    // The catch-all's field is bound as `v`, the discriminant as `d`.
+    const Result<void> names = check_const_params(cx, item, "ToPrimitive", "v d");
     if (!names.ok()) return names.failure();
     const Discriminants d = discriminants_of(cx, item);
     const TokenStream primary = ident_stream(d.primary);
@@ -668,24 +680,25 @@ Result<void> to_primitive_catch_all(const Context &cx, const Item &item, const O
     TokenStream field, other;
     field.copy(cx.input, open.field);
     emit(other, ZD_TEMPLATE("$name :: $variant"), {{"name", &path}, {"variant", &catch_all}});
-    const CatchAllValues values(cx, item);
+    const CatchAllValues values(cx, item, true);
     const TokenStream method = ident_stream(Text("to_") + d.primary);
     const auto constants = [&](TokenStream &body) { values.constants(cx, item, d.primary, body); };
     const auto arms = [&](TokenStream &body) {
-        emit_per_unit_variant(body, item, path, values,
-                              ZD_TEMPLATE("$name :: $variant => $value ,"));
+        emit_per_valued_variant(body, item, path, values,
+                                ZD_TEMPLATE("$name :: $variant => $value ,"));
     };
     const bool units = has_unit_variant(item);
     const auto body = [&](TokenStream &m) {
         emit(m,
-             units
-                 ? ZD_TEMPLATE("$constants :: core :: option :: Option :: Some ( match * self { "
-                               "$arms $other ( v ) => return < $field as $traits :: ToPrimitive > "
-                               ":: $method ( & v ) , } )")
-                 : ZD_TEMPLATE("match * self { $other ( v ) => "
-                               "< $field as $traits :: ToPrimitive > :: $method ( & v ) , }"),
+             units ? ZD_TEMPLATE("$constants let d : $primary = match * self { $arms } ; "
+                                 "match * self { $other ( v ) => "
+                                 "< $field as $traits :: ToPrimitive > :: $method ( & v ) , "
+                                 "_ => :: core :: option :: Option :: Some ( d ) , }")
+                   : ZD_TEMPLATE("match * self { $other ( v ) => "
+                                 "< $field as $traits :: ToPrimitive > :: $method ( & v ) , }"),
              {written("constants", constants),
               written("arms", arms),
+              {"primary", &primary},
               {"field", &field},
               {"traits", &traits},
               {"method", &method},

@@ -1743,14 +1743,19 @@ const _: () =
                 const R2: u16 = VENDOR + 1;
                 const D2: u64 = R2 as u64;
                 const D3: u64 = R2 as u64 + 1;
-                ::core::option::Option::Some(match *self {
+                let d: u64 =
+                    match *self {
                         Status::Ok => 200,
                         Status::NotFound => 404,
                         Status::Vendor => D2,
                         Status::VendorNext => D3,
-                        Status::Other(v) =>
-                            return <u16 as _zarn_traits::ToPrimitive>::to_u64(&v),
-                    })
+                        Status::Other(_) => 0,
+                    };
+                match *self {
+                    Status::Other(v) =>
+                        <u16 as _zarn_traits::ToPrimitive>::to_u64(&v),
+                    _ => ::core::option::Option::Some(d),
+                }
             }
             #[inline]
             fn to_i128(&self) -> ::core::option::Option<i128> {
