@@ -471,18 +471,24 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
 ///     fn to_u64(&self) -> ::core::option::Option<u64> {
 ///         const R1: u16 = VENDOR + 1;
 ///         const D1: u64 = R1 as u64;
-///         ::core::option::Option::Some(match *self {
+///         let d: u64 = match *self {
 ///             Status::Ok => 200,
 ///             Status::Vendor => D1,
-///             Status::Other(v) => return <u16 as _zarn_traits::ToPrimitive>::to_u64(&v),
-///         })
+///             Status::Other(_) => 0,
+///         };
+///         match *self {
+///             Status::Other(v) => <u16 as _zarn_traits::ToPrimitive>::to_u64(&v),
+///             _ => ::core::option::Option::Some(d),
+///         }
 ///     }
 ///     // to_i128, to_u128, to_f32 and to_f64 as to_i64
 /// }
 /// ```
 ///
-/// `Other(200)` converts to 200, which converts back to `Ok`, not to
-/// `Other(200)`.
+/// The first `match` gives every variant's discriminant, the catch-all's
+/// own too, so the compiler makes it a read of the discriminant; the
+/// catch-all then answers with its field. `Other(200)` converts to 200,
+/// which converts back to `Ok`, not to `Other(200)`.
 ///
 /// On a newtype all fourteen methods forward to the field's type, such as
 /// `<f64 as _zarn_traits::ToPrimitive>::to_u8(&self.0)`.
