@@ -60,6 +60,25 @@ Range without_none_groups(const Input &in, Range r) {
     return r;
 }
 
+// Whether the type's tokens name a primitive integer type: `u8`, or the
+// paths that name it whatever is in scope, `core::primitive::u8` and
+// `std::primitive::u8`, with or without a leading `::`.
+bool is_integer_path(const Input &in, Range ty) {
+    uint32_t pos = ty.begin;
+    const auto path_sep = [&](uint32_t i) {
+        return i + 1 < ty.end && in.is_punct(i, ':') && in.joint(i) && in.is_punct(i + 1, ':');
+    };
+    if (ty.end - ty.begin > 1) {
+        if (path_sep(pos)) pos += 2;
+        if (!(pos < ty.end && (in.is_ident(pos, "core") || in.is_ident(pos, "std")) &&
+              path_sep(pos + 1) && pos + 3 < ty.end && in.is_ident(pos + 3, "primitive") &&
+              path_sep(pos + 4)))
+            return false;
+        pos += 6;
+    }
+    return pos + 1 == ty.end && in.kind(pos) == Kind::Ident && is_integer_type(in.text(pos));
+}
+
 Text variant_path(const Context &cx, const Item &item, const Variant &v) {
     return cx.input.display_ident(item.name) + "::" + cx.input.display_ident(v.name);
 }
@@ -83,8 +102,7 @@ Result<void> check_catch_all(const Context &cx, const Item &item, const Variant 
                                       (f.list.size() == 1 ? " field" : " fields") +
                                       ": give it exactly one");
     field = without_none_groups(cx.input, f.list[0].ty);
-    if (field.end != field.begin + 1 || cx.input.kind(field.begin) != Kind::Ident ||
-        !is_integer_type(cx.input.text(field.begin)))
+    if (!is_integer_path(cx.input, field))
         return marker_failure(at, start + " has a field of another type: make it one of `u8`, "
                                           "`u16`, `u32`, `u64`, `u128`, `usize`, `i8`, `i16`, "
                                           "`i32`, `i64`, `i128` or `isize`");

@@ -304,7 +304,8 @@ use wire::Derive;
 /// for values the repr cannot hold, and for NaN, infinite and out-of-range
 /// floats too. `#[zarn_traits(catch_all)]` on one tuple variant whose one
 /// field is a primitive integer type (`u8` ... `u128`, `i8` ... `i128`,
-/// `usize`, `isize`; every other variant a unit variant) keeps such a value
+/// `usize`, `isize`, also written `core::primitive::u8` or
+/// `std::primitive::u8`; every other variant a unit variant) keeps such a value
 /// in the variant instead, converted by the field type's own
 /// `FromPrimitive`, so a value that the field cannot hold gives `None`. A
 /// float is truncated toward zero first and then converts as that integer:

@@ -1243,6 +1243,21 @@ declare_variants!(MacroDefault {
 });
 declare_variants!(MacroCatchAll { A, #[zarn_traits(catch_all)] Other(i8) });
 
+/// The field's type named by the paths that name the primitive whatever
+/// is in scope.
+#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+enum PathField {
+    A,
+    #[zarn_traits(catch_all)]
+    Other(::core::primitive::u16),
+}
+
+#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+enum StdPathField {
+    #[zarn_traits(catch_all)]
+    Other(std::primitive::i128),
+}
+
 #[test]
 fn markers_from_declarative_macros() {
     assert_eq!(MacroDefault::from_i64(0), Some(MacroDefault::A));
@@ -1250,4 +1265,12 @@ fn markers_from_declarative_macros() {
     assert_eq!(MacroCatchAll::from_i64(5), Some(MacroCatchAll::Other(5)));
     assert_eq!(MacroCatchAll::from_i64(0), Some(MacroCatchAll::A));
     assert_eq!(MacroCatchAll::Other(-5).to_i32(), Some(-5));
+    assert_eq!(PathField::from_i64(0), Some(PathField::A));
+    assert_eq!(PathField::from_i64(70_000), None);
+    assert_eq!(PathField::Other(7).to_u8(), Some(7));
+    assert_eq!(StdPathField::from_u128(u128::MAX), None);
+    assert_eq!(
+        StdPathField::from_i128(i128::MIN),
+        Some(StdPathField::Other(i128::MIN))
+    );
 }

@@ -590,6 +590,10 @@ TEST(Conversion, MarkerMisuseIsReportedAtTheAttribute) {
          "`#[zarn_traits(catch_all)]` goes on a tuple variant"},
         {"FromPrimitive", "enum E { #[zarn_traits(catch_all)] A(Vec<u8>) }",
          "#[zarn_traits(catch_all)]", "`#[zarn_traits(catch_all)]` goes on a tuple variant"},
+        {"FromPrimitive", "enum E { #[zarn_traits(catch_all)] A(core::u8) }",
+         "#[zarn_traits(catch_all)]", "`#[zarn_traits(catch_all)]` goes on a tuple variant"},
+        {"ToPrimitive", "enum E { #[zarn_traits(catch_all)] A(::std::primitive::f32) }",
+         "#[zarn_traits(catch_all)]", "`#[zarn_traits(catch_all)]` goes on a tuple variant"},
         {"FromPrimitive", "enum E { #[zarn_traits(r#default)] A }", "#[zarn_traits(r#default)]",
          "unknown word `r#default` in `zarn_traits`"},
         {"FromPrimitive", "enum E { #[zarn_traits[default]] A, #[zarn_traits()] B }",
@@ -685,6 +689,25 @@ TEST(Conversion, LargeEnumsExpand) {
     ASSERT_TRUE(to.ok());
     EXPECT_EQ(to.count("Big"), 2u * n + 1);                // two per arm and the impl head
     EXPECT_EQ(to.count(","), static_cast<size_t>(n) + 1);  // the arms and the wrapper's allow
+}
+
+// A catch-all beside 10,000 literal discriminants: each variant once in
+// FromPrimitive's match and once in ToPrimitive's, no constant, and the
+// catch-all once in each of the six methods (twice in ToPrimitive's own).
+TEST(Conversion, LargeOpenEnumsExpand) {
+    const int n = 10000;
+    std::string source = "enum Big {";
+    for (int i = 0; i < n; ++i) source += " V" + std::to_string(i) + ",";
+    source += " #[zarn_traits(catch_all)] Other(u8) }";
+    Expansion from = expand("FromPrimitive", source);
+    ASSERT_TRUE(from.ok());
+    EXPECT_EQ(from.count("compile_error"), 0u);
+    EXPECT_EQ(from.count("Big"), n + 7u);  // the arms, six `map`s and the impl head
+    EXPECT_EQ(from.count("const"), 1u);    // the wrapper's
+    Expansion to = expand("ToPrimitive", source);
+    ASSERT_TRUE(to.ok());
+    EXPECT_EQ(to.count("Big"), n + 8u);  // the arms with the catch-all's, six field arms, the head
+    EXPECT_EQ(to.count("const"), 1u);
 }
 
 // ---------------------------------------------------------------------------
