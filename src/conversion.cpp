@@ -176,23 +176,6 @@ Result<OpenEnum> read_open_enum(const Context &cx, const Item &item) {
     return open;
 }
 
-// Appends `tpl` to `out` once per variant, in declaration order, with the
-// holes $name (the enum's path), $variant and $primary (the comparison type
-// P). The template is scanned once (RepeatedTemplate) and the variant's
-// stream is reused from variant to variant, so a large enum costs a copy of
-// the template's records per variant and no allocation beyond the growth
-// of `out`.
-void emit_per_variant(TokenStream &out, const Item &item, const TokenStream &name,
-                      const TokenStream &primary, Template tpl) {
-    RepeatedTemplate each(out, tpl, {{"name", &name}, {"primary", &primary}}, {"variant"});
-    TokenStream variant;
-    for (const Variant &v : item.variants) {
-        variant.clear();
-        variant.copy(v.name);
-        each.append({&variant});
-    }
-}
-
 Failure neither_failure(const Context &cx, const Item &item, const char *trait) {
     return Failure{Text("`") + trait + "` can be applied only to enums and newtypes, " +
                    cx.input.display_ident(item.name) + " is neither"};
@@ -760,9 +743,27 @@ Result<void> to_primitive_enum(const Context &cx, const Item &item, const TokenS
     const Discriminants d = discriminants_of(cx, item);
     const TokenStream path = enum_path(item, generics);
     const TokenStream primary = ident_stream(d.primary);
+    // Each variant's value: its discriminant as a literal where the derive
+    // reads it, which compiles as a hand-written `match` on literals does,
+    // else its cast.
     const auto arms = [&](TokenStream &block) {
-        emit_per_variant(block, item, path, primary,
-                         ZD_TEMPLATE("$name :: $variant => $name :: $variant as $primary ,"));
+        const Array<Discriminant> ds =
+            read_discriminants(cx.input, item, discriminant_type(cx.input, item));
+        RepeatedTemplate each(block, ZD_TEMPLATE("$name :: $variant => $value ,"),
+                              {{"name", &path}}, {"variant", "value"});
+        TokenStream variant, value;
+        for (size_t k = 0; k < ds.size(); ++k) {
+            variant.clear();
+            variant.copy(item.variants[k].name);
+            value.clear();
+            if (ds[k].known) {
+                append_value(value, ds[k].value);
+            } else {
+                emit(value, ZD_TEMPLATE("$name :: $variant as $primary"),
+                     {{"name", &path}, {"variant", &variant}, {"primary", &primary}});
+            }
+            each.append({&variant, &value});
+        }
     };
     const auto match = [&](TokenStream &method) {
         if (item.variants.empty()) {

@@ -495,11 +495,10 @@ TEST(Limits, HundredThousandVariantsGrowLinearly) {
             EXPECT_LT(big_count.bytes(), half_bytes * 9 / 4)
                 << half_bytes << " bytes for " << many / 2 << " variants, " << big_count.bytes()
                 << " for " << many;
-            // Each variant's name is copied where it is produced, and where
-            // its discriminant is taken by a cast: ToPrimitive's arm, or
-            // FromPrimitive's constant for a discriminant it does not read.
-            const uint32_t expected =
-                d == ZD_TO_PRIMITIVE || written == Written::Expressions ? 2 : 1;
+            // Each variant's name is copied where it is produced or matched,
+            // and again where a cast takes a discriminant the derives do not
+            // read: in FromPrimitive's constant, in ToPrimitive's value.
+            const uint32_t expected = written == Written::Expressions ? 2 : 1;
             size_t wrong = 0;
             std::vector<uint32_t> copies(big.size(), 0);
             for (const zd_out_token &t : r.records)

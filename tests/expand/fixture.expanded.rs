@@ -348,8 +348,8 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             fn to_i64(&self) -> ::core::option::Option<i64> {
                 ::core::option::Option::Some(match *self {
-                        Shade::Red => Shade::Red as i64,
-                        Shade::Green => Shade::Green as i64,
+                        Shade::Red => -1,
+                        Shade::Green => 0,
                     })
             }
             #[inline]
@@ -439,8 +439,8 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             fn to_i64(&self) -> ::core::option::Option<i64> {
                 ::core::option::Option::Some(match *self {
-                        Captured::Left => Captured::Left as i64,
-                        Captured::Right => Captured::Right as i64,
+                        Captured::Left => 0,
+                        Captured::Right => 1,
                     })
             }
             #[inline]
@@ -613,8 +613,8 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             fn to_i64(&self) -> ::core::option::Option<i64> {
                 ::core::option::Option::Some(match *self {
-                        Phase::Solid => Phase::Solid as i64,
-                        Phase::Plasma => Phase::Plasma as i64,
+                        Phase::Solid => 0,
+                        Phase::Plasma => 1,
                     })
             }
             #[inline]
@@ -1041,8 +1041,8 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             fn to_i64(&self) -> ::core::option::Option<i64> {
                 ::core::option::Option::Some(match *self {
-                        Mode::<N>::Off => Mode::<N>::Off as i64,
-                        Mode::<N>::On => Mode::<N>::On as i64,
+                        Mode::<N>::Off => 0,
+                        Mode::<N>::On => 1,
                     })
             }
             #[inline]
@@ -1623,9 +1623,9 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             fn to_u64(&self) -> ::core::option::Option<u64> {
                 ::core::option::Option::Some(match *self {
-                        Opcode::Nop => Opcode::Nop as u64,
-                        Opcode::Load => Opcode::Load as u64,
-                        Opcode::Unknown => Opcode::Unknown as u64,
+                        Opcode::Nop => 0,
+                        Opcode::Load => 16,
+                        Opcode::Unknown => 255,
                     })
             }
         }
