@@ -108,6 +108,17 @@ void impl_attributes(const Item &item, TokenStream &out);
 
 extern const char *const newtype_only_failure;
 
+// `#[zarn_traits(default)]` or `#[zarn_traits(catch_all)]`, as the user
+// writes it, for `Marker::Default` or `Marker::CatchAll`.
+const char *marker_text(Marker marker);
+// A failure shown at the attribute `at`.
+Failure marker_failure(const HelperAttr &at, const Text &message);
+// The failure for a variant's marker where no variant is: on the item
+// (`variant` null), on a struct's field (the same) or on a field of
+// `variant`.
+Failure misplaced_marker(const Context &cx, const Item &item, const HelperAttr &at,
+                         const Variant *variant);
+
 // The generics of an impl for the item, in the three places an impl carries
 // them: "impl ⟨params⟩ Trait for Name ⟨args⟩ ⟨where⟩". For an item without
 // generic parameters all three are empty, so its impls are the non-generic

@@ -9,23 +9,27 @@ namespace zd {
 
 namespace {
 
-// ":: core :: compile_error ! { "message" }" per parser message: the tokens
+// ":: core :: compile_error ! { "message" }" for one message: the tokens
 // before the braces point at the message's start, the literal and the
 // braces at its end.
+template <class Error>
+void compile_error(const Error &e, TokenStream &out) {
+    out.punct(':', true, e.start);
+    out.punct(':', false, e.start);
+    out.ident("core", e.start);
+    out.punct(':', true, e.start);
+    out.punct(':', false, e.start);
+    out.ident("compile_error", e.start);
+    out.punct('!', false, e.start);
+    out.open(Delim::Brace, e.end);
+    out.string(e.message, e.end);
+    out.close();
+}
+
+// One per parser message.
 TokenStream compile_errors(const Array<ParseError> &errors) {
     TokenStream out;
-    for (const ParseError &e : errors) {
-        out.punct(':', true, e.start);
-        out.punct(':', false, e.start);
-        out.ident("core", e.start);
-        out.punct(':', true, e.start);
-        out.punct(':', false, e.start);
-        out.ident("compile_error", e.start);
-        out.punct('!', false, e.start);
-        out.open(Delim::Brace, e.end);
-        out.string(e.message, e.end);
-        out.close();
-    }
+    for (const ParseError &e : errors) compile_error(e, out);
     return out;
 }
 
@@ -51,10 +55,9 @@ Result<TokenStream> expand(uint32_t derive, const Input &input, const zd_host &h
     // A failure with a cause in the input is reported there, as a parse
     // error is.
     if (!result.ok() && result.failure().at_input()) {
-        Array<ParseError> at;
-        const Failure &f = result.failure();
-        at.push_back(ParseError{f.message, f.start, f.end});
-        return compile_errors(at);
+        TokenStream out;
+        compile_error(result.failure(), out);
+        return out;
     }
     return result;
 }
