@@ -8,8 +8,8 @@
 //! crate builds the core, so MSVC is found the way Windows users expect.
 //!
 //! A proc-macro is built for the host, so TARGET is the host here: a user
-//! who cross-compiles sets HOST_CXX (or CXX_<host triple>) and
-//! HOST_CXXFLAGS for this crate.
+//! who cross-compiles sets `HOST_CXX` (or `CXX_<host triple>`) and
+//! `HOST_CXXFLAGS` for this crate.
 //!
 //! It behaves as build tools expect: the compiles take cargo's jobserver
 //! tokens, no generated file stands between the sources and a compiler
@@ -42,6 +42,7 @@ fn main() {
 )]
 mod unix {
     use std::env;
+    use std::fmt::Write as _;
     use std::fs;
     use std::io::{Read, Write};
     use std::mem::ManuallyDrop;
@@ -65,7 +66,7 @@ mod unix {
     /// keep the core warning-free; a user's -Werror is for the user's code).
     const REQUIRED: &[&str] = &["-std=c++17", "-fexceptions", "-fno-lto", "-fPIC", "-w"];
 
-    /// Compiler caches that front the C++ compiler too when RUSTC_WRAPPER
+    /// Compiler caches that front the C++ compiler too when `RUSTC_WRAPPER`
     /// names them, as with `cc`; any other rustc wrapper is for rustc only.
     const RUSTC_CACHES: &[&str] = &["sccache", "cachepot", "buildcache"];
     /// Wrappers that a CXX value may start with; the compiler is the next word.
@@ -325,11 +326,7 @@ mod unix {
 
         /// The compiler's own name: the word after a wrapper, if any.
         fn compiler(&self) -> &str {
-            let i = if self.has_wrapper() && self.words.len() > 1 {
-                1
-            } else {
-                0
-            };
+            let i = usize::from(self.has_wrapper() && self.words.len() > 1);
             stem(&self.words[i])
         }
     }
@@ -508,9 +505,53 @@ mod unix {
             read: Vec::new(),
         };
         let mut directives = String::new();
+        watch_sources(&src, &mut directives);
 
-        // The sources are listed; the headers are whatever src/ holds.
-        let dir = match fs::read_dir(&src) {
+        let (cxx, family) = find_compiler(&mut env);
+        let (flags, user) = flags(&mut env, &cxx, family, &src);
+
+        // Cargo sets NUM_JOBS from -j; it is not tracked, since the units
+        // it chooses behave the same.
+        let jobs = match number(&env::var("NUM_JOBS").unwrap_or_default()) {
+            Some(j) if j > 0 => j,
+            _ => 1,
+        };
+        let (commands, objects) = commands(&cxx, &flags, &src, &out, jobs);
+        compile(&cxx, &commands, jobs);
+        // Only the user's flags can make the core need what the proc-macro
+        // library will not have: a build without them, or with only flags
+        // that cannot (`-O2 -g`), skips the check and its link.
+        let mut unknown = false;
+        for i in 1 + usize::from(cxx.has_wrapper())..cxx.words.len() {
+            unknown |= !harmless(&cxx.words[i]);
+        }
+        for f in &user {
+            unknown |= !harmless(f);
+        }
+        if unknown {
+            check_symbols(&cxx, &flags, &out, &objects, &user);
+        }
+
+        // The objects go to the linker as they are, with no archive (an
+        // `ar` run costs more than a link of four objects saves), and the
+        // C++ runtime after them: they need it, and linkers that drop a
+        // library nothing needed yet (`--as-needed`) read in order.
+        for object in &objects {
+            let _ = writeln!(directives, "cargo:rustc-link-arg={object}");
+        }
+        if let Some(lib) = cxx_stdlib(&mut env, &cxx.words, &flags) {
+            let _ = writeln!(directives, "cargo:rustc-link-arg=-l{lib}");
+        }
+        for key in &env.read {
+            let _ = writeln!(directives, "cargo:rerun-if-env-changed={key}");
+        }
+        print!("{directives}");
+    }
+
+    /// The directives that rebuild the core when a source changes: the
+    /// sources are listed, the headers are whatever src/ holds.
+    fn watch_sources(src: &str, directives: &mut String) {
+        let dir = match fs::read_dir(src) {
             Ok(dir) => dir,
             Err(e) => fail(&format!("Cannot read {src}: {e}.")),
         };
@@ -519,16 +560,63 @@ mod unix {
                 Ok(e) => e.file_name().to_string_lossy().into_owned(),
                 Err(_) => continue,
             };
-            if name.ends_with(".cpp") || name.ends_with(".hpp") {
-                directives.push_str(&format!("cargo:rerun-if-changed=src/{name}\n"));
+            // The project's own file names, in lower case.
+            #[allow(clippy::case_sensitive_file_extension_comparisons)]
+            let source = name.ends_with(".cpp") || name.ends_with(".hpp");
+            if source {
+                let _ = writeln!(directives, "cargo:rerun-if-changed=src/{name}");
             }
         }
         directives.push_str("cargo:rerun-if-changed=build.rs\n");
+    }
 
-        let (cxx, family) = find_compiler(&mut env);
-        // Our defaults first, then the user's flags (which may change the
-        // optimisation or add debug info), then what the core needs: its
-        // own flags, the undoing of instrumentation, the remapped paths.
+    /// The compile command of each unit of the plan for `jobs` compilers,
+    /// and the objects they write. The commands are also written to
+    /// `OUT_DIR/commands.txt`, for a user reproducing a failure and for
+    /// bench/bench.py.
+    fn commands(
+        cxx: &Tool,
+        flags: &[String],
+        src: &str,
+        out: &str,
+        jobs: usize,
+    ) -> (Vec<Vec<String>>, Vec<String>) {
+        let mut commands: Vec<Vec<String>> = Vec::new();
+        let mut objects: Vec<String> = Vec::new();
+        let mut listing = String::new();
+        let units = plan(jobs);
+        for i in 0..units.len() {
+            // A unit of several sources compiles its last one with the
+            // others included before it (`-include`), so that the headers
+            // they share are parsed once. No file is generated for it: a
+            // compiler cache sees the same inputs, named by the same paths,
+            // in every target directory.
+            let unit = &units[i];
+            let object = format!("{out}/unit{i}.o");
+            let mut args = cxx.words.clone();
+            args.extend_from_slice(flags);
+            args.push("-c".to_owned());
+            args.push(format!("{src}/{}", unit[unit.len() - 1]));
+            for s in &unit[..unit.len() - 1] {
+                args.push("-include".to_owned());
+                args.push(format!("{src}/{s}"));
+            }
+            args.push("-o".to_owned());
+            args.push(object.clone());
+            listing.push_str(&run_line(&args));
+            listing.push('\n');
+            commands.push(args);
+            objects.push(object);
+        }
+        let _ = fs::write(format!("{out}/commands.txt"), listing);
+        (commands, objects)
+    }
+
+    /// The flags of every compile, and the user's own among them: our
+    /// defaults first, then the user's flags (which may change the
+    /// optimisation or add debug info), then what the core needs: its own
+    /// flags, the undoing of instrumentation, the remapped paths.
+    fn flags(env: &mut Env, cxx: &Tool, family: Family, src: &str) -> (Vec<String>, Vec<String>) {
         let mut flags = Vec::new();
         for f in defaults(family) {
             flags.push((*f).to_owned());
@@ -560,73 +648,8 @@ mod unix {
         flags.extend(undo);
         remapped_paths(&mut flags);
         flags.push("-I".to_owned());
-        flags.push(src.clone());
-
-        // Cargo sets NUM_JOBS from -j; it is not tracked, since the units
-        // it chooses behave the same.
-        let jobs = match number(&env::var("NUM_JOBS").unwrap_or_default()) {
-            Some(j) if j > 0 => j,
-            _ => 1,
-        };
-        let mut commands: Vec<Vec<String>> = Vec::new();
-        let mut objects: Vec<String> = Vec::new();
-        let mut listing = String::new();
-        let units = plan(jobs);
-        for i in 0..units.len() {
-            // A unit of several sources compiles its last one with the
-            // others included before it (`-include`), so that the headers
-            // they share are parsed once. No file is generated for it: a
-            // compiler cache sees the same inputs, named by the same paths,
-            // in every target directory.
-            let unit = &units[i];
-            let object = format!("{out}/unit{i}.o");
-            let mut args = cxx.words.clone();
-            args.extend_from_slice(&flags);
-            args.push("-c".to_owned());
-            args.push(format!("{src}/{}", unit[unit.len() - 1]));
-            for s in &unit[..unit.len() - 1] {
-                args.push("-include".to_owned());
-                args.push(format!("{src}/{s}"));
-            }
-            args.push("-o".to_owned());
-            args.push(object.clone());
-            listing.push_str(&run_line(&args));
-            listing.push('\n');
-            commands.push(args);
-            objects.push(object);
-        }
-        // The exact commands, for a user reproducing a failure and for
-        // bench/bench.py.
-        let _ = fs::write(format!("{out}/commands.txt"), listing);
-        compile(&cxx, &commands, jobs);
-        // Only the user's flags can make the core need what the proc-macro
-        // library will not have: a build without them, or with only flags
-        // that cannot (`-O2 -g`), skips the check and its link.
-        let mut unknown = false;
-        for i in 1 + cxx.has_wrapper() as usize..cxx.words.len() {
-            unknown |= !harmless(&cxx.words[i]);
-        }
-        for f in &user {
-            unknown |= !harmless(f);
-        }
-        if unknown {
-            check_symbols(&cxx, &flags, &out, &objects, &user);
-        }
-
-        // The objects go to the linker as they are, with no archive (an
-        // `ar` run costs more than a link of four objects saves), and the
-        // C++ runtime after them: they need it, and linkers that drop a
-        // library nothing needed yet (`--as-needed`) read in order.
-        for object in &objects {
-            directives.push_str(&format!("cargo:rustc-link-arg={object}\n"));
-        }
-        if let Some(lib) = cxx_stdlib(&mut env, &cxx.words, &flags) {
-            directives.push_str(&format!("cargo:rustc-link-arg=-l{lib}\n"));
-        }
-        for key in &env.read {
-            directives.push_str(&format!("cargo:rerun-if-env-changed={key}\n"));
-        }
-        print!("{directives}");
+        flags.push(src.to_owned());
+        (flags, user)
     }
 
     /// Flags that a later flag cannot undo and that make the core need a
@@ -751,7 +774,7 @@ mod unix {
         token: Option<u8>,
     }
 
-    /// Runs the compiles (the plan has at most NUM_JOBS of them): the first
+    /// Runs the compiles (the plan has at most `NUM_JOBS` of them): the first
     /// with the build script's own job, each further one at once when
     /// cargo's jobserver has a token for it, else when a compile ends. Each
     /// writes to a log beside its object (files, not pipes, so that no
@@ -858,17 +881,22 @@ mod unix {
             Some(i) => i,
             None => return,
         };
-        let args = &commands[i];
+        fail(&failure(cxx, &commands[i], &statuses[i]));
+    }
+
+    /// The report of a failed compile: the command, how it ended, and the
+    /// compiler's first lines (with -w they are the errors and their
+    /// context), which its log holds.
+    fn failure(cxx: &Tool, args: &[String], status: &str) -> String {
         let log = log_of(args);
         let text = fs::read_to_string(&log).unwrap_or_default();
         let mut message = format!(
             "The compiler `{}` (from {}) failed ({}).\ncommand: {}\n",
             args[0],
             cxx.origin,
-            statuses[i],
+            status,
             run_line(args)
         );
-        // The first lines: with -w they are the errors and their context.
         let mut lines = 0;
         let mut rest = text.as_str();
         message.push_str(if rest.is_empty() {
@@ -878,7 +906,7 @@ mod unix {
         });
         while !rest.is_empty() {
             if lines == 12 {
-                message.push_str(&format!("  ... the rest is in {log}\n"));
+                let _ = writeln!(message, "  ... the rest is in {log}");
                 break;
             }
             let (line, after) = cut(rest, b'\n');
@@ -888,7 +916,7 @@ mod unix {
             rest = after;
             lines += 1;
         }
-        fail(trim_end(&message));
+        trim_end(&message).to_owned()
     }
 
     fn spawn(args: &[String]) -> std::io::Result<Child> {
@@ -990,7 +1018,7 @@ mod unix {
         let mut names = String::new();
         for i in 0..missing.len() {
             if i == 8 {
-                names.push_str(&format!(", and {} more", missing.len() - 8));
+                let _ = write!(names, ", and {} more", missing.len() - 8);
                 break;
             }
             if i > 0 {
@@ -1010,7 +1038,7 @@ mod unix {
         ));
     }
 
-    /// Cargo's jobserver (from CARGO_MAKEFLAGS): a pipe whose two ends the
+    /// Cargo's jobserver (from `CARGO_MAKEFLAGS`): a pipe whose two ends the
     /// build script inherits, or a named pipe (`fifo:PATH`). Each byte in it
     /// is a token for one more job; a token taken is written back when the
     /// job ends.
@@ -1038,7 +1066,7 @@ mod unix {
 
     const POLLIN: c_short = 1;
 
-    /// O_NONBLOCK where its value is known; elsewhere reads block, after a
+    /// `O_NONBLOCK` where its value is known; elsewhere reads block, after a
     /// poll that said a token was there.
     #[cfg(all(
         any(target_os = "linux", target_os = "android"),
@@ -1097,8 +1125,8 @@ mod unix {
             });
         }
         let (r, w) = cut(auth, b',');
-        let r = number(r)? as c_int;
-        let w = number(w)? as c_int;
+        let r = c_int::try_from(number(r)?).ok()?;
+        let w = c_int::try_from(number(w)?).ok()?;
         // Only descriptors that are open and are pipes are used: a build
         // script started without them (by hand, or by a tool that closes
         // them) must not read some other file.

@@ -69,11 +69,12 @@
 //!
 //! - "This trait can only be derived for newtypes": `ZarnOps`, `ZarnCast`,
 //!   `Zero`, `One`, `Zarn`, `Float` and `Signed` on anything but a newtype.
-//! - "\`FromPrimitive\` can be applied only to enums and newtypes, *Name* is
-//!   neither" and "\`FromPrimitive\` can be applied only to unitary enums and
-//!   newtypes, *Name*::*Variant* is either struct or tuple" (and the same
-//!   with `ToPrimitive`): the conversion derives on other items, and on an
-//!   enum whose variant has fields (the first such variant is named).
+//! - "`` `FromPrimitive` `` can be applied only to enums and newtypes,
+//!   *Name* is neither" and "`` `FromPrimitive` `` can be applied only to
+//!   unitary enums and newtypes, *Name*::*Variant* is either struct or
+//!   tuple" (and the same with `ToPrimitive`): the conversion derives on
+//!   other items, and on an enum whose variant has fields (the first such
+//!   variant is named).
 //!
 //! - "\`Float\` cannot be derived for *Name*: its const parameter \`x\` has
 //!   the name of a variable in the generated code; rename the parameter" (and
@@ -292,12 +293,12 @@ use wire::Derive;
 /// On a newtype all fourteen methods forward to the field's type, such as
 /// `<f64 as _zarn_traits::FromPrimitive>::from_i8(n).map(Meters)`.
 ///
-/// Fails on a struct that is not a newtype and on a union ("\`FromPrimitive\`
-/// can be applied only to enums and newtypes, *Name* is neither"), on an enum
-/// with a variant that has fields ("\`FromPrimitive\` can be applied only to
-/// unitary enums and newtypes, *Name*::*Variant* is either struct or
-/// tuple"). A malformed `zarn_traits`
-/// attribute is reported first.
+/// Fails on a struct that is not a newtype and on a union
+/// ("`` `FromPrimitive` `` can be applied only to enums and newtypes, *Name*
+/// is neither"), on an enum with a variant that has fields
+/// ("`` `FromPrimitive` `` can be applied only to unitary enums and
+/// newtypes, *Name*::*Variant* is either struct or tuple"). A malformed
+/// `zarn_traits` attribute is reported first.
 ///
 /// ```
 /// use zarn_traits::FromPrimitive as _;
