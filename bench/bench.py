@@ -6,6 +6,10 @@ Sections (all by default, or those named with --only):
           floor, as a dependency of an empty crate and on its own, and in a
           realistic project with serde; the build's units; the core's
           compile by grouping, compiler and level; its heaviest includes
+  dep     the build section's dependency build alone (not in the default run)
+  trees   clean builds of the trees users have: serde, serde_json and
+          thiserror on syn 2 and on syn 3, alone and with each derive crate,
+          at -j2 and -j4 on as many CPUs; what each derive crate adds
   expand  expansion at scale: macro_expand_crate (-Ztime-passes) of generated
           user crates for zarn-derive, the syn peer, the text floor and the
           no-op floor; the compiler's memory; a profile of the expansion
@@ -756,6 +760,179 @@ def section_core_compile(rep, quick):
     rep.add()
     rep.add(table(["header", "compile alone"],
                   [[f"`<{h}>`" if not h.startswith("(") else h, f"{w:.2f} s"] for h, w in rows]))
+    rep.add()
+
+
+# ---------------------------------------------------------------------------
+# 1b. The trees users have
+
+# A project of serde with its derive, serde_json and thiserror: most projects
+# build syn anyway, through such crates. Two trees: the last releases on syn
+# 2 (pinned), and the current releases, which are on syn 3.
+TREES = [
+    ("syn2", "serde, serde_json and thiserror at their last releases on syn 2",
+     ['serde = { version = "=1.0.228", features = ["derive"] }',
+      'serde_derive = "=1.0.228"',
+      'serde_json = "1"',
+      'thiserror = "=2.0.18"']),
+    ("syn3", "serde, serde_json and thiserror at their current releases, on syn 3",
+     ['serde = { version = "1", features = ["derive"] }',
+      'serde_json = "1"',
+      'thiserror = "2"']),
+]
+# What the project adds to its tree: nothing, or one of the derive crates.
+TREE_ADDS = ["alone", "ours", "syn", "syn3"]
+TREE_JOBS = (2, 4)
+
+
+def tree_crate(tree, add):
+    """The project crate of `tree` with the derive crate `add` (or none):
+    serde-derived models written out with serde_json, a thiserror error,
+    and, with a derive crate, the numeric newtypes and an enum of
+    project_crate."""
+    _, _, deps = next(t for t in TREES if t[0] == tree)
+    d = os.path.join(WORK, "trees", f"{tree}-{add}")
+    os.makedirs(os.path.join(d, "src"), exist_ok=True)
+    deps = list(deps) + [f'zarn_traits = {{ path = "{os.path.join(ROOT, "tests", "zarn_traits")}" }}']
+    src = ["#![allow(dead_code)]", "use serde::{Deserialize, Serialize};", ""]
+    if add != "alone":
+        _, _, package, path = next(c for c in DERIVE_CRATES if c[0] == add)
+        deps.append(f'zarn_derive = {{ package = "{package}", path = "{path}" }}')
+        src.append("use zarn_derive::{FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnOps, "
+                   "Zero};")
+        for i in range(PROJECT_UNITS):
+            inner = ("f64", "i64", "u32")[i % 3]
+            signed = ", Signed" if inner != "u32" else ""
+            src.append(f"#[derive(Debug, Clone, Copy, PartialEq, PartialOrd, Serialize, "
+                       f"Deserialize,\n         FromPrimitive, ToPrimitive, Zero, One, Zarn, "
+                       f"ZarnOps{signed})]\npub struct Unit{i}(pub {inner});")
+            if signed:
+                src.append(f"impl core::ops::Neg for Unit{i} {{ type Output = Self; "
+                           f"fn neg(self) -> Self {{ Unit{i}(-self.0) }} }}")
+    for i in range(PROJECT_MODELS):
+        src.append(f"""#[derive(Debug, Clone, PartialEq, Serialize, Deserialize)]
+#[serde(rename_all = "camelCase")]
+pub struct Model{i} {{
+    pub id: u64,
+    pub display_name: String,
+    #[serde(default)]
+    pub tags: Vec<String>,
+    pub score: Option<f64>,
+}}""")
+    src.append("""#[derive(Debug, thiserror::Error)]
+pub enum Error {
+    #[error("model {0} not found")]
+    NotFound(u64),
+    #[error("bad input: {0}")]
+    Json(#[from] serde_json::Error),
+    #[error("{name} is out of range ({low}..{high})")]
+    Range { name: String, low: i64, high: i64 },
+}
+
+pub fn round_trip(m: &Model0) -> Result<Model0, Error> {
+    Ok(serde_json::from_str(&serde_json::to_string(m)?)?)
+}""")
+    write_if_changed(os.path.join(d, "Cargo.toml"), manifest(f"tree-{tree}-{add}", deps))
+    write_if_changed(os.path.join(d, "src", "lib.rs"), "\n".join(src) + "\n")
+    return d
+
+
+def pinned(cmd, jobs):
+    """`cmd` on `jobs` CPUs of their own (the last ones), as on a machine of
+    that many cores, where taskset is there."""
+    if not shutil.which("taskset"):
+        return cmd
+    return ["taskset", "-c", f"{NPROC - jobs}-{NPROC - 1}"] + cmd
+
+
+def timed_cpu(cmd, env=None):
+    """Wall seconds and the CPU seconds (user and system) of the command
+    and everything it started."""
+    before = os.times()
+    t = time.perf_counter()
+    run(cmd, env=env)
+    wall = time.perf_counter() - t
+    after = os.times()
+    return wall, (after.children_user - before.children_user +
+                  after.children_system - before.children_system)
+
+
+def section_trees(rep, quick):
+    """Clean builds of the trees users have: the project alone, and with
+    each derive crate, at -j2 and -j4 on as many CPUs, interleaved; what a
+    derive crate adds is the median over the rounds of its build's
+    difference to the round's build of the project alone."""
+    log("trees: fetching dependencies")
+    crates = {(tree, add): tree_crate(tree, add) for tree, _, _ in TREES for add in TREE_ADDS}
+    for d in crates.values():
+        run(["cargo", "fetch", "--manifest-path", os.path.join(d, "Cargo.toml")])
+    rounds = 3 if quick else (Options.rounds or 15)
+    pin = shutil.which("taskset") is not None
+    walls = {(c, j): [] for c in crates for j in TREE_JOBS}
+    cpus = {(c, j): [] for c in crates for j in TREE_JOBS}
+    for r in range(rounds + 1):
+        log(f"trees: round {r} of {rounds} (0 is the warm-up)")
+        for jobs in TREE_JOBS:
+            for c, d in crates.items():
+                target = os.path.join(WORK, "build-target", "trees", f"{c[0]}-{c[1]}")
+                shutil.rmtree(target, ignore_errors=True)
+                w, cpu = timed_cpu(pinned(cargo_build(d, target, jobs), jobs), env=DEP_ENV)
+                if r > 0:
+                    walls[(c, jobs)].append(w)
+                    cpus[(c, jobs)].append(cpu)
+
+    rep.add("### The trees users have")
+    rep.add()
+    rep.add(f"A project crate (bench/.work/trees/) of serde with its derive, serde_json and "
+            f"thiserror: {PROJECT_MODELS} structs deriving `Serialize` and `Deserialize`, an "
+            f"error enum deriving `thiserror::Error`, a JSON round trip; with a derive crate "
+            f"also {PROJECT_UNITS} numeric newtypes and an enum deriving its traits. Cold "
+            f"`cargo build --lib`, `CARGO_INCREMENTAL=0`, " +
+            (f"each build on as many CPUs as jobs (`taskset`), " if pin else "") +
+            f"{rounds} interleaved rounds after a warm-up. What a crate adds is the median "
+            f"over the rounds of its build's difference to the same round's build of the "
+            f"project alone, in wall time and in CPU time (user and system, of cargo and "
+            f"everything it ran).")
+    rep.add()
+    for tree, title, _ in TREES:
+        versions, _ = resolved_versions(crates[(tree, "alone")])
+        syns = ", ".join(sorted(versions.get("syn", [])))
+        rep.add(f"**{title}** (serde {', '.join(sorted(versions.get('serde', [])))}, "
+                f"serde_json {', '.join(sorted(versions.get('serde_json', [])))}, thiserror "
+                f"{', '.join(sorted(versions.get('thiserror', [])))}; syn {syns}):")
+        rep.add()
+        rows = []
+        for jobs in TREE_JOBS:
+            alone_w = walls[((tree, "alone"), jobs)]
+            alone_c = cpus[((tree, "alone"), jobs)]
+            row = [f"-j{jobs}", f"{median(alone_w):.2f} s (min {min(alone_w):.2f})",
+                   f"{median(alone_c):.2f} s"]
+            for add in TREE_ADDS[1:]:
+                w = walls[((tree, add), jobs)]
+                c = cpus[((tree, add), jobs)]
+                dw = [x - y for x, y in zip(w, alone_w)]
+                dc = [x - y for x, y in zip(c, alone_c)]
+                row.append(f"{median(dw):+.2f} s (CPU {median(dc):+.2f} s)")
+            rows.append(row)
+        rep.add(table(["jobs", "project alone", "its CPU"] +
+                      [f"{CRATE_NAMES[a]} adds" for a in TREE_ADDS[1:]], rows))
+        rep.add()
+        for jobs in TREE_JOBS:
+            alone_w = walls[((tree, "alone"), jobs)]
+            ours = median([x - y for x, y in zip(walls[((tree, "ours"), jobs)], alone_w)])
+            syn = median([x - y for x, y in zip(walls[((tree, "syn"), jobs)], alone_w)])
+            rep.goal(f"{tree} tree, -j{jobs}: time zarn-derive adds vs the syn peer",
+                     f"{ours:+.2f} s vs {syn:+.2f} s", ours <= syn)
+
+    log("trees: where our time goes")
+    units, total = unit_timings(crates[("syn2", "ours")],
+                                os.path.join(WORK, "timings-target"), 2, DEP_ENV)
+    rep.add(f"zarn-derive's units in one cold -j2 build of the syn 2 tree (cargo `--timings`; "
+            f"the whole build {total:.2f} s):")
+    rep.add()
+    rep.add(table(["unit", "starts at", "takes"],
+                  [[u, f"{st:.2f} s", f"{t:.2f} s"] for u, st, t in units
+                   if u.startswith("zarn-derive ")]))
     rep.add()
 
 
@@ -1722,11 +1899,13 @@ def main():
     ap.add_argument("--quick", action="store_true",
                     help="smaller crates, fewer runs, no variants or profiles")
     ap.add_argument("--only", action="append",
-                    choices=["build", "dep", "expand", "wrapper", "micro", "count"],
+                    choices=["build", "dep", "trees", "expand", "wrapper", "micro", "count"],
                     help="run only this section (may be repeated)")
     ap.add_argument("--cases", help="expansion cases to run, comma-separated (default: all of "
                     + ", ".join(DERIVE_ONLY + REALISTIC) + ")")
-    ap.add_argument("--rounds", type=int, help="interleaved rounds of the expansion tables")
+    ap.add_argument("--rounds", type=int,
+                    help="interleaved rounds of the expansion tables and of the trees section "
+                         "(default 9 and 15)")
     ap.add_argument("--baseline", metavar="REV",
                     help="also build and run zarn-derive at this git revision, in the same "
                          "moment (dependency build and expansion), and check that it emits the "
@@ -1744,7 +1923,7 @@ def main():
     Options.extras = not args.no_extras
     if args.baseline:
         Options.baseline = export_baseline(args.baseline)
-    sections = args.only or ["build", "expand", "wrapper", "micro"]
+    sections = args.only or ["build", "trees", "expand", "wrapper", "micro"]
     os.makedirs(WORK, exist_ok=True)
     start = time.perf_counter()
     rep = Report()
@@ -1758,8 +1937,8 @@ def main():
     loads = []
     for s in sections:
         before = os.getloadavg()[0]
-        {"build": section_build, "dep": section_dep, "expand": section_expand,
-         "wrapper": section_wrapper,
+        {"build": section_build, "dep": section_dep, "trees": section_trees,
+         "expand": section_expand, "wrapper": section_wrapper,
          "micro": section_micro, "count": section_count}[s](
             body, args.quick)
         loads.append(f"{s} {before:.1f} -> {os.getloadavg()[0]:.1f}")

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Runs the performance benchmarks of zarn-derive and prints the report.
 #
-#   bench/run.sh                 everything (about 55 minutes on 15 cores,
-#                                the wrapper section included)
+#   bench/run.sh                 everything (about 85 minutes on 15 cores)
 #   bench/run.sh --quick         smaller crates, fewer runs, no profiles (a few
 #                                minutes)
 #   bench/run.sh --only build    one section: build, expand, wrapper or micro
@@ -14,14 +13,19 @@
 #                                expanded stack crate as generated against the
 #                                same impls without a wrapper (about 10 minutes;
 #                                with --baseline REV, that revision's too)
+#   bench/run.sh --only trees    the clean build in the trees users have
+#                                (serde, serde_json, thiserror on syn 2 and on
+#                                syn 3), alone and with each derive crate, at
+#                                -j2 and -j4 (15 rounds, about 30 minutes;
+#                                --rounds N for fewer)
 #   bench/run.sh --only count    instruction counts of one expansion per case
 #                                under callgrind (installs valgrind), which the
 #                                machine's load does not move; not part of the
 #                                default run
 #
 # Sections: clean build time against a syn-based peer and a no-op floor (as
-# a dependency of an empty crate, on its own, and in a realistic project with
-# serde), and the core's compile by grouping, compiler and level; expansion
+# a dependency of an empty crate, on its own, in a realistic project with
+# serde, and in the trees users have), and the core's compile by grouping, compiler and level; expansion
 # time and memory at scale from the compiler's pass timings against the syn
 # peer and a text-formatting floor; the core's Google Benchmark
 # microbenchmarks. The report also goes to bench/.work/report.md; raw data

@@ -142,22 +142,15 @@ size_t first_invalid_utf8(std::string_view s) {
     return std::string_view::npos;
 }
 
-// The code point at byte `p` of valid UTF-8 and its length; eof past the end.
+// The code point at byte `p` and its length; eof past the end. Source text
+// is checked by `first_invalid_utf8` before it is read, but `escape_doc`
+// takes any bytes: there a sequence that is not UTF-8 is one U+FFFD.
 uint32_t decode(std::string_view s, size_t p, size_t *len) {
     if (p >= s.size()) {
         *len = 0;
         return eof;
     }
-    const unsigned char b = static_cast<unsigned char>(s[p]);
-    if (b < 0x80) {
-        *len = 1;
-        return b;
-    }
-    size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-    uint32_t cp = b & (n == 4 ? 0x07 : n == 3 ? 0x0F : 0x1F);
-    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[p + k]) & 0x3F);
-    *len = n;
-    return cp;
+    return decode_utf8(s.data(), s.size(), p, len);
 }
 
 void append_unicode_escape(std::string &out, uint32_t cp) {

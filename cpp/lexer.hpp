@@ -60,7 +60,8 @@ std::string dump(const Lexed &lexed);
 // The text of a string literal whose value is `value`, escaped as the
 // compiler escapes doc comment bodies (each character as by `char`'s Debug
 // form: `\"`, `\'`, `\\`, `\n`, `\t`, `\r`, `\0`, `\u{..}` for characters that
-// do not print). `value` must be valid UTF-8.
+// do not print). `value` may hold any bytes: each sequence that is not
+// UTF-8 is one U+FFFD, as the Rust host's lossy reading of a text shows it.
 std::string escape_doc(std::string_view value);
 
 }  // namespace zd

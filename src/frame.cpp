@@ -3,6 +3,7 @@
 
 #include "frame.hpp"
 #include "unicode.hpp"
+#include "utf8.hpp"
 
 namespace zd {
 
@@ -49,21 +50,6 @@ bool in_table(const uint32_t (&table)[N][2], uint32_t c) {
     return false;
 }
 
-// The next character of valid UTF-8 at `p`; false on a malformed sequence.
-bool next_char(TextView s, size_t &p, uint32_t &c) {
-    const unsigned char b = static_cast<unsigned char>(s[p]);
-    const size_t len = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-    if (len == 0 || p + len > s.size()) return false;
-    c = len == 1 ? b : b & (0x7F >> len);
-    for (size_t i = 1; i < len; ++i) {
-        const unsigned char t = static_cast<unsigned char>(s[p + i]);
-        if ((t & 0xC0) != 0x80) return false;
-        c = (c << 6) | (t & 0x3F);
-    }
-    p += len;
-    return true;
-}
-
 }  // namespace
 
 bool is_identifier(TextView text) {
@@ -72,8 +58,10 @@ bool is_identifier(TextView text) {
     size_t p = 0;
     bool first = true;
     while (p < text.size()) {
-        uint32_t c = 0;
-        if (!next_char(text, p, c)) return false;
+        // Bytes that are not UTF-8 read as U+FFFD, which no identifier holds.
+        size_t len;
+        const uint32_t c = decode_utf8(text.data(), text.size(), p, &len);
+        p += len;
         bool ok;
         if (c < 0x80) {
             ok = c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||

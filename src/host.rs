@@ -17,7 +17,12 @@ use std::str::FromStr;
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 
-use crate::wire::*;
+use crate::wire::{
+    zd_expand, zd_output_free, Derive, Host, InToken, OutToken, Output, Sink, ZD_BRACE, ZD_BRACKET,
+    ZD_CALL_SITE, ZD_CLOSE, ZD_IDENT, ZD_LITERAL, ZD_NONE, ZD_OK, ZD_OPEN, ZD_OUT_CLOSE,
+    ZD_OUT_COPY, ZD_OUT_HOST, ZD_OUT_IDENT, ZD_OUT_LITERAL, ZD_OUT_OPEN, ZD_OUT_PUNCT,
+    ZD_OUT_STRING, ZD_PAREN, ZD_PUNCT, ZD_RAW_IDENT,
+};
 
 /// The input in the core's flat form, with what is needed to answer for
 /// each record: its span, and the original tree so a copy is exact.
@@ -44,22 +49,21 @@ impl Flat {
         // An explicit stack: nesting depth is the user's, not ours.
         let mut stack = vec![(input.into_iter(), None::<(u8, Span)>)];
         while let Some((iter, _)) = stack.last_mut() {
-            let tree = match iter.next() {
-                Some(tree) => tree,
-                None => {
-                    let (_, group) = stack.pop().expect("the stack is not empty");
-                    if let Some((delim, close_span)) = group {
-                        flat.push(ZD_CLOSE, delim, false, "", close_span, None);
-                    }
-                    continue;
+            let tree = if let Some(tree) = iter.next() {
+                tree
+            } else {
+                let (_, group) = stack.pop().expect("the stack is not empty");
+                if let Some((delim, close_span)) = group {
+                    flat.push(ZD_CLOSE, delim, false, "", close_span, None);
                 }
+                continue;
             };
             match &tree {
                 // Identifiers and literals are written straight into the
                 // text, without a string of their own each.
                 TokenTree::Ident(ident) => {
                     let start = flat.text.len();
-                    let _ = write!(flat.text, "{}", ident);
+                    let _ = write!(flat.text, "{ident}");
                     let span = ident.span();
                     if flat.text[start..].starts_with("r#") {
                         // The prefix stays in the text, outside the record.
@@ -76,7 +80,7 @@ impl Flat {
                 }
                 TokenTree::Literal(literal) => {
                     let start = flat.text.len();
-                    let _ = write!(flat.text, "{}", literal);
+                    let _ = write!(flat.text, "{literal}");
                     let span = literal.span();
                     flat.push_written(ZD_LITERAL, start, span, tree);
                 }
@@ -97,6 +101,9 @@ impl Flat {
         flat
     }
 
+    // The offsets fit in 32 bits: `expand` refuses a larger text before the
+    // core reads a record.
+    #[allow(clippy::cast_possible_truncation)]
     fn push(
         &mut self,
         kind: u8,
@@ -109,7 +116,7 @@ impl Flat {
         self.records.push(InToken {
             kind,
             aux,
-            joint: joint as u8,
+            joint: u8::from(joint),
             reserved: 0,
             text_off: self.text.len() as u32,
             text_len: text.len() as u32,
@@ -120,6 +127,7 @@ impl Flat {
 
     /// A record of `kind` whose text is what has been written to the text
     /// since `start`.
+    #[allow(clippy::cast_possible_truncation)]
     fn push_written(&mut self, kind: u8, start: usize, span: Span, tree: TokenTree) {
         self.records.push(InToken {
             kind,
@@ -161,13 +169,13 @@ extern "C" fn make_ident(
 ) -> c_int {
     // SAFETY: the core passes back the context it was given, and a text of
     // `len` bytes that it took from a valid UTF-8 string value.
-    let ctx = unsafe { &mut *(ctx as *mut Context) };
-    let bytes = unsafe { std::slice::from_raw_parts(text as *const u8, len) };
+    let ctx = unsafe { &mut *ctx.cast::<Context<'_>>() };
+    let bytes = unsafe { std::slice::from_raw_parts(text.cast::<u8>(), len) };
     let text = String::from_utf8_lossy(bytes);
     let span = ctx.flat.span(span);
     let report = |message: &str| {
         // SAFETY: the sink and its state are the core's, valid for this call.
-        unsafe { on_error(error_sink, message.as_ptr() as *const c_char, message.len()) };
+        unsafe { on_error(error_sink, message.as_ptr().cast::<c_char>(), message.len()) };
         0
     };
     // The core checked the text by the compiler's rules. A refused text is
@@ -175,7 +183,7 @@ extern "C" fn make_ident(
     // any text, and rustc's constructor panics, which kills the compiler
     // where panics abort. The message is rustc's own, word for word.
     if valid == 0 {
-        return report(&format!("`{:?}` is not a valid identifier", text));
+        return report(&format!("`{text:?}` is not a valid identifier"));
     }
     // Where panics unwind, a refusal of the compiler's own is still passed
     // on as its message. A valid text that begins `r#` is a raw identifier.
@@ -185,8 +193,12 @@ extern "C" fn make_ident(
     };
     match panic::catch_unwind(AssertUnwindSafe(make)) {
         Ok(ident) => {
-            // SAFETY: `handle` points at the core's output variable.
-            unsafe { *handle = ctx.idents.len() as u32 };
+            // SAFETY: `handle` points at the core's output variable. The
+            // core asks once per expansion, so the count is 0 or 1.
+            #[allow(clippy::cast_possible_truncation)]
+            unsafe {
+                *handle = ctx.idents.len() as u32;
+            }
             ctx.idents.push(ident);
             1
         }
@@ -209,13 +221,18 @@ fn panic_message(payload: &(dyn std::any::Any + Send)) -> String {
 pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
     let timer = profile::Timer::start();
     let flat = Flat::new(input);
+    // The records hold 32-bit text offsets (the core refuses too many
+    // records itself); the compiler cannot hold such an item anyway.
+    if u32::try_from(flat.text.len()).is_err() {
+        return fail("zarn-derive: the item has more than 4 GiB of text");
+    }
     let timer = timer.lap();
     let mut ctx = Context {
         flat: &flat,
         idents: Vec::new(),
     };
     let host = Host {
-        ctx: &mut ctx as *mut Context as *mut c_void,
+        ctx: std::ptr::addr_of_mut!(ctx).cast::<c_void>(),
         make_ident,
     };
     let mut out = Output {
@@ -232,7 +249,7 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
             derive as u32,
             flat.records.as_ptr(),
             flat.records.len(),
-            flat.text.as_ptr() as *const c_char,
+            flat.text.as_ptr().cast::<c_char>(),
             flat.text.len(),
             &host,
             &mut out,
@@ -241,7 +258,7 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
     let timer = timer.lap();
     // SAFETY: on return `out` describes buffers owned by the core until
     // zd_output_free; they are copied out before that.
-    let text = unsafe { bytes(out.text as *const u8, out.text_len) };
+    let text = unsafe { bytes(out.text.cast::<u8>(), out.text_len) };
     let text = String::from_utf8_lossy(text).into_owned();
     let records = unsafe { bytes(out.tokens, out.count) };
     let result = if status == ZD_OK {
@@ -312,7 +329,7 @@ unsafe fn bytes<'a, T>(ptr: *const T, len: usize) -> &'a [T] {
 /// group's trees are made one by one as the compiler's collecting code asks
 /// for them (`Level`), with no vector between, and a group's stream is made
 /// in one call to the compiler.
-fn build(records: &[OutToken], text: &str, ctx: &Context) -> Result<TokenStream, String> {
+fn build(records: &[OutToken], text: &str, ctx: &Context<'_>) -> Result<TokenStream, String> {
     let rebuild = Rebuild {
         records,
         text,
@@ -363,18 +380,20 @@ struct Level<'a> {
 impl Iterator for Level<'_> {
     type Item = TokenTree;
 
+    // One match over the record kinds: a function per kind would cost a
+    // call per token, unoptimised.
+    #[allow(clippy::too_many_lines)]
     fn next(&mut self) -> Option<TokenTree> {
         let b = self.rebuild;
         let i = b.next.get();
-        let r = match b.records.get(i) {
-            Some(r) => r,
-            None => {
-                // The end of the output: malformed inside a group.
-                if self.depth > 0 {
-                    b.failed.set(true);
-                }
-                return None;
+        let r = if let Some(r) = b.records.get(i) {
+            r
+        } else {
+            // The end of the output: malformed inside a group.
+            if self.depth > 0 {
+                b.failed.set(true);
             }
+            return None;
         };
         b.next.set(i + 1);
         // A copy's or a host token's span field is an index, and its tree
@@ -505,7 +524,7 @@ fn unsuffixed_integer(text: &str) -> Option<u64> {
         if !b.is_ascii_digit() {
             return None;
         }
-        n = n * 10 + (b - b'0') as u64;
+        n = n * 10 + u64::from(b - b'0');
     }
     Some(n)
 }
@@ -530,6 +549,8 @@ mod profile {
         pub fn lap(self) -> Timer {
             self
         }
+        // Consumes the timer as the feature's `finish` does.
+        #[allow(clippy::unused_self)]
         pub fn finish(self) {}
     }
 }

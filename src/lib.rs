@@ -77,12 +77,13 @@
 //!   `Zero`, `One`, `Zarn`, `Float`, `Signed` and the operator derives
 //!   (`Neg`, `Not`, `ZarnBitOps`, `ZarnAssignOps`, `Sum`, `Product`) on
 //!   anything but a newtype.
-//! - "\`FromPrimitive\` can be applied only to enums and newtypes, *Name* is
-//!   neither" and "\`FromPrimitive\` can be applied only to unitary enums and
-//!   newtypes, *Name*::*Variant* is either struct or tuple" (and the same
-//!   with `ToPrimitive`): the conversion derives on other items, and on an
-//!   enum with a variant that has fields or is written with parentheses or
-//!   braces, such as `B()` or `C {}` (the first such variant is named).
+//! - "`` `FromPrimitive` `` can be applied only to enums and newtypes,
+//!   *Name* is neither" and "`` `FromPrimitive` `` can be applied only to
+//!   unitary enums and newtypes, *Name*::*Variant* is either struct or
+//!   tuple" (and the same with `ToPrimitive`): the conversion derives on
+//!   other items, and on an enum with a variant that has fields or is
+//!   written with parentheses or braces, such as `B()` or `C {}` (the first
+//!   such variant is named).
 //! - The variant markers `#[zarn_traits(default)]` and
 //!   `#[zarn_traits(catch_all)]` (see [`FromPrimitive`](derive@FromPrimitive))
 //!   are checked where they stand, and a misuse is reported at the
@@ -427,13 +428,13 @@ derive! {
 /// On a newtype all fourteen methods forward to the field's type, such as
 /// `<f64 as ::zarn_traits::FromPrimitive>::from_i8(n).map(Meters)`.
 ///
-/// Fails on a struct that is not a newtype and on a union ("\`FromPrimitive\`
-/// can be applied only to enums and newtypes, *Name* is neither"), on an enum
-/// with a variant that has fields or is written with parentheses or braces,
-/// such as `B()` or `C {}` ("\`FromPrimitive\` can be applied only to
-/// unitary enums and newtypes, *Name*::*Variant* is either struct or
-/// tuple"). A malformed `zarn_traits`
-/// attribute is reported first.
+/// Fails on a struct that is not a newtype and on a union
+/// ("`` `FromPrimitive` `` can be applied only to enums and newtypes, *Name*
+/// is neither"), on an enum with a variant that has fields or is written
+/// with parentheses or braces, such as `B()` or `C {}` ("`` `FromPrimitive` ``
+/// can be applied only to unitary enums and newtypes, *Name*::*Variant* is
+/// either struct or tuple"). A malformed `zarn_traits` attribute is reported
+/// first.
 ///
 /// ```
 /// use zarn_traits::FromPrimitive as _;

@@ -22,7 +22,11 @@ esac
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The crate's sources: build/ also holds CMake's build trees, of which the
+# build script's modules (build/*.rs) are not part.
 cp -r Cargo.toml build.rs src "$work/"
+mkdir "$work/build"
+cp build/*.rs "$work/build/"
 cd "$work"
 # The old cargo cannot read the current lock file format or registry
 # protocol: resolve and vendor with the current cargo, build offline.

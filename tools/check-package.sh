@@ -32,7 +32,7 @@ unpacked=$(ls -d "$work"/zarn-derive-*/)
 # entry files of its tests and example (shipped so that cargo keeps their
 # targets instead of warning; what they need stays in the repository).
 unexpected=$(tar -tzf "$crate" | sed 's|^[^/]*/||' |
-    grep -v -E '^(Cargo\.toml|Cargo\.toml\.orig|Cargo\.lock|\.cargo_vcs_info\.json|build\.rs|README\.md|LICENSE|src/[a-z0-9_]+\.(rs|cpp|hpp)|src/sources\.txt|(tests|examples)/[a-z0-9_]+\.rs)$' || true)
+    grep -v -E '^(Cargo\.toml|Cargo\.toml\.orig|Cargo\.lock|\.cargo_vcs_info\.json|build\.rs|build/[a-z0-9_]+\.rs|README\.md|LICENSE|src/[a-z0-9_]+\.(rs|cpp|hpp)|src/sources\.txt|(tests|examples)/[a-z0-9_]+\.rs)$' || true)
 if [ -n "$unexpected" ]; then
     echo "unexpected files in the package:" >&2
     echo "$unexpected" >&2

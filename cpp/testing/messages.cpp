@@ -1,6 +1,7 @@
 #include "testing/messages.hpp"
 
 #include "lexer.hpp"  // escape_doc, the escapes of Rust's Debug form
+#include "utf8.hpp"   // decode_utf8, the characters of a text
 
 namespace zd_testing {
 
@@ -33,9 +34,10 @@ std::string invalid_ident_message(std::string_view text) {
     std::string quoted = "\"";
     size_t p = 0;
     while (p < text.size()) {
-        const unsigned char b = static_cast<unsigned char>(text[p]);
-        size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        if (p + len > text.size()) len = text.size() - p;
+        // A sequence that is not UTF-8 is one character, U+FFFD, as the
+        // Rust host's lossy reading of the text makes it.
+        size_t len;
+        zd::decode_utf8(text.data(), text.size(), p, &len);
         const std::string_view c = text.substr(p, len);
         quoted += c == "'" ? std::string("'") : zd::escape_doc(c);
         p += len;

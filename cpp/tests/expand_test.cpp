@@ -320,6 +320,10 @@ TEST(Identifier, ByTheCompilersRules) {
         {"\xE2\x80\xBFx", false},         // a connector first
         {"\xD9\xA1", false},              // an Arabic-Indic digit first
         {"\xC3", false},                  // a cut UTF-8 sequence
+        {"x\xE2\x80", false},             // cut at the end
+        {"\xC1\xA1", false},              // an overlong `a`
+        {"x\xE0\x81\xA1", false},         // an overlong `a` in three bytes
+        {"\xEF\xBF\xBD", false},          // U+FFFD itself
     };
     for (const Case &c : cases) EXPECT_EQ(zd::is_identifier(c.text), c.valid) << c.text;
 }

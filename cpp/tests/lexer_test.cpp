@@ -1,6 +1,9 @@
 // The lexer against what rustc hands a derive. The expected dumps and spans
 // below were taken from the compiler itself: a proc-macro that prints the
 // token trees it receives in the same golden form.
+#include <stdio.h>  // snprintf
+
+#include <memory>   // an exact-size copy of each case
 #include <ostream>  // gtest's printing of cases
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "lexer.hpp"
+#include "utf8.hpp"
 
 namespace zd {
 namespace {
@@ -345,6 +349,70 @@ TEST(LexerRecords, NulInDocComment) {
     EXPECT_EQ(dump(l), "# [ doc = \" a\\0b\" ]");
 }
 
+// Any bytes decode without a read past their end: each sequence that is not
+// UTF-8 is one U+FFFD over the longest valid start it holds, the reading of
+// Rust's `String::from_utf8_lossy` (the expected splits were printed by it).
+// Each case is decoded from a heap copy of exactly its size, so that a
+// sanitized build reports a read past it.
+TEST(Decode, TruncatedAndInvalidSequences) {
+    const struct {
+        const char *bytes;
+        const char *decoded;  // code point in hex and length, per character
+    } cases[] = {
+        {"a", "61/1"},
+        {"\xC3\xA9", "E9/2"},
+        {"\xE2\x82\xAC", "20AC/3"},
+        {"\xF0\x9F\xA6\x80", "1F980/4"},
+        {"\xF4\x8F\xBF\xBF", "10FFFF/4"},  // the last code point
+        {"\xED\x9F\xBF", "D7FF/3"},        // the last before the surrogates
+        {"\xEF\xBF\xBD", "FFFD/3"},        // U+FFFD itself
+        // Cut short by the end.
+        {"\xC3", "FFFD/1"},
+        {"\xE2\x82", "FFFD/2"},
+        {"\xF0\x9F\xA6", "FFFD/3"},
+        {"a\xF0", "61/1 FFFD/1"},
+        {"z\xFF", "7A/1 FFFD/1"},  // the fuzzer's find
+        // Cut short by a byte that does not continue the sequence.
+        {"\xC3\x61", "FFFD/1 61/1"},  // \x61 is `a`
+        {"\xE2\x82\x61", "FFFD/2 61/1"},
+        {"\xF0\x9F\xA6\xC3\xA9", "FFFD/3 E9/2"},
+        {"\xE2\xC3\xA9", "FFFD/1 E9/2"},
+        // Bytes that start no sequence.
+        {"\xFF", "FFFD/1"},
+        {"\x80", "FFFD/1"},
+        {"\xBF\x80", "FFFD/1 FFFD/1"},
+        {"\xF5\x80", "FFFD/1 FFFD/1"},
+        {"\xF8\x88\x80\x80\x80", "FFFD/1 FFFD/1 FFFD/1 FFFD/1 FFFD/1"},
+        // Overlong forms, surrogates, past U+10FFFF: refused at the second byte.
+        {"\xC0\xAF", "FFFD/1 FFFD/1"},
+        {"\xC1\xA1", "FFFD/1 FFFD/1"},
+        {"\xE0\x80\xAF", "FFFD/1 FFFD/1 FFFD/1"},
+        {"\xE0\x9F\xBF", "FFFD/1 FFFD/1 FFFD/1"},
+        {"\xED\xA0\x80", "FFFD/1 FFFD/1 FFFD/1"},
+        {"\xF0\x8F\xBF\xBF", "FFFD/1 FFFD/1 FFFD/1 FFFD/1"},
+        {"\xF4\x90\x80\x80", "FFFD/1 FFFD/1 FFFD/1 FFFD/1"},
+    };
+    for (const auto &c : cases) {
+        const std::string bytes = c.bytes;
+        const std::unique_ptr<char[]> exact(new char[bytes.size()]);
+        bytes.copy(exact.get(), bytes.size());
+        std::string decoded;
+        size_t p = 0;
+        while (p < bytes.size()) {
+            size_t len = 0;
+            const uint32_t cp = decode_utf8(exact.get(), bytes.size(), p, &len);
+            ASSERT_GE(len, 1u) << c.decoded;
+            ASSERT_LE(p + len, bytes.size()) << c.decoded;
+            char piece[24];
+            snprintf(piece, sizeof piece, "%s%X/%zu", decoded.empty() ? "" : " ",
+                     static_cast<unsigned>(cp), len);
+            decoded += piece;
+            p += len;
+        }
+        EXPECT_EQ(decoded, c.decoded);
+    }
+}
+
 TEST(EscapeDoc, EscapesLikeCharDebug) {
     EXPECT_EQ(escape_doc("a\"b'c\\d"), "a\\\"b\\'c\\\\d");
     EXPECT_EQ(escape_doc(std::string("\0\t\r\n", 4)), "\\0\\t\\r\\n");
@@ -354,6 +422,13 @@ TEST(EscapeDoc, EscapesLikeCharDebug) {
     EXPECT_EQ(escape_doc("\357\273\277"), "\\u{feff}");  // BOM
     EXPECT_EQ(escape_doc("caf\303\251 \342\234\223 \360\237\230\200"),
               "caf\303\251 \342\234\223 \360\237\230\200");  // printable
+    // Bytes that are not UTF-8 are one U+FFFD per sequence, never a read past
+    // the end (a cut sequence last used to read its missing bytes).
+    const std::string replacement = "\xEF\xBF\xBD";
+    EXPECT_EQ(escape_doc("z\xFF"), "z" + replacement);
+    EXPECT_EQ(escape_doc("\xF0\x9F\xA6"), replacement);
+    EXPECT_EQ(escape_doc("\xE2\x82\""), replacement + "\\\"");
+    EXPECT_EQ(escape_doc("\xC0\x80"), replacement + replacement);  // an overlong NUL
 }
 
 }  // namespace

@@ -24,6 +24,12 @@ TEST(InvalidIdentMessage, QuotesTheTextAsRustsDebugForm) {
         {"\xCC\x81\x65", "`\"\\u{301}e\"` is not a valid identifier"},
         {"a\xE2\x80\x8B", "`\"a\\u{200b}\"` is not a valid identifier"},
         {"\x01", "`\"\\u{1}\"` is not a valid identifier"},
+        // Bytes that are not UTF-8, which only a test host can be handed: each
+        // sequence is one U+FFFD, as the Rust host's lossy reading shows it,
+        // and a quote after a cut sequence stays a quote.
+        {"z\xFF", "`\"z\xEF\xBF\xBD\"` is not a valid identifier"},
+        {"\xC3'", "`\"\xEF\xBF\xBD'\"` is not a valid identifier"},
+        {"\xE2\x82", "`\"\xEF\xBF\xBD\"` is not a valid identifier"},
     };
     for (const auto &c : cases) EXPECT_EQ(zd_testing::invalid_ident_message(c[0]), c[1]) << c[0];
 }
