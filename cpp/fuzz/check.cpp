@@ -362,7 +362,8 @@ void check_all(const zd_token *tokens, size_t count, const char *text, size_t te
             // A struct that is no newtype may be reported as a compile
             // error at its second value field; the binary operators bind
             // `other`, which an item of that name cannot be.
-            const bool binds_other = d == ZD_ZARN_OPS || d == ZD_ZARN_BIT_OPS || d == ZD_ZARN_ASSIGN_OPS;
+            const bool binds_other =
+                d == ZD_ZARN_OPS || d == ZD_ZARN_BIT_OPS || d == ZD_ZARN_ASSIGN_OPS;
             const bool expanded = r.status == ZD_OK && r.count_kind(ZD_OUT_STRING) == 0;
             require(expanded == (is_newtype(in, parsed.item) &&
                                  !(binds_other && names_other(in, parsed.item))),
