@@ -1391,18 +1391,27 @@ def section_expand(rep, quick):
     rep.add()
 
     log("expand: checking that every provider emits the same code")
-    expanded = {}
-    for p in ("ours", "syn", "text"):
-        d, args = record_command("sample", p, 1.0)
-        cmd = [a for a in expansion_command(args, out_dir) if a != "-Ztime-passes"]
-        cmd = [a for a in cmd if not a.startswith("--emit=")] + ["-Zunpretty=expanded"]
-        r = run(cmd, cwd=d, env=rustc_env(), check=False)
-        expanded[p] = r.stdout
-    same = expanded["ours"] == expanded["syn"] == expanded["text"] and expanded["ours"]
-    rep.add(f"Output check: `-Zunpretty=expanded` of a sample crate (every derive, newtypes and "
-            f"enums, with and without `#[zarn_traits]`) is "
+    # The sample crate whole, and every case at 2% of its size: the same
+    # items as the timed crates, in the same crate directories (the timed
+    # runs write their own size back).
+    checks = []
+    for kind in ["sample"] + DERIVE_ONLY + REALISTIC:
+        expanded = {}
+        for p in ("ours", "syn", "text"):
+            d, args = record_command(kind, p, 1.0 if kind == "sample" else 0.02)
+            cmd = [a for a in expansion_command(args, out_dir) if a != "-Ztime-passes"]
+            cmd = [a for a in cmd if not a.startswith("--emit=")] + ["-Zunpretty=expanded"]
+            r = run(cmd, cwd=d, env=rustc_env(), check=False)
+            expanded[p] = r.stdout if r.returncode == 0 else ""
+        same = bool(expanded["ours"]) and expanded["ours"] == expanded["syn"] == expanded["text"]
+        checks.append((kind, same, len(expanded["ours"].splitlines())))
+    same = all(ok for _, ok, _ in checks)
+    rep.add(f"Output check: `-Zunpretty=expanded` of a sample crate (every derive of the "
+            f"benchmarked cases, newtypes and enums, with and without `#[zarn_traits]`, "
+            f"discriminants read as literals and as casts) and of every case at 2% of its size is "
             f"{'identical for zarn-derive, the syn peer and the text floor' if same else '**NOT identical** across providers'}"
-            f" ({len(expanded['ours'].splitlines())} lines).")
+            f" (" + "; ".join(f"{k} {'' if ok else '**DIFFERENT**, '}{n} lines"
+                              for k, ok, n in checks) + ").")
     rep.add()
     if Options.baseline:
         same_tokens_check(rep, out_dir)

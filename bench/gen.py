@@ -157,6 +157,32 @@ pub enum Never {}
 #[derive(FromPrimitive, ToPrimitive)]
 #[zarn_traits = "other_traits"]
 pub enum Signs { Minus = -1, Zero = (0), Plus }
+
+// Discriminants as literals in every radix, with underscores and the
+// repr's suffix, up to the repr's end; a 128-bit repr's wider methods.
+#[derive(FromPrimitive, ToPrimitive)]
+#[repr(u8)]
+pub enum Byte { Low = 0x1F, Mid = 0b10_0000u8, Next, Octal = 0o100, High = 255 }
+
+#[derive(FromPrimitive, ToPrimitive)]
+#[repr(i128)]
+pub enum Wide { Min = -170141183460469231731687303715884105728, AfterMin, Max = 0x7fff_ffff_ffff_ffff_ffff_ffff_ffff_ffff }
+
+// Discriminants read as casts: a constant and its successor (under
+// variant names that the constants' prefix must avoid), an expression, a
+// literal past the narrowest isize; and a literal's successor past it.
+pub const BASE: isize = 5;
+#[derive(FromPrimitive, ToPrimitive)]
+pub enum Mixed { D0 = BASE, D1, Shifted = 1 << 4, Far = 40000, Near = 32767, Beyond }
+
+// A discriminant from a macro's expression fragment.
+macro_rules! from_fragment {
+    ($e:expr) => {
+        #[derive(FromPrimitive, ToPrimitive)]
+        pub enum Fragment { First = $e, Second, Third = 100 }
+    };
+}
+from_fragment!(7);
 """
 
 

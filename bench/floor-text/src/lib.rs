@@ -12,7 +12,24 @@ struct Shape {
     name: String,
     /// The value of `#[zarn_traits = "..."]`, when present.
     traits: Option<String>,
+    /// The integer type of `#[repr(...)]`, when present.
+    repr: Option<String>,
     body: Body,
+}
+
+/// An enum variant's name and what the walk read of its discriminant.
+struct Variant {
+    name: String,
+    written: Written,
+}
+
+enum Written {
+    /// No discriminant: the previous one's successor.
+    Implicit,
+    /// A literal alone, or after a single `-`: its text.
+    Literal { negative: bool, text: String },
+    /// Any other expression.
+    Other,
 }
 
 enum Body {
@@ -20,8 +37,8 @@ enum Body {
     Newtype(String),
     /// A struct with one named field.
     NamedNewtype,
-    /// An enum: its variant names, and the first variant with fields.
-    Enum(Vec<String>, Option<String>),
+    /// An enum: its variants, and the first variant with fields.
+    Enum(Vec<Variant>, Option<String>),
     Other,
 }
 
@@ -29,6 +46,7 @@ fn shape(input: TokenStream) -> Shape {
     let mut shape = Shape {
         name: String::new(),
         traits: None,
+        repr: None,
         body: Body::Other,
     };
     let mut keyword = "";
@@ -38,9 +56,7 @@ fn shape(input: TokenStream) -> Shape {
             TokenTree::Punct(p) => prev_pound = p.as_char() == '#',
             TokenTree::Group(g) => {
                 if prev_pound && g.delimiter() == Delimiter::Bracket {
-                    if shape.traits.is_none() {
-                        shape.traits = traits_attr(g.stream());
-                    }
+                    attribute(g.stream(), &mut shape);
                 } else if !shape.name.is_empty() {
                     match (keyword, g.delimiter()) {
                         ("struct", Delimiter::Parenthesis) => {
@@ -79,13 +95,48 @@ fn shape(input: TokenStream) -> Shape {
     shape
 }
 
-/// `zarn_traits = "path"` inside an attribute's brackets.
-fn traits_attr(attr: TokenStream) -> Option<String> {
+const INTEGERS: [&str; 12] = [
+    "i8", "i16", "i32", "i64", "i128", "isize", "u8", "u16", "u32", "u64", "u128", "usize",
+];
+
+/// An item attribute's brackets: `zarn_traits = "path"` (the first one
+/// counts) or `repr(...)`, whose plain integer-type word counts.
+fn attribute(attr: TokenStream, shape: &mut Shape) {
     let mut it = attr.into_iter();
-    match it.next() {
-        Some(TokenTree::Ident(i)) if i.to_string() == "zarn_traits" => {}
-        _ => return None,
+    let word = match it.next() {
+        Some(TokenTree::Ident(i)) => i.to_string(),
+        _ => return,
+    };
+    if word == "zarn_traits" {
+        if shape.traits.is_none() {
+            shape.traits = Some(traits_attr(it));
+        }
+    } else if word == "repr" {
+        if let Some(TokenTree::Group(g)) = it.next() {
+            let mut word_start = true;
+            let mut words = g.stream().into_iter().peekable();
+            while let Some(tree) = words.next() {
+                match tree {
+                    TokenTree::Punct(p) if p.as_char() == ',' => word_start = true,
+                    TokenTree::Ident(i) if word_start => {
+                        word_start = false;
+                        // `a::u8` is a path, not the word `u8`.
+                        let path =
+                            matches!(words.peek(), Some(TokenTree::Punct(p)) if p.as_char() == ':');
+                        let s = i.to_string();
+                        if !path && INTEGERS.contains(&s.as_str()) {
+                            shape.repr = Some(s);
+                        }
+                    }
+                    _ => word_start = false,
+                }
+            }
+        }
     }
+}
+
+/// The path of `zarn_traits = "path"`, after the attribute's name.
+fn traits_attr(mut it: impl Iterator<Item = TokenTree>) -> String {
     match it.next() {
         Some(TokenTree::Punct(p)) if p.as_char() == '=' => {}
         _ => panic!("#[zarn_traits] attribute value must be a str"),
@@ -94,7 +145,7 @@ fn traits_attr(attr: TokenStream) -> Option<String> {
         Some(TokenTree::Literal(l)) => {
             let s = l.to_string();
             match s.strip_prefix('"').and_then(|s| s.strip_suffix('"')) {
-                Some(v) => Some(v.to_owned()),
+                Some(v) => v.to_owned(),
                 None => panic!("#[zarn_traits] attribute value must be a str"),
             }
         }
@@ -158,42 +209,270 @@ fn single_field(fields: TokenStream) -> Option<String> {
 }
 
 fn variants(body: TokenStream) -> Body {
-    let mut names = Vec::new();
+    let mut list: Vec<Variant> = Vec::new();
     let mut with_fields = None;
     let mut at_start = true;
     let mut prev_pound = false;
+    // Inside a discriminant: whether a `-` came first, and whether nothing
+    // but it has come yet.
     let mut in_discriminant = false;
+    let mut discriminant_start = false;
     for tree in body {
-        match tree {
-            TokenTree::Punct(p) => match p.as_char() {
-                ',' => {
+        if in_discriminant {
+            let written = &mut list.last_mut().expect("a variant before `=`").written;
+            match tree {
+                TokenTree::Punct(p) if p.as_char() == ',' => {
                     at_start = true;
                     in_discriminant = false;
                 }
-                '=' => in_discriminant = true,
+                TokenTree::Punct(p)
+                    if discriminant_start
+                        && p.as_char() == '-'
+                        && p.spacing() == proc_macro::Spacing::Alone
+                        && matches!(written, Written::Implicit) =>
+                {
+                    *written = Written::Literal {
+                        negative: true,
+                        text: String::new(),
+                    };
+                }
+                TokenTree::Literal(l)
+                    if matches!(written, Written::Implicit)
+                        || matches!(written, Written::Literal { text, .. } if text.is_empty()) =>
+                {
+                    let negative = matches!(written, Written::Literal { negative: true, .. });
+                    *written = Written::Literal {
+                        negative,
+                        text: l.to_string(),
+                    };
+                }
+                _ => *written = Written::Other,
+            }
+            discriminant_start = false;
+            continue;
+        }
+        match tree {
+            TokenTree::Punct(p) => match p.as_char() {
+                ',' => at_start = true,
+                '=' if !at_start => {
+                    in_discriminant = true;
+                    discriminant_start = true;
+                }
                 '#' if at_start => prev_pound = true,
                 _ => {}
             },
             TokenTree::Ident(i) if at_start => {
-                names.push(i.to_string());
+                list.push(Variant {
+                    name: i.to_string(),
+                    written: Written::Implicit,
+                });
                 at_start = false;
             }
             TokenTree::Group(g) => {
                 if prev_pound {
                     prev_pound = false;
                 } else if !at_start
-                    && !in_discriminant
                     && with_fields.is_none()
                     && g.delimiter() != Delimiter::None
                     && g.delimiter() != Delimiter::Bracket
                 {
-                    with_fields = names.last().cloned();
+                    with_fields = list.last().map(|v| v.name.clone());
                 }
             }
             _ => {}
         }
     }
-    Body::Enum(names, with_fields)
+    // A `=` with nothing after it, or a lone `-`.
+    for v in &mut list {
+        if matches!(&v.written, Written::Literal { text, .. } if text.is_empty()) {
+            v.written = Written::Other;
+        }
+    }
+    Body::Enum(list, with_fields)
+}
+
+/// The integer type of an enum's discriminants: its repr's, or `isize`.
+struct Repr<'a> {
+    name: &'a str,
+    signed: bool,
+    /// Its width on the widest target (64 for `isize` and `usize`) and on
+    /// the narrowest (16 for them).
+    bits: u32,
+    narrowest: u32,
+}
+
+fn repr_of(shape: &Shape) -> Repr<'_> {
+    let name = shape.repr.as_deref().unwrap_or("isize");
+    let (bits, narrowest) = match &name[1..] {
+        "size" => (64, 16),
+        w => {
+            let b = w.parse().expect("an integer type's width");
+            (b, b)
+        }
+    };
+    Repr {
+        name,
+        signed: name.starts_with('i'),
+        bits,
+        narrowest,
+    }
+}
+
+/// A discriminant's value: its sign and magnitude, zero never negative.
+#[derive(Clone, Copy)]
+struct Value {
+    negative: bool,
+    magnitude: u128,
+}
+
+/// Whether the value lies in the range of an integer type of `bits` bits.
+fn fits(v: Value, signed: bool, bits: u32) -> bool {
+    let max = |b: u32| if b >= 128 { u128::MAX } else { (1u128 << b) - 1 };
+    if !signed {
+        return !v.negative && v.magnitude <= max(bits);
+    }
+    if v.negative {
+        v.magnitude - 1 <= max(bits - 1)
+    } else {
+        v.magnitude <= max(bits - 1)
+    }
+}
+
+/// An integer literal's value and suffix as the compiler reads its text:
+/// decimal, `0x`, `0o` or `0b`, with underscores, then an optional integer
+/// type suffix. None for any other text or a value past 128 bits.
+fn integer_literal(text: &str) -> Option<(u128, &str)> {
+    let bytes = text.as_bytes();
+    let (radix, mut pos) = match bytes {
+        [b'0', b'x', ..] => (16, 2),
+        [b'0', b'o', ..] => (8, 2),
+        [b'0', b'b', ..] => (2, 2),
+        _ => (10, 0),
+    };
+    let mut value: u128 = 0;
+    let mut any_digit = false;
+    while pos < bytes.len() {
+        let c = bytes[pos];
+        if c != b'_' {
+            let digit = match c {
+                b'0'..=b'9' => c - b'0',
+                b'a'..=b'f' if radix == 16 => c - b'a' + 10,
+                b'A'..=b'F' if radix == 16 => c - b'A' + 10,
+                _ => break,
+            };
+            // The compiler reads decimal digits in a binary or octal
+            // literal and rejects the ones the radix lacks.
+            if u32::from(digit) >= radix {
+                return None;
+            }
+            value = value.checked_mul(radix.into())?.checked_add(digit.into())?;
+            any_digit = true;
+        }
+        pos += 1;
+    }
+    let suffix = &text[pos..];
+    (any_digit && (suffix.is_empty() || INTEGERS.contains(&suffix))).then_some((value, suffix))
+}
+
+/// Each variant's discriminant where its reading is certain: a literal
+/// with no other type's suffix, no `-` before an unsigned type and in the
+/// type's range on every target, or an implicit successor of a known one
+/// (the first variant's is 0); `None` for any other, which the output
+/// names by a cast.
+fn discriminants(variants: &[Variant], repr: &Repr) -> Vec<Option<Value>> {
+    let mut out: Vec<Option<Value>> = Vec::with_capacity(variants.len());
+    for (i, v) in variants.iter().enumerate() {
+        let d = match &v.written {
+            Written::Literal { negative, text } => integer_literal(text).and_then(|(m, suffix)| {
+                if (!suffix.is_empty() && suffix != repr.name) || (*negative && !repr.signed) {
+                    return None;
+                }
+                let v = Value {
+                    negative: *negative && m != 0,
+                    magnitude: m,
+                };
+                fits(v, repr.signed, repr.narrowest).then_some(v)
+            }),
+            Written::Other => None,
+            Written::Implicit if i == 0 => Some(Value {
+                negative: false,
+                magnitude: 0,
+            }),
+            Written::Implicit => out[i - 1].and_then(|p| {
+                let next = if p.negative {
+                    Value {
+                        negative: p.magnitude > 1,
+                        magnitude: p.magnitude - 1,
+                    }
+                } else {
+                    Value {
+                        negative: false,
+                        magnitude: p.magnitude.checked_add(1)?,
+                    }
+                };
+                fits(next, repr.signed, repr.bits).then_some(next)
+            }),
+        };
+        out.push(d);
+    }
+    out
+}
+
+/// Appends the value as a pattern or expression: an unsuffixed decimal
+/// literal, after a `-` when negative.
+fn push_value(out: &mut String, v: Value) {
+    use std::fmt::Write;
+    if v.negative {
+        out.push_str("- ");
+    }
+    write!(out, "{} ", v.magnitude).expect("a String takes any text");
+}
+
+/// The type in which the enum's discriminants are compared, and whether it
+/// is 128 bits wide.
+fn primary_of(repr: &Repr) -> (&'static str, bool) {
+    match repr.name {
+        "i128" => ("i128", true),
+        "u128" => ("u128", true),
+        n if n.starts_with('u') => ("u64", false),
+        _ => ("i64", false),
+    }
+}
+
+/// The methods an enum form implements: `i64` and `u64`, and for a 128-bit
+/// repr also the 128-bit and float ones.
+const ENUM_FORM_TYPES: [&str; 6] = ["i64", "u64", "i128", "u128", "f32", "f64"];
+
+/// `base` followed by as few `_` as make no identifier of the item that
+/// prefix followed by digits, so that the constants named with it neither
+/// shadow nor are shadowed by a name of the item.
+fn const_prefix(tokens: TokenStream, base: &str) -> String {
+    fn walk(tokens: TokenStream, base: &str, taken: &mut Vec<bool>) {
+        for tree in tokens {
+            match tree {
+                TokenTree::Group(g) => walk(g.stream(), base, taken),
+                TokenTree::Ident(i) => {
+                    let s = i.to_string();
+                    let name = s.strip_prefix("r#").unwrap_or(&s);
+                    let Some(rest) = name.strip_prefix(base) else { continue };
+                    let digits = rest.trim_start_matches('_');
+                    if digits.is_empty() || !digits.bytes().all(|b| b.is_ascii_digit()) {
+                        continue;
+                    }
+                    let underscores = rest.len() - digits.len();
+                    if taken.len() <= underscores {
+                        taken.resize(underscores + 1, false);
+                    }
+                    taken[underscores] = true;
+                }
+                _ => {}
+            }
+        }
+    }
+    let mut taken = Vec::new();
+    walk(tokens, base, &mut taken);
+    let underscores = taken.iter().take_while(|&&t| t).count();
+    format!("{}{}", base, "_".repeat(underscores))
 }
 
 /// Appends `tpl` with each `$hole` replaced by its text.
@@ -256,7 +535,7 @@ const PRIMITIVES: [&str; 14] = [
     "f64",
 ];
 
-fn unit_variants<'a>(shape: &'a Shape, trait_name: &str) -> &'a [String] {
+fn unit_variants<'a>(shape: &'a Shape, trait_name: &str) -> &'a [Variant] {
     match &shape.body {
         Body::Enum(names, None) => names,
         Body::Enum(_, Some(v)) => panic!(
@@ -273,6 +552,9 @@ fn unit_variants<'a>(shape: &'a Shape, trait_name: &str) -> &'a [String] {
 
 #[proc_macro_derive(FromPrimitive, attributes(zarn_traits))]
 pub fn from_primitive(input: TokenStream) -> TokenStream {
+    // Kept for the constants' names, which must differ from every
+    // identifier of the item.
+    let raw = input.clone();
     let shape = shape(input);
     finish(&shape.traits, |out, t| {
         let name = shape.name.as_str();
@@ -295,52 +577,64 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
             return;
         }
         let variants = unit_variants(&shape, "FromPrimitive");
-        let param = if variants.is_empty() { "_" } else { "n" };
+        let repr = repr_of(&shape);
+        let (primary, wide) = primary_of(&repr);
         fill(
             out,
-            "# [ automatically_derived ] impl $traits :: FromPrimitive for $name { \
-             # [ inline ] \
-             fn from_i64 ( $param : i64 ) -> :: core :: option :: Option < Self > { ",
-            &[("traits", t), ("name", name), ("param", param)],
+            "# [ automatically_derived ] impl $traits :: FromPrimitive for $name { ",
+            &[("traits", t), ("name", name)],
         );
-        // The crate's form for an enum without a repr: the discriminants in
-        // one constant array, the first equal one's index matched to its
-        // variant.
-        if variants.is_empty() {
-            out.push_str("{ :: core :: option :: Option :: None } ");
-        } else {
-            let count = variants.len().to_string();
-            fill(out, "const D : [ i64 ; $count ] = [ ", &[("count", &count)]);
-            for v in variants {
+        for ty in &ENUM_FORM_TYPES[..if wide { 6 } else { 2 }] {
+            if *ty != primary {
                 fill(
                     out,
-                    "$name :: $variant as i64 , ",
-                    &[("name", name), ("variant", v)],
+                    "# [ inline ] fn from_$ty ( n : $ty ) -> :: core :: option :: Option < Self > { \
+                     < $primary as $traits :: FromPrimitive > :: from_$ty ( n ) \
+                     . and_then ( < Self as $traits :: FromPrimitive > :: from_$primary ) } ",
+                    &[("ty", ty), ("primary", primary), ("traits", t)],
                 );
+                continue;
             }
+            let param = if variants.is_empty() { "_" } else { "n" };
             fill(
                 out,
-                "] ; let mut i = 0 ; while i < $count { if D [ i ] == n { break ; } i += 1 ; } \
-                 :: core :: option :: Option :: Some ( match i { ",
-                &[("count", &count)],
+                "# [ inline ] fn from_$ty ( $param : $ty ) -> :: core :: option :: Option < Self > { ",
+                &[("ty", ty), ("param", param)],
             );
-            for (index, v) in variants.iter().enumerate() {
-                let index = index.to_string();
-                fill(
-                    out,
-                    "$index => $name :: $variant , ",
-                    &[("index", &index), ("name", name), ("variant", v)],
-                );
+            if variants.is_empty() {
+                out.push_str("{ :: core :: option :: Option :: None } } ");
+                continue;
             }
-            out.push_str("_ => return :: core :: option :: Option :: None , } ) ");
+            // One `match` on the value: a known discriminant is a literal
+            // pattern, any other a constant of the method that casts the
+            // variant.
+            let ds = discriminants(variants, &repr);
+            let prefix = if ds.iter().any(Option::is_none) {
+                const_prefix(raw.clone(), "D")
+            } else {
+                String::new()
+            };
+            for (k, v) in variants.iter().enumerate() {
+                if ds[k].is_none() {
+                    let c = format!("{}{}", prefix, k);
+                    fill(
+                        out,
+                        "const $c : $primary = $name :: $variant as $primary ; ",
+                        &[("c", &c), ("primary", primary), ("name", name), ("variant", &v.name)],
+                    );
+                }
+            }
+            out.push_str(":: core :: option :: Option :: Some ( match n { ");
+            for (k, v) in variants.iter().enumerate() {
+                match ds[k] {
+                    Some(d) => push_value(out, d),
+                    None => fill(out, "$prefix$k ", &[("prefix", &prefix), ("k", &k.to_string())]),
+                }
+                fill(out, "=> $name :: $variant , ", &[("name", name), ("variant", &v.name)]);
+            }
+            out.push_str("_ => return :: core :: option :: Option :: None , } ) } ");
         }
-        fill(
-            out,
-            "} # [ inline ] fn from_u64 ( n : u64 ) -> :: core :: option :: Option < Self > { \
-             < i64 as $traits :: FromPrimitive > :: from_u64 ( n ) \
-             . and_then ( < Self as $traits :: FromPrimitive > :: from_i64 ) } }",
-            &[("traits", t)],
-        );
+        out.push('}');
     })
 }
 
@@ -368,33 +662,51 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
             return;
         }
         let variants = unit_variants(&shape, "ToPrimitive");
+        let repr = repr_of(&shape);
+        let (primary, wide) = primary_of(&repr);
         fill(
             out,
-            "# [ automatically_derived ] impl $traits :: ToPrimitive for $name { \
-             # [ inline ] \
-             fn to_i64 ( & self ) -> :: core :: option :: Option < i64 > { ",
+            "# [ automatically_derived ] impl $traits :: ToPrimitive for $name { ",
             &[("traits", t), ("name", name)],
         );
-        if variants.is_empty() {
-            out.push_str("match * self { }");
-        } else {
-            out.push_str(":: core :: option :: Option :: Some ( match * self { ");
-            for v in variants {
+        for ty in &ENUM_FORM_TYPES[..if wide { 6 } else { 2 }] {
+            if *ty != primary {
                 fill(
                     out,
-                    "$name :: $variant => $name :: $variant as i64 , ",
-                    &[("name", name), ("variant", v)],
+                    "# [ inline ] fn to_$ty ( & self ) -> :: core :: option :: Option < $ty > { \
+                     < Self as $traits :: ToPrimitive > :: to_$primary ( self ) \
+                     . and_then ( | x | < $primary as $traits :: ToPrimitive > :: to_$ty ( & x ) ) } ",
+                    &[("ty", ty), ("primary", primary), ("traits", t)],
                 );
+                continue;
             }
-            out.push_str("} )");
+            fill(
+                out,
+                "# [ inline ] fn to_$ty ( & self ) -> :: core :: option :: Option < $ty > { ",
+                &[("ty", ty)],
+            );
+            if variants.is_empty() {
+                out.push_str("match * self { } } ");
+                continue;
+            }
+            // A known discriminant is its literal, any other its cast.
+            out.push_str(":: core :: option :: Option :: Some ( match * self { ");
+            let ds = discriminants(variants, &repr);
+            for (v, d) in variants.iter().zip(ds) {
+                fill(out, "$name :: $variant => ", &[("name", name), ("variant", &v.name)]);
+                match d {
+                    Some(d) => push_value(out, d),
+                    None => fill(
+                        out,
+                        "$name :: $variant as $primary ",
+                        &[("name", name), ("variant", &v.name), ("primary", primary)],
+                    ),
+                }
+                out.push_str(", ");
+            }
+            out.push_str("} ) } ");
         }
-        fill(
-            out,
-            " } # [ inline ] fn to_u64 ( & self ) -> :: core :: option :: Option < u64 > { \
-             < Self as $traits :: ToPrimitive > :: to_i64 ( self ) \
-             . and_then ( | x | < i64 as $traits :: ToPrimitive > :: to_u64 ( & x ) ) } }",
-            &[("traits", t)],
-        );
+        out.push('}');
     })
 }
 

@@ -80,9 +80,208 @@ const PRIMITIVES: [&str; 14] = [
     "f64",
 ];
 
-/// The unit variants of an enum, or the failure message for the first one
-/// with fields.
-fn unit_variants<'a>(input: &'a DeriveInput, trait_name: &str) -> Vec<&'a Ident> {
+/// The integer type of an enum's discriminants: its `#[repr(...)]` type,
+/// or `isize` without one.
+struct Repr {
+    name: String,
+    signed: bool,
+    /// Its width on the widest target (64 for `isize` and `usize`) and on
+    /// the narrowest (16 for them).
+    bits: u32,
+    narrowest: u32,
+}
+
+const INTEGERS: [&str; 12] = [
+    "i8", "i16", "i32", "i64", "i128", "isize", "u8", "u16", "u32", "u64", "u128", "usize",
+];
+
+fn repr_of(input: &DeriveInput) -> Repr {
+    let mut name = String::from("isize");
+    for attr in &input.attrs {
+        if !attr.path().is_ident("repr") {
+            continue;
+        }
+        let Meta::List(list) = &attr.meta else { continue };
+        // The plain words of the list: `u8` counts, `a::u8` does not.
+        let mut word_start = true;
+        let mut tokens = list.tokens.clone().into_iter().peekable();
+        while let Some(tt) = tokens.next() {
+            match tt {
+                proc_macro2::TokenTree::Punct(p) if p.as_char() == ',' => word_start = true,
+                proc_macro2::TokenTree::Ident(i) if word_start => {
+                    word_start = false;
+                    let path = matches!(tokens.peek(),
+                        Some(proc_macro2::TokenTree::Punct(p)) if p.as_char() == ':');
+                    let s = i.to_string();
+                    if !path && INTEGERS.contains(&s.as_str()) {
+                        name = s;
+                    }
+                }
+                _ => word_start = false,
+            }
+        }
+    }
+    let signed = name.starts_with('i');
+    let (bits, narrowest) = match &name[1..] {
+        "size" => (64, 16),
+        w => {
+            let b = w.parse().expect("an integer type's width");
+            (b, b)
+        }
+    };
+    Repr {
+        name,
+        signed,
+        bits,
+        narrowest,
+    }
+}
+
+/// A discriminant's value: its sign and magnitude, zero never negative.
+#[derive(Clone, Copy)]
+struct Value {
+    negative: bool,
+    magnitude: u128,
+}
+
+/// Whether the value lies in the range of an integer type of `bits` bits.
+fn fits(v: Value, signed: bool, bits: u32) -> bool {
+    let max = |b: u32| if b >= 128 { u128::MAX } else { (1u128 << b) - 1 };
+    if !signed {
+        return !v.negative && v.magnitude <= max(bits);
+    }
+    if v.negative {
+        v.magnitude - 1 <= max(bits - 1)
+    } else {
+        v.magnitude <= max(bits - 1)
+    }
+}
+
+/// The value of a written discriminant that is an integer literal, or one
+/// after a `-`, whose reading is certain: no other type's suffix, no `-`
+/// before an unsigned type, in the type's range on every target.
+fn literal_value(expr: &Expr, repr: &Repr) -> Option<Value> {
+    let (negative, lit) = match expr {
+        Expr::Lit(l) if l.attrs.is_empty() => (false, &l.lit),
+        Expr::Unary(u) if u.attrs.is_empty() && matches!(u.op, syn::UnOp::Neg(_)) => {
+            match &*u.expr {
+                Expr::Lit(l) if l.attrs.is_empty() => (true, &l.lit),
+                _ => return None,
+            }
+        }
+        _ => return None,
+    };
+    let Lit::Int(int) = lit else { return None };
+    if !int.suffix().is_empty() && int.suffix() != repr.name {
+        return None;
+    }
+    if negative && !repr.signed {
+        return None;
+    }
+    let magnitude: u128 = int.base10_digits().parse().ok()?;
+    let v = Value {
+        negative: negative && magnitude != 0,
+        magnitude,
+    };
+    fits(v, repr.signed, repr.narrowest).then_some(v)
+}
+
+/// Each variant's discriminant where it is known: a literal, or an implicit
+/// successor of a known one (the first variant's is 0); `None` for any
+/// other, which the output names by a cast.
+fn discriminants(variants: &[(&Ident, Option<&Expr>)], repr: &Repr) -> Vec<Option<Value>> {
+    let mut out: Vec<Option<Value>> = Vec::with_capacity(variants.len());
+    for (i, (_, expr)) in variants.iter().enumerate() {
+        let d = match expr {
+            Some(e) => literal_value(e, repr),
+            None if i == 0 => Some(Value {
+                negative: false,
+                magnitude: 0,
+            }),
+            None => out[i - 1].and_then(|p| {
+                let next = if p.negative {
+                    Value {
+                        negative: p.magnitude > 1,
+                        magnitude: p.magnitude - 1,
+                    }
+                } else {
+                    Value {
+                        negative: false,
+                        magnitude: p.magnitude.checked_add(1)?,
+                    }
+                };
+                fits(next, repr.signed, repr.bits).then_some(next)
+            }),
+        };
+        out.push(d);
+    }
+    out
+}
+
+/// The value as the tokens of a pattern or expression: an unsuffixed
+/// literal, after a `-` when negative.
+fn value_tokens(v: Value) -> TokenStream2 {
+    let lit = proc_macro2::Literal::u128_unsuffixed(v.magnitude);
+    if v.negative {
+        quote!(- #lit)
+    } else {
+        quote!(#lit)
+    }
+}
+
+/// The type in which the enum's discriminants are compared, and whether it
+/// is 128 bits wide.
+fn primary_of(repr: &Repr) -> (&'static str, bool) {
+    match repr.name.as_str() {
+        "i128" => ("i128", true),
+        "u128" => ("u128", true),
+        n if n.starts_with('u') => ("u64", false),
+        _ => ("i64", false),
+    }
+}
+
+/// The methods an enum form implements: `i64` and `u64`, and for a 128-bit
+/// repr also the 128-bit and float ones.
+const ENUM_FORM_TYPES: [&str; 6] = ["i64", "u64", "i128", "u128", "f32", "f64"];
+
+/// `base` followed by as few `_` as make no identifier of the item that
+/// prefix followed by digits, so that the constants named with it neither
+/// shadow nor are shadowed by a name of the item.
+fn const_prefix(tokens: TokenStream2, base: &str) -> String {
+    fn walk(tokens: TokenStream2, base: &str, taken: &mut Vec<bool>) {
+        for tt in tokens {
+            match tt {
+                proc_macro2::TokenTree::Group(g) => walk(g.stream(), base, taken),
+                proc_macro2::TokenTree::Ident(i) => {
+                    let s = i.to_string();
+                    let name = s.strip_prefix("r#").unwrap_or(&s);
+                    let Some(rest) = name.strip_prefix(base) else { continue };
+                    let digits = rest.trim_start_matches('_');
+                    if digits.is_empty() || !digits.bytes().all(|b| b.is_ascii_digit()) {
+                        continue;
+                    }
+                    let underscores = rest.len() - digits.len();
+                    if taken.len() <= underscores {
+                        taken.resize(underscores + 1, false);
+                    }
+                    taken[underscores] = true;
+                }
+                _ => {}
+            }
+        }
+    }
+    let mut taken = Vec::new();
+    walk(tokens, base, &mut taken);
+    let underscores = taken.iter().take_while(|&&t| t).count();
+    format!("{}{}", base, "_".repeat(underscores))
+}
+
+/// The unit variants of an enum with their written discriminants, or the
+/// failure for the first variant with fields.
+fn unit_variants<'a>(
+    input: &'a DeriveInput,
+    trait_name: &str,
+) -> Vec<(&'a Ident, Option<&'a Expr>)> {
     let Data::Enum(data) = &input.data else {
         panic!(
             "`{}` can be applied only to enums and newtypes, {} is neither",
@@ -92,7 +291,7 @@ fn unit_variants<'a>(input: &'a DeriveInput, trait_name: &str) -> Vec<&'a Ident>
     data.variants
         .iter()
         .map(|v| match v.fields {
-            Fields::Unit => &v.ident,
+            Fields::Unit => (&v.ident, v.discriminant.as_ref().map(|(_, e)| e)),
             _ => panic!(
                 "`{}` can be applied only to unitary enums and newtypes, {}::{} is either struct or tuple",
                 trait_name, input.ident, v.ident
@@ -103,6 +302,9 @@ fn unit_variants<'a>(input: &'a DeriveInput, trait_name: &str) -> Vec<&'a Ident>
 
 #[proc_macro_derive(FromPrimitive, attributes(zarn_traits))]
 pub fn from_primitive(input: TokenStream) -> TokenStream {
+    // Kept for the constants' names, which must differ from every
+    // identifier of the item.
+    let raw = input.clone();
     let input = parse_macro_input!(input as DeriveInput);
     let traits = traits_or_panic(&input);
     let t = &traits.path;
@@ -125,46 +327,73 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
         quote! { #[automatically_derived] impl #t::FromPrimitive for #name { #(#methods)* } }
     } else {
         let variants = unit_variants(&input, "FromPrimitive");
+        let repr = repr_of(&input);
+        let (primary, wide) = primary_of(&repr);
+        let primary = Ident::new(primary, Span::call_site());
         let param = if variants.is_empty() {
             quote!(_)
         } else {
             quote!(n)
         };
-        // The crate's form for an enum without a repr: the discriminants in
-        // one constant array, the first equal one's index matched to its
+        // One `match` on the value: a known discriminant is a literal
+        // pattern, any other a constant of the method that casts the
         // variant.
-        let search = if variants.is_empty() {
+        let lookup = if variants.is_empty() {
             quote! { { ::core::option::Option::None } }
         } else {
-            let count = proc_macro2::Literal::usize_unsuffixed(variants.len());
-            let indices = (0..variants.len()).map(proc_macro2::Literal::usize_unsuffixed);
-            quote! {
-                const D: [i64; #count] = [ #( #name::#variants as i64, )* ];
-                let mut i = 0;
-                while i < #count {
-                    if D[i] == n {
-                        break;
+            let ds = discriminants(&variants, &repr);
+            let prefix = if ds.iter().any(Option::is_none) {
+                const_prefix(raw.into(), "D")
+            } else {
+                String::new()
+            };
+            let mut consts = Vec::new();
+            let mut patterns = Vec::with_capacity(variants.len());
+            for (k, d) in ds.iter().enumerate() {
+                match d {
+                    Some(v) => patterns.push(value_tokens(*v)),
+                    None => {
+                        let c = Ident::new(&format!("{}{}", prefix, k), Span::call_site());
+                        let variant = variants[k].0;
+                        consts.push(quote! {
+                            const #c: #primary = #name::#variant as #primary;
+                        });
+                        patterns.push(quote!(#c));
                     }
-                    i += 1;
                 }
-                ::core::option::Option::Some(match i {
-                    #( #indices => #name::#variants, )*
+            }
+            let names = variants.iter().map(|(v, _)| v);
+            quote! {
+                #(#consts)*
+                ::core::option::Option::Some(match n {
+                    #( #patterns => #name::#names, )*
                     _ => return ::core::option::Option::None,
                 })
             }
         };
-        quote! {
-            #[automatically_derived] impl #t::FromPrimitive for #name {
-                #[inline]
-                fn from_i64(#param: i64) -> ::core::option::Option<Self> {
-                    #search
+        let methods = ENUM_FORM_TYPES[..if wide { 6 } else { 2 }].iter().map(|ty| {
+            let method = Ident::new(&format!("from_{}", ty), Span::call_site());
+            let prim = Ident::new(ty, Span::call_site());
+            if prim == primary {
+                quote! {
+                    #[inline]
+                    fn #method(#param: #prim) -> ::core::option::Option<Self> {
+                        #lookup
+                    }
                 }
-                #[inline]
-                fn from_u64(n: u64) -> ::core::option::Option<Self> {
-                    <i64 as #t::FromPrimitive>::from_u64(n)
-                        .and_then(<Self as #t::FromPrimitive>::from_i64)
+            } else {
+                let through = Ident::new(&format!("from_{}", primary), Span::call_site());
+                quote! {
+                    #[inline]
+                    fn #method(n: #prim) -> ::core::option::Option<Self> {
+                        <#primary as #t::FromPrimitive>::#method(n)
+                            .and_then(<Self as #t::FromPrimitive>::#through)
+                    }
                 }
             }
+        });
+        quote! {
+            #[automatically_derived] impl #t::FromPrimitive for #name { #(#methods)* }
         }
     };
     body.into()
@@ -194,27 +423,48 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
         quote! { #[automatically_derived] impl #t::ToPrimitive for #name { #(#methods)* } }
     } else {
         let variants = unit_variants(&input, "ToPrimitive");
+        let repr = repr_of(&input);
+        let (primary, wide) = primary_of(&repr);
+        let primary = Ident::new(primary, Span::call_site());
         let matched = if variants.is_empty() {
             quote! { match *self {} }
         } else {
+            // A known discriminant is its literal, any other its cast.
+            let ds = discriminants(&variants, &repr);
+            let values = variants.iter().zip(&ds).map(|((v, _), d)| match d {
+                Some(d) => value_tokens(*d),
+                None => quote!(#name::#v as #primary),
+            });
+            let names = variants.iter().map(|(v, _)| v);
             quote! {
                 ::core::option::Option::Some(match *self {
-                    #( #name::#variants => #name::#variants as i64, )*
+                    #( #name::#names => #values, )*
                 })
             }
         };
-        quote! {
-            #[automatically_derived] impl #t::ToPrimitive for #name {
-                #[inline]
-                fn to_i64(&self) -> ::core::option::Option<i64> {
-                    #matched
+        let methods = ENUM_FORM_TYPES[..if wide { 6 } else { 2 }].iter().map(|ty| {
+            let method = Ident::new(&format!("to_{}", ty), Span::call_site());
+            let prim = Ident::new(ty, Span::call_site());
+            if prim == primary {
+                quote! {
+                    #[inline]
+                    fn #method(&self) -> ::core::option::Option<#prim> {
+                        #matched
+                    }
                 }
-                #[inline]
-                fn to_u64(&self) -> ::core::option::Option<u64> {
-                    <Self as #t::ToPrimitive>::to_i64(self)
-                        .and_then(|x| <i64 as #t::ToPrimitive>::to_u64(&x))
+            } else {
+                let through = Ident::new(&format!("to_{}", primary), Span::call_site());
+                quote! {
+                    #[inline]
+                    fn #method(&self) -> ::core::option::Option<#prim> {
+                        <Self as #t::ToPrimitive>::#through(self)
+                            .and_then(|x| <#primary as #t::ToPrimitive>::#method(&x))
+                    }
                 }
             }
+        });
+        quote! {
+            #[automatically_derived] impl #t::ToPrimitive for #name { #(#methods)* }
         }
     };
     body.into()
