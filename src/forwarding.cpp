@@ -25,7 +25,8 @@ struct FloatMethod {
     const char *plain_type = "";  // Returns::Plain: the return type
 };
 
-// The 57 methods of `Float`, in emission order.
+// The methods of `Float`, in emission order: the 57 that the trait requires,
+// then the 3 it provides.
 constexpr FloatMethod float_methods[] = {
     {"nan", "", Returns::Self},
     {"infinity", "", Returns::Self},
@@ -84,12 +85,18 @@ constexpr FloatMethod float_methods[] = {
     {"epsilon", "", Returns::Self},
     {"to_degrees", "self", Returns::Self},
     {"to_radians", "self", Returns::Self},
+    // Provided by the trait: forwarded too, so that the newtype answers as
+    // its field does where the field's type overrides the default.
+    {"is_subnormal", "self", Returns::Plain, "bool"},
+    {"clamp", "self , min : Self , max : Self", Returns::Self},
+    {"copysign", "self , sign : Self", Returns::Self},
 };
-static_assert(sizeof float_methods / sizeof float_methods[0] == 57, "Float has 57 methods");
+static_assert(sizeof float_methods / sizeof float_methods[0] == 60,
+              "Float has 57 required methods and 3 provided ones");
 
 // The variables that Float's methods bind: their parameters and the pair of
 // `sin_cos`.
-constexpr TextView float_bindings = "a b n base other x y";
+constexpr TextView float_bindings = "a b n base other min max sign x y";
 
 // Whether every row's parameters and plain type are valid templates and
 // every variable the rows bind is in `float_bindings`, so that a const
@@ -282,6 +289,10 @@ Result<TokenStream> derive_zero(const Context &cx, const Item &item) {
                     {{"zero", zero_value}}});
 }
 
+// `is_one` is a provided method with `where Self: PartialEq`; forwarding
+// it asks `PartialEq` of the field's type, which a generic item bounds.
+// `set_one` and `set_zero` keep the trait's defaults, `*self = one()`,
+// which is what the field's own answer would rebuild.
 Result<TokenStream> derive_one(const Context &cx, const Item &item) {
     return forward(cx, item,
                    {"One",
@@ -292,7 +303,8 @@ Result<TokenStream> derive_one(const Context &cx, const Item &item) {
                                 "< $inner as $traits :: One > :: is_one ( $self_ref ) } }"),
                     {},
                     true,
-                    {{"one", one_value}}});
+                    {{"one", one_value}},
+                    ZD_TEMPLATE(":: core :: cmp :: PartialEq")});
 }
 
 Result<TokenStream> derive_zarn(const Context &cx, const Item &item) {

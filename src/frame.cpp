@@ -428,13 +428,17 @@ void NewtypeParts::field_of(TokenStream &out, TextView var) const {
     out.append(field);
 }
 
-TokenStream NewtypeParts::where_forwarding(const TokenStream &traits, TextView trait,
-                                           bool copies) const {
+TokenStream NewtypeParts::where_forwarding(const TokenStream &traits, TextView trait, bool copies,
+                                           Template also) const {
     if (!generics.generic) return TokenStream();
     TokenStream name, bounds;
     name.ident(trait);
     emit(bounds, ZD_TEMPLATE("$inner : $traits :: $trait"),
          {{"inner", &inner}, {"traits", &traits}, {"trait", &name}});
+    if (!also.text.empty()) {
+        bounds.punct('+');
+        emit(bounds, also, {{"traits", &traits}});
+    }
     if (packed && copies)
         emit(bounds, ZD_TEMPLATE(", $inner : :: core :: marker :: Copy"), {{"inner", &inner}});
     const Template supertraits = supertraits_of(trait);
@@ -459,7 +463,7 @@ Result<TokenStream> forward(const Context &cx, const Item &item, const Forwardin
     const Result<void> names = check_const_params(cx, item, f.trait, f.bindings);
     if (!names.ok()) return names.failure();
     const NewtypeParts &p = *parts;
-    const TokenStream where = p.where_forwarding(traits->path, f.trait, f.copies);
+    const TokenStream where = p.where_forwarding(traits->path, f.trait, f.copies, f.field_also);
     TokenStream own[3];
     Hole holes[12] = {
         {"traits", &traits->path},

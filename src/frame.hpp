@@ -196,11 +196,14 @@ struct NewtypeParts {
     void field_of(TokenStream &out, TextView var) const;
     // The where clause of an impl of `trait`, one of the trait crate's,
     // that forwards to the value field: the item's predicates, then
-    // "⟨INNER⟩ : ⟨TRAITS⟩ :: ⟨trait⟩", then for a packed item whose impl
-    // reads the field by copy (`copies`) "⟨INNER⟩ : :: core :: marker :: Copy",
-    // then with `bound_self` "Self : ⟨the trait's supertraits⟩". Empty for
-    // an item without generic parameters.
-    TokenStream where_forwarding(const TokenStream &traits, TextView trait, bool copies) const;
+    // "⟨INNER⟩ : ⟨TRAITS⟩ :: ⟨trait⟩" with `also` after a "+" where the
+    // forwarded bodies need more of the field's type than the trait, then
+    // for a packed item whose impl reads the field by copy (`copies`)
+    // "⟨INNER⟩ : :: core :: marker :: Copy", then with `bound_self`
+    // "Self : ⟨the trait's supertraits⟩". Empty for an item without generic
+    // parameters.
+    TokenStream where_forwarding(const TokenStream &traits, TextView trait, bool copies,
+                                 Template also = Template{}) const;
 };
 
 // The newtype's parts, when `inner` found one.
@@ -220,13 +223,15 @@ struct OwnHole {
 
 // What sets one forwarding derive apart: its trait, the impl's template,
 // the variables its code binds, whether it reads the field by reference
-// (by copy in a packed item), and the holes it fills itself.
+// (by copy in a packed item), the holes it fills itself, and what its
+// bodies need of the field's type beside the trait (see `where_forwarding`).
 struct Forwarding {
     const char *trait;
     Template impl;
     TextView bindings = {};
     bool copies = false;
     OwnHole own[3] = {};
+    Template field_also = {};
 };
 
 // The steps of every derive that forwards to the newtype's value field

@@ -79,8 +79,8 @@
 //!   the name of a variable in the generated code; rename the parameter" (and
 //!   the same with the other derives): a generic item whose const parameter
 //!   is named like a variable that the derive's code binds (`n`, `x`, `y`,
-//!   `a`, `b`, `s`, `radix`, `base`, `other`), which would turn the variable
-//!   into a use of the const.
+//!   `a`, `b`, `s`, `radix`, `base`, `other`, `min`, `max`, `sign`), which
+//!   would turn the variable into a use of the const.
 //!
 //! # Generic items
 //!
@@ -98,7 +98,10 @@
 //! ```
 //!
 //! The bound names the value field's type as written
-//! (`Vec<T>: _zarn_traits::Zero` for `struct Pair<T>(Vec<T>)`). The enum
+//! (`Vec<T>: _zarn_traits::Zero` for `struct Pair<T>(Vec<T>)`), and asks
+//! beside the trait what the forwarded bodies need: `One`'s `is_one` is
+//! declared `where Self: PartialEq` and compares the field, so `One` bounds
+//! `T: _zarn_traits::One + ::core::cmp::PartialEq`. The enum
 //! forms of `FromPrimitive` and `ToPrimitive`, and `Unsigned` on anything but
 //! a newtype, carry the item's generics and where clause and add nothing. So
 //! each impl holds exactly where the field's type has the trait, and a
@@ -474,6 +477,12 @@ pub fn zero(input: TokenStream) -> TokenStream {
 /// }
 /// ```
 ///
+/// `is_one` is declared `where Self: PartialEq`, and its forwarded body
+/// compares the field, so on a generic item the impl bounds the field's
+/// type by `PartialEq` beside `One` (`T: _zarn_traits::One +
+/// ::core::cmp::PartialEq`). `set_one` keeps the trait's default,
+/// `*self = One::one()`.
+///
 /// Fails with "This trait can only be derived for newtypes" on anything but
 /// a newtype. The trait requires `Mul`, which [`ZarnOps`](derive@ZarnOps)
 /// provides.
@@ -481,7 +490,7 @@ pub fn zero(input: TokenStream) -> TokenStream {
 /// ```
 /// use zarn_traits::One as _;
 ///
-/// #[derive(zarn_derive::One, zarn_derive::ZarnOps)]
+/// #[derive(PartialEq, zarn_derive::One, zarn_derive::ZarnOps)]
 /// struct Meters(f64);
 ///
 /// assert!(Meters::one().is_one());
@@ -524,8 +533,11 @@ pub fn zarn(input: TokenStream) -> TokenStream {
     host::expand(Derive::Zarn, input)
 }
 
-/// Derives `zarn_traits::Float` for a newtype: all 57 methods, each
-/// forwarding to the field's type and wrapping results of type `Self`:
+/// Derives `zarn_traits::Float` for a newtype: all 57 required methods and
+/// the three provided ones (`is_subnormal`, `clamp`, `copysign`, so that the
+/// newtype answers as its field does where the field's type overrides the
+/// defaults), each forwarding to the field's type and wrapping results of
+/// type `Self`:
 ///
 /// ```rust,ignore
 /// impl _zarn_traits::Float for Meters {

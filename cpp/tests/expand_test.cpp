@@ -617,11 +617,11 @@ TEST(Forwarding, ZarnOpsIgnoresTheAttribute) {
 TEST(Forwarding, FloatCountsAndOrder) {
     Expansion e = expand("Float", "struct Meters(f64);");
     ASSERT_TRUE(e.ok()) << e.message;
-    EXPECT_EQ(e.count("fn"), 57u);
-    EXPECT_EQ(e.count("inline"), 57u);
-    EXPECT_EQ(e.count("_zarn_traits"), 58u + 1u);  // and the wrapper's alias
-    EXPECT_EQ(e.count("f64"), 57u);
-    EXPECT_EQ(e.count("Meters"), 51u);
+    EXPECT_EQ(e.count("fn"), 60u);
+    EXPECT_EQ(e.count("inline"), 60u);
+    EXPECT_EQ(e.count("_zarn_traits"), 61u + 1u);  // and the wrapper's alias
+    EXPECT_EQ(e.count("f64"), 60u);
+    EXPECT_EQ(e.count("Meters"), 53u);
     // Each method is `# [ inline ] fn name`: nothing else stands before it.
     std::vector<std::string> names;
     for (size_t i = 0; i + 1 < e.tokens.size(); ++i)
@@ -632,19 +632,23 @@ TEST(Forwarding, FloatCountsAndOrder) {
                       "#[inline]");
             names.push_back(e.tokens[i + 1].text);
         }
-    ASSERT_EQ(names.size(), 57u);
+    ASSERT_EQ(names.size(), 60u);
     EXPECT_EQ(names[0], "nan");
     EXPECT_EQ(names[53], "integer_decode");
     EXPECT_EQ(names[54], "epsilon");
     EXPECT_EQ(names[56], "to_radians");
+    // The trait's provided methods follow its required ones.
+    EXPECT_EQ(names[57], "is_subnormal");
+    EXPECT_EQ(names[58], "clamp");
+    EXPECT_EQ(names[59], "copysign");
 }
 
 TEST(Forwarding, FloatCopiesAMultiTokenInnerEverywhere) {
     Expansion e = expand("Float", "#[zarn_traits = \"t\"] struct M(<W as Tr>::F);");
     ASSERT_TRUE(e.ok()) << e.message;
-    EXPECT_EQ(e.count("W"), 57u);
-    EXPECT_EQ(e.count("Tr"), 57u);
-    EXPECT_EQ(e.count("t"), 58u);
+    EXPECT_EQ(e.count("W"), 60u);
+    EXPECT_EQ(e.count("Tr"), 60u);
+    EXPECT_EQ(e.count("t"), 61u);
 }
 
 // ---------------------------------------------------------------------------
@@ -675,6 +679,15 @@ std::string supertraits(const std::string &trait) {
     return "";
 }
 
+// What the forwarded bodies of the trait crate's trait `trait` need of the
+// field's type beside the trait itself, after a "+"; "" for nothing:
+// `One::is_one` is declared `where Self: PartialEq`.
+std::string field_also(const std::string &trait) {
+    const std::string name = trait.substr(trait.find(" :: ") + 4);
+    if (name == "One") return ":: core :: cmp :: PartialEq";
+    return "";
+}
+
 // Puts generics into every impl head of `text`: "impl X for Name {" becomes
 // "impl <params> X for Name <args> where <own>, <bound of X> {", with the
 // where clause left out when both parts are empty, and with `self_bound`
@@ -691,7 +704,10 @@ std::string with_generics(const std::string &text, const std::string &name,
         std::string bound;
         if (!inner.empty()) {
             bound = inner + " : " + trait;
-            if (trait.rfind(":: core :: ops :: ", 0) == 0) bound += " < Output = " + inner + " >";
+            if (trait.rfind(":: core :: ops :: ", 0) == 0)
+                bound += " < Output = " + inner + " >";
+            else if (!field_also(trait).empty())
+                bound += " + " + field_also(trait);
             if (self_bound && !supertraits(trait).empty())
                 bound += " , Self : " + supertraits(trait);
         }
@@ -872,6 +888,8 @@ TEST(Generics, ConstParameterNamedLikeABindingFails) {
         {"ZarnOps", "struct F<const other: usize>(i8);", "other"},
         {"Float", "struct F<const A: usize, const r#base: usize>(f64);", "r#base"},
         {"Float", "struct F<const y: usize>(f64);", "y"},
+        {"Float", "struct F<const min: usize>(f64);", "min"},
+        {"Float", "struct F<const sign: u8>(f64);", "sign"},
         {"Zero", "struct F<const n: usize, const other: usize>(u8);", nullptr},
         {"Unsigned", "struct F<const n: usize, const x: usize>(u8);", nullptr},
         // A type parameter is in the type namespace and shadows no variable.

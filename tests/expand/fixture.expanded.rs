@@ -663,7 +663,7 @@ const _: () =
         #[allow(rust_2018_idioms)]
         extern crate zarn_traits as _zarn_traits;
         impl<T: Copy> _zarn_traits::One for Count<T> where T: Default,
-            T: _zarn_traits::One {
+            T: _zarn_traits::One + ::core::cmp::PartialEq {
             #[inline]
             fn one() -> Self { Count(<T as _zarn_traits::One>::one()) }
             #[inline]
@@ -1255,7 +1255,8 @@ const _: () =
         #[allow(rust_2018_idioms)]
         extern crate zarn_traits as _zarn_traits;
         impl<T, U> _zarn_traits::One for Length<T, U> where
-            T: _zarn_traits::One, Self: ::core::ops::Mul<Output = Self> {
+            T: _zarn_traits::One + ::core::cmp::PartialEq,
+            Self: ::core::ops::Mul<Output = Self> {
             #[inline]
             fn one() -> Self {
                 Self {

@@ -26,6 +26,10 @@ pub use parse::ParseFloatRadixError;
 pub trait Zero: Sized + Add<Self, Output = Self> {
     /// Returns the additive identity, `0`.
     fn zero() -> Self;
+    /// Sets `self` to the additive identity.
+    fn set_zero(&mut self) {
+        *self = Zero::zero();
+    }
     /// Returns `true` if `self` is the additive identity.
     fn is_zero(&self) -> bool;
 }
@@ -34,8 +38,18 @@ pub trait Zero: Sized + Add<Self, Output = Self> {
 pub trait One: Sized + Mul<Self, Output = Self> {
     /// Returns the multiplicative identity, `1`.
     fn one() -> Self;
-    /// Returns `true` if `self` is the multiplicative identity.
-    fn is_one(&self) -> bool;
+    /// Sets `self` to the multiplicative identity.
+    fn set_one(&mut self) {
+        *self = One::one();
+    }
+    /// Returns `true` if `self` is the multiplicative identity. The default
+    /// compares with [`One::one`], which needs `PartialEq`.
+    fn is_one(&self) -> bool
+    where
+        Self: PartialEq,
+    {
+        *self == Self::one()
+    }
 }
 
 /// Basic numeric types: the identities, the five arithmetic operators and
@@ -240,7 +254,8 @@ pub trait ZarnCast: Sized + ToPrimitive {
 /// Floating-point numbers and their math functions.
 ///
 /// Implemented for `f32` and `f64` when the `std` feature is enabled. Every
-/// method is required, so a derived impl forwards all of them.
+/// method but the last three is required; those three have defaults that
+/// the primitives override with their own inherent methods.
 pub trait Float: Zarn + Copy + ZarnCast + PartialOrd + Neg<Output = Self> {
     /// Returns NaN.
     fn nan() -> Self;
@@ -359,4 +374,34 @@ pub trait Float: Zarn + Copy + ZarnCast + PartialOrd + Neg<Output = Self> {
     fn to_degrees(self) -> Self;
     /// Converts degrees to radians.
     fn to_radians(self) -> Self;
+    /// Returns `true` if `self` is subnormal: neither zero nor normal, but
+    /// finite.
+    fn is_subnormal(self) -> bool {
+        self.classify() == core::num::FpCategory::Subnormal
+    }
+    /// Restricts `self` to `min..=max`; NaN stays NaN.
+    ///
+    /// # Panics
+    ///
+    /// If `min > max`, or either bound is NaN.
+    fn clamp(self, min: Self, max: Self) -> Self {
+        assert!(min <= max, "min > max, or either was NaN");
+        let mut x = self;
+        if x < min {
+            x = min;
+        }
+        if x > max {
+            x = max;
+        }
+        x
+    }
+    /// Returns the magnitude of `self` with the sign of `sign`, NaN
+    /// included.
+    fn copysign(self, sign: Self) -> Self {
+        if self.is_sign_negative() == sign.is_sign_negative() {
+            self
+        } else {
+            -self
+        }
+    }
 }
