@@ -247,6 +247,23 @@ mod wire;
 use proc_macro::TokenStream;
 use wire::Derive;
 
+/// One entry of the derive table: the derive's documentation, then its name
+/// and helper attribute as `#[proc_macro_derive]` takes them, and the name
+/// of its function. The function expands the `Derive` id of the same name,
+/// so an entry cannot run another derive's expansion, and an entry without
+/// an id in wire.rs fails to build. The documentation stands flush left, as
+/// it would above a function written out.
+macro_rules! derive {
+    ($(#[$doc:meta])* $name:ident $(, attributes($($attr:ident),*))? => fn $func:ident) => {
+        $(#[$doc])*
+        #[proc_macro_derive($name $(, attributes($($attr),*))?)]
+        pub fn $func(input: TokenStream) -> TokenStream {
+            host::expand(Derive::$name, input)
+        }
+    };
+}
+
+derive! {
 /// Derives `zarn_traits::FromPrimitive` for a field-less enum or a newtype.
 ///
 /// On an enum, a value converts to the variant whose discriminant it equals
@@ -320,11 +337,10 @@ use wire::Derive;
 /// assert_eq!(Big::from_u64(u64::MAX), Some(Big::Max));
 /// assert_eq!(Big::from_i64(-1), None);
 /// ```
-#[proc_macro_derive(FromPrimitive, attributes(zarn_traits))]
-pub fn from_primitive(input: TokenStream) -> TokenStream {
-    host::expand(Derive::FromPrimitive, input)
+FromPrimitive, attributes(zarn_traits) => fn from_primitive
 }
 
+derive! {
 /// Derives `zarn_traits::ToPrimitive` for a field-less enum or a newtype.
 ///
 /// On an enum, a value converts to its discriminant where that fits the
@@ -379,11 +395,10 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
 /// assert_eq!(Huge::TwoTo64.to_u64(), None);
 /// assert_eq!(Huge::TwoTo64.to_u128(), Some(1 << 64));
 /// ```
-#[proc_macro_derive(ToPrimitive, attributes(zarn_traits))]
-pub fn to_primitive(input: TokenStream) -> TokenStream {
-    host::expand(Derive::ToPrimitive, input)
+ToPrimitive, attributes(zarn_traits) => fn to_primitive
 }
 
+derive! {
 /// Derives the operators `Add`, `Sub`, `Mul`, `Div` and `Rem` of
 /// `core::ops` for a newtype, each forwarding to the field's type:
 ///
@@ -408,11 +423,10 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
 ///
 /// assert_eq!(Meters(7.0) % Meters(4.0), Meters(3.0));
 /// ```
-#[proc_macro_derive(ZarnOps)]
-pub fn zarn_ops(input: TokenStream) -> TokenStream {
-    host::expand(Derive::ZarnOps, input)
+ZarnOps => fn zarn_ops
 }
 
+derive! {
 /// Derives `zarn_traits::ZarnCast` for a newtype:
 ///
 /// ```rust,ignore
@@ -433,11 +447,10 @@ pub fn zarn_ops(input: TokenStream) -> TokenStream {
 ///
 /// assert_eq!(<Meters as zarn_traits::ZarnCast>::from(3u8), Some(Meters(3.0)));
 /// ```
-#[proc_macro_derive(ZarnCast, attributes(zarn_traits))]
-pub fn zarn_cast(input: TokenStream) -> TokenStream {
-    host::expand(Derive::ZarnCast, input)
+ZarnCast, attributes(zarn_traits) => fn zarn_cast
 }
 
+derive! {
 /// Derives `zarn_traits::Zero` for a newtype:
 ///
 /// ```rust,ignore
@@ -461,11 +474,10 @@ pub fn zarn_cast(input: TokenStream) -> TokenStream {
 ///
 /// assert!(Meters::zero().is_zero());
 /// ```
-#[proc_macro_derive(Zero, attributes(zarn_traits))]
-pub fn zero(input: TokenStream) -> TokenStream {
-    host::expand(Derive::Zero, input)
+Zero, attributes(zarn_traits) => fn zero
 }
 
+derive! {
 /// Derives `zarn_traits::One` for a newtype:
 ///
 /// ```rust,ignore
@@ -495,11 +507,10 @@ pub fn zero(input: TokenStream) -> TokenStream {
 ///
 /// assert!(Meters::one().is_one());
 /// ```
-#[proc_macro_derive(One, attributes(zarn_traits))]
-pub fn one(input: TokenStream) -> TokenStream {
-    host::expand(Derive::One, input)
+One, attributes(zarn_traits) => fn one
 }
 
+derive! {
 /// Derives `zarn_traits::Zarn` for a newtype; parse errors are the field
 /// type's own:
 ///
@@ -528,11 +539,10 @@ pub fn one(input: TokenStream) -> TokenStream {
 /// assert_eq!(Count::from_str_radix("ff", 16), Ok(Count(255)));
 /// assert!(Count::from_str_radix("-1", 10).is_err());
 /// ```
-#[proc_macro_derive(Zarn, attributes(zarn_traits))]
-pub fn zarn(input: TokenStream) -> TokenStream {
-    host::expand(Derive::Zarn, input)
+Zarn, attributes(zarn_traits) => fn zarn
 }
 
+derive! {
 /// Derives `zarn_traits::Float` for a newtype: all 57 required methods and
 /// the three provided ones (`is_subnormal`, `clamp`, `copysign`, so that the
 /// newtype answers as its field does where the field's type overrides the
@@ -576,11 +586,10 @@ pub fn zarn(input: TokenStream) -> TokenStream {
 /// assert_eq!(Meters(9.0).sqrt(), Meters(3.0));
 /// assert_eq!(Meters(0.0).sin_cos(), (Meters(0.0), Meters(1.0)));
 /// ```
-#[proc_macro_derive(Float, attributes(zarn_traits))]
-pub fn float(input: TokenStream) -> TokenStream {
-    host::expand(Derive::Float, input)
+Float, attributes(zarn_traits) => fn float
 }
 
+derive! {
 /// Derives `zarn_traits::Signed` for a newtype:
 ///
 /// ```rust,ignore
@@ -613,11 +622,10 @@ pub fn float(input: TokenStream) -> TokenStream {
 /// assert_eq!(Delta(-4).abs(), Delta(4));
 /// assert!(Delta(-4).is_negative());
 /// ```
-#[proc_macro_derive(Signed, attributes(zarn_traits))]
-pub fn signed(input: TokenStream) -> TokenStream {
-    host::expand(Derive::Signed, input)
+Signed, attributes(zarn_traits) => fn signed
 }
 
+derive! {
 /// Derives the marker trait `zarn_traits::Unsigned` for any item:
 ///
 /// ```rust,ignore
@@ -635,47 +643,28 @@ pub fn signed(input: TokenStream) -> TokenStream {
 /// fn is_unsigned<T: zarn_traits::Unsigned>() {}
 /// is_unsigned::<Count>();
 /// ```
-#[proc_macro_derive(Unsigned, attributes(zarn_traits))]
-pub fn unsigned(input: TokenStream) -> TokenStream {
-    host::expand(Derive::Unsigned, input)
+Unsigned, attributes(zarn_traits) => fn unsigned
 }
 
 #[cfg(test)]
 mod tests {
     const LIB: &str = include_str!("lib.rs");
 
-    /// Each `#[proc_macro_derive(Name ...)]` function, with the `Derive::...`
-    /// that its body expands.
-    fn derive_functions() -> Vec<(&'static str, &'static str)> {
-        const ATTR: &str = "\n#[proc_macro_derive(";
-        LIB.match_indices(ATTR)
-            .map(|(at, _)| {
-                let rest = &LIB[at + ATTR.len()..];
-                let name = rest.split([',', ')']).next().expect("a derive name").trim();
-                let body = &rest[..rest.find("\n}").expect("the function ends")];
-                let called = body
-                    .split("Derive::")
-                    .nth(1)
-                    .and_then(|s| s.split(|c: char| !c.is_alphanumeric()).next())
-                    .unwrap_or("");
-                (name, called)
-            })
+    /// The name of each entry of the derive table, in table order: the
+    /// first word of each line `Name ... => fn name`.
+    fn entries() -> Vec<&'static str> {
+        LIB.lines()
+            .filter(|line| line.contains(" => fn ") && !line.starts_with(' '))
+            .filter_map(|line| line.split([',', ' ']).next())
             .collect()
     }
 
-    /// A function copied from another derive's and renamed, but still
-    /// expanding the other derive, exports a second copy of that derive under
-    /// the new name; the exported table and the ids do not show it.
+    /// The entries are the derive ids of wire.rs, in the same order, so a
+    /// derive that the core knows cannot be left out of the table.
     #[test]
-    fn each_derive_function_expands_its_own_derive() {
-        let functions = derive_functions();
-        assert!(!functions.is_empty(), "lib.rs has derive functions");
-        for (name, called) in &functions {
-            assert_eq!(
-                name, called,
-                "#[proc_macro_derive({name})] expands Derive::{called}"
-            );
-        }
+    fn the_table_has_every_derive_id() {
+        let ids: Vec<&str> = crate::wire::Derive::ALL.iter().map(|d| d.name()).collect();
+        assert_eq!(entries(), ids);
     }
 
     /// The crate documentation's table lists every derive, in table order.
@@ -686,7 +675,6 @@ mod tests {
             .filter_map(|line| line.strip_prefix("//! | [`"))
             .filter_map(|rest| rest.split('`').next())
             .collect();
-        let exported: Vec<&str> = derive_functions().iter().map(|(name, _)| *name).collect();
-        assert_eq!(documented, exported);
+        assert_eq!(documented, entries());
     }
 }

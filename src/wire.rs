@@ -117,25 +117,47 @@ extern "C" {
     pub fn zd_output_free(out: *mut Output);
 }
 
-/// Derive ids, in the order of the derive table. The core's derive list
-/// (`ZD_DERIVES` in src/wire.hpp) is the source of these numbers; the tests
-/// below hold the two in step.
-// The records and ids derive no traits outside the tests: every clean
-// build of a user compiles this crate, and each derived impl costs it
-// time (coherence checks it against every impl of its trait).
-#[cfg_attr(test, derive(Clone, Copy, Debug))]
-#[repr(u32)]
-pub enum Derive {
-    FromPrimitive = 0,
-    ToPrimitive = 1,
-    ZarnOps = 2,
-    ZarnCast = 3,
-    Zero = 4,
-    One = 5,
-    Zarn = 6,
-    Float = 7,
-    Signed = 8,
-    Unsigned = 9,
+/// Declares `Derive`, the derive ids: 0, 1, ... in the order of the
+/// entries. With the tests, also `Derive::ALL` and each id's name.
+macro_rules! derive_ids {
+    ($($name:ident,)*) => {
+        /// Derive ids, in the order of the derive table. The core's derive
+        /// list (`ZD_DERIVES` in src/wire.hpp) is the source of these
+        /// numbers; the tests below hold the two in step.
+        // The records and ids derive no traits outside the tests: every
+        // clean build of a user compiles this crate, and each derived impl
+        // costs it time (coherence checks it against every impl of its
+        // trait).
+        #[cfg_attr(test, derive(Clone, Copy, Debug))]
+        #[repr(u32)]
+        pub enum Derive {
+            $($name,)*
+        }
+
+        #[cfg(test)]
+        impl Derive {
+            pub(crate) const ALL: &'static [Derive] = &[$(Derive::$name,)*];
+
+            pub(crate) fn name(self) -> &'static str {
+                match self {
+                    $(Derive::$name => stringify!($name),)*
+                }
+            }
+        }
+    };
+}
+
+derive_ids! {
+    FromPrimitive,
+    ToPrimitive,
+    ZarnOps,
+    ZarnCast,
+    Zero,
+    One,
+    Zarn,
+    Float,
+    Signed,
+    Unsigned,
 }
 
 #[cfg(test)]
@@ -392,37 +414,6 @@ mod tests {
         }
     }
 
-    impl Derive {
-        const ALL: [Derive; 10] = [
-            Derive::FromPrimitive,
-            Derive::ToPrimitive,
-            Derive::ZarnOps,
-            Derive::ZarnCast,
-            Derive::Zero,
-            Derive::One,
-            Derive::Zarn,
-            Derive::Float,
-            Derive::Signed,
-            Derive::Unsigned,
-        ];
-
-        // Exhaustive, so a new variant cannot be left out of this test.
-        fn name(self) -> &'static str {
-            match self {
-                Derive::FromPrimitive => "FromPrimitive",
-                Derive::ToPrimitive => "ToPrimitive",
-                Derive::ZarnOps => "ZarnOps",
-                Derive::ZarnCast => "ZarnCast",
-                Derive::Zero => "Zero",
-                Derive::One => "One",
-                Derive::Zarn => "Zarn",
-                Derive::Float => "Float",
-                Derive::Signed => "Signed",
-                Derive::Unsigned => "Unsigned",
-            }
-        }
-    }
-
     /// The names of the core's derive list, in id order: the string of each
     /// `X(ZD_..., "Name", expander)` line of `ZD_DERIVES`.
     fn core_derive_names() -> Vec<&'static str> {
@@ -445,16 +436,10 @@ mod tests {
     fn derive_ids_are_the_cores() {
         let core = core_derive_names();
         let ours: Vec<&str> = Derive::ALL.iter().map(|d| d.name()).collect();
+        // The ids are the places in the list, as in the core's enum.
         assert_eq!(
             ours, core,
             "Derive and ZD_DERIVES list the same derives in the same order"
         );
-        for (id, derive) in Derive::ALL.iter().enumerate() {
-            assert_eq!(
-                *derive as usize, id,
-                "{:?} has the id of its place in ZD_DERIVES",
-                derive
-            );
-        }
     }
 }
