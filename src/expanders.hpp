@@ -1,7 +1,7 @@
-// The ten expanders, one per derive, each named `derive_` and the derive's
+// The expanders, one per derive, each named `derive_` and the derive's
 // name in lower case with underscores: the expanders also called `float`,
-// `signed` and `unsigned` would be C++ keywords, so all ten take the prefix.
-// Each runs after the dispatch has parsed the item and returns the
+// `signed` and `unsigned` would be C++ keywords, so all of them take the
+// prefix. Each runs after the dispatch has parsed the item and returns the
 // implementation tokens or a failure.
 #ifndef ZARN_DERIVE_EXPANDERS_HPP
 #define ZARN_DERIVE_EXPANDERS_HPP
@@ -21,6 +21,18 @@ Result<TokenStream> derive_one(const Context &cx, const Item &item);
 Result<TokenStream> derive_zarn(const Context &cx, const Item &item);
 Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item);
 Result<TokenStream> derive_float(const Context &cx, const Item &item);
+
+Result<TokenStream> derive_bounded(const Context &cx, const Item &item);
+Result<TokenStream> derive_const_zero(const Context &cx, const Item &item);
+Result<TokenStream> derive_const_one(const Context &cx, const Item &item);
+Result<TokenStream> derive_checked_add(const Context &cx, const Item &item);
+Result<TokenStream> derive_checked_sub(const Context &cx, const Item &item);
+Result<TokenStream> derive_checked_mul(const Context &cx, const Item &item);
+Result<TokenStream> derive_checked_div(const Context &cx, const Item &item);
+Result<TokenStream> derive_checked_rem(const Context &cx, const Item &item);
+Result<TokenStream> derive_checked_neg(const Context &cx, const Item &item);
+Result<TokenStream> derive_checked_shl(const Context &cx, const Item &item);
+Result<TokenStream> derive_checked_shr(const Context &cx, const Item &item);
 
 }  // namespace zd
 

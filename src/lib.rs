@@ -12,6 +12,17 @@
 //! | [`Float`](derive@Float) | newtypes | `zarn_traits::Float` |
 //! | [`Signed`](derive@Signed) | newtypes | `zarn_traits::Signed` |
 //! | [`Unsigned`](derive@Unsigned) | any item | `zarn_traits::Unsigned` |
+//! | [`Bounded`](derive@Bounded) | newtypes | `zarn_traits::Bounded` (with `LowerBounded` and `UpperBounded`) |
+//! | [`ConstZero`](derive@ConstZero) | newtypes | `zarn_traits::ConstZero` |
+//! | [`ConstOne`](derive@ConstOne) | newtypes | `zarn_traits::ConstOne` |
+//! | [`CheckedAdd`](derive@CheckedAdd) | newtypes | `zarn_traits::CheckedAdd` |
+//! | [`CheckedSub`](derive@CheckedSub) | newtypes | `zarn_traits::CheckedSub` |
+//! | [`CheckedMul`](derive@CheckedMul) | newtypes | `zarn_traits::CheckedMul` |
+//! | [`CheckedDiv`](derive@CheckedDiv) | newtypes | `zarn_traits::CheckedDiv` |
+//! | [`CheckedRem`](derive@CheckedRem) | newtypes | `zarn_traits::CheckedRem` |
+//! | [`CheckedNeg`](derive@CheckedNeg) | newtypes | `zarn_traits::CheckedNeg` |
+//! | [`CheckedShl`](derive@CheckedShl) | newtypes | `zarn_traits::CheckedShl` |
+//! | [`CheckedShr`](derive@CheckedShr) | newtypes | `zarn_traits::CheckedShr` |
 //!
 //! A *newtype* is a struct, with tuple or named fields, that has exactly one
 //! field which is not a marker: `struct Meters(f64);`,
@@ -67,8 +78,9 @@
 //! an item it cannot handle (a panic with that message, or a compile error
 //! with it where panics abort):
 //!
-//! - "This trait can only be derived for newtypes": `ZarnOps`, `ZarnCast`,
-//!   `Zero`, `One`, `Zarn`, `Float` and `Signed` on anything but a newtype.
+//! - "This trait can only be derived for newtypes": every derive but
+//!   `FromPrimitive`, `ToPrimitive` and `Unsigned`, on anything but a
+//!   newtype.
 //! - "\`FromPrimitive\` can be applied only to enums and newtypes, *Name* is
 //!   neither" and "\`FromPrimitive\` can be applied only to unitary enums and
 //!   newtypes, *Name*::*Variant* is either struct or tuple" (and the same
@@ -644,6 +656,315 @@ derive! {
 /// is_unsigned::<Count>();
 /// ```
 Unsigned, attributes(zarn_traits) => fn unsigned
+}
+
+derive! {
+/// Derives `zarn_traits::Bounded` for a newtype, whose bounds are its
+/// field's:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::Bounded for Count {
+///     #[inline]
+///     fn min_value() -> Self { Count(<u32 as _zarn_traits::Bounded>::min_value()) }
+///     #[inline]
+///     fn max_value() -> Self { Count(<u32 as _zarn_traits::Bounded>::max_value()) }
+/// }
+/// ```
+///
+/// `LowerBounded` and `UpperBounded` come with it, from the trait crate's
+/// blanket impls. Fails with "This trait can only be derived for newtypes"
+/// on anything but a newtype.
+///
+/// ```
+/// use zarn_traits::{Bounded, LowerBounded};
+///
+/// #[derive(Debug, PartialEq, zarn_derive::Bounded)]
+/// struct Count(u32);
+///
+/// assert_eq!(<Count as Bounded>::max_value(), Count(u32::MAX));
+/// assert_eq!(<Count as LowerBounded>::min_value(), Count(0));
+/// ```
+Bounded, attributes(zarn_traits) => fn bounded
+}
+
+derive! {
+/// Derives `zarn_traits::ConstZero` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::ConstZero for Meters {
+///     const ZERO: Self = Meters(<f64 as _zarn_traits::ConstZero>::ZERO);
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Zero`, which can be derived too.
+///
+/// ```
+/// use zarn_traits::ConstZero;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::Zero, zarn_derive::ConstZero)]
+/// struct Meters(f64);
+///
+/// const ORIGIN: Meters = Meters::ZERO;
+/// assert_eq!(ORIGIN, Meters(0.0));
+/// ```
+ConstZero, attributes(zarn_traits) => fn const_zero
+}
+
+derive! {
+/// Derives `zarn_traits::ConstOne` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::ConstOne for Meters {
+///     const ONE: Self = Meters(<f64 as _zarn_traits::ConstOne>::ONE);
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `One`, which can be derived too.
+///
+/// ```
+/// use zarn_traits::ConstOne;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::One, zarn_derive::ConstOne)]
+/// struct Meters(f64);
+///
+/// const UNIT: Meters = Meters::ONE;
+/// assert_eq!(UNIT, Meters(1.0));
+/// ```
+ConstOne, attributes(zarn_traits) => fn const_one
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedAdd` for a newtype: `None` exactly where the
+/// field's type answers `None`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedAdd for Count {
+///     #[inline]
+///     fn checked_add(&self, v: &Self) -> ::core::option::Option<Self> {
+///         <u32 as _zarn_traits::CheckedAdd>::checked_add(&self.0, &v.0).map(Count)
+///     }
+/// }
+/// ```
+///
+/// The same for [`CheckedSub`](derive@CheckedSub),
+/// [`CheckedMul`](derive@CheckedMul), [`CheckedDiv`](derive@CheckedDiv) and
+/// [`CheckedRem`](derive@CheckedRem). Fails with "This trait can only be
+/// derived for newtypes" on anything but a newtype. The trait requires
+/// `Add`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::CheckedAdd;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::CheckedAdd)]
+/// struct Count(u32);
+///
+/// assert_eq!(Count(2).checked_add(&Count(3)), Some(Count(5)));
+/// assert_eq!(Count(u32::MAX).checked_add(&Count(1)), None);
+/// ```
+CheckedAdd, attributes(zarn_traits) => fn checked_add
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedSub` for a newtype, as
+/// [`CheckedAdd`](derive@CheckedAdd) does `CheckedAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedSub for Count {
+///     #[inline]
+///     fn checked_sub(&self, v: &Self) -> ::core::option::Option<Self> {
+///         <u32 as _zarn_traits::CheckedSub>::checked_sub(&self.0, &v.0).map(Count)
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Sub`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::CheckedSub;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::CheckedSub)]
+/// struct Count(u32);
+///
+/// assert_eq!(Count(2).checked_sub(&Count(3)), None);
+/// assert_eq!(Count(3).checked_sub(&Count(2)), Some(Count(1)));
+/// ```
+CheckedSub, attributes(zarn_traits) => fn checked_sub
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedMul` for a newtype, as
+/// [`CheckedAdd`](derive@CheckedAdd) does `CheckedAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedMul for Count {
+///     #[inline]
+///     fn checked_mul(&self, v: &Self) -> ::core::option::Option<Self> {
+///         <u32 as _zarn_traits::CheckedMul>::checked_mul(&self.0, &v.0).map(Count)
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Mul`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::CheckedMul;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::CheckedMul)]
+/// struct Count(u32);
+///
+/// assert_eq!(Count(u32::MAX).checked_mul(&Count(2)), None);
+/// assert_eq!(Count(3).checked_mul(&Count(2)), Some(Count(6)));
+/// ```
+CheckedMul, attributes(zarn_traits) => fn checked_mul
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedDiv` for a newtype, as
+/// [`CheckedAdd`](derive@CheckedAdd) does `CheckedAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedDiv for Count {
+///     #[inline]
+///     fn checked_div(&self, v: &Self) -> ::core::option::Option<Self> {
+///         <u32 as _zarn_traits::CheckedDiv>::checked_div(&self.0, &v.0).map(Count)
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Div`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::CheckedDiv;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::CheckedDiv)]
+/// struct Count(u32);
+///
+/// assert_eq!(Count(1).checked_div(&Count(0)), None);
+/// assert_eq!(Count(7).checked_div(&Count(2)), Some(Count(3)));
+/// ```
+CheckedDiv, attributes(zarn_traits) => fn checked_div
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedRem` for a newtype, as
+/// [`CheckedAdd`](derive@CheckedAdd) does `CheckedAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedRem for Count {
+///     #[inline]
+///     fn checked_rem(&self, v: &Self) -> ::core::option::Option<Self> {
+///         <u32 as _zarn_traits::CheckedRem>::checked_rem(&self.0, &v.0).map(Count)
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Rem`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::CheckedRem;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::CheckedRem)]
+/// struct Count(u32);
+///
+/// assert_eq!(Count(1).checked_rem(&Count(0)), None);
+/// assert_eq!(Count(7).checked_rem(&Count(2)), Some(Count(1)));
+/// ```
+CheckedRem, attributes(zarn_traits) => fn checked_rem
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedNeg` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedNeg for Delta {
+///     #[inline]
+///     fn checked_neg(&self) -> ::core::option::Option<Self> {
+///         <i32 as _zarn_traits::CheckedNeg>::checked_neg(&self.0).map(Delta)
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype.
+///
+/// ```
+/// use zarn_traits::CheckedNeg;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::CheckedNeg)]
+/// struct Delta(i32);
+///
+/// assert_eq!(Delta(5).checked_neg(), Some(Delta(-5)));
+/// assert_eq!(Delta(i32::MIN).checked_neg(), None);
+/// ```
+CheckedNeg, attributes(zarn_traits) => fn checked_neg
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedShl` for a newtype: `None` where the shift is
+/// the field's width or more, as for the field's type:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedShl for Bits {
+///     #[inline]
+///     fn checked_shl(&self, rhs: u32) -> ::core::option::Option<Self> {
+///         <u8 as _zarn_traits::CheckedShl>::checked_shl(&self.0, rhs).map(Bits)
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Shl<u32>`.
+///
+/// ```
+/// use zarn_traits::CheckedShl;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::CheckedShl)]
+/// struct Bits(u8);
+///
+/// impl core::ops::Shl<u32> for Bits {
+///     type Output = Self;
+///     fn shl(self, n: u32) -> Self { Bits(self.0 << n) }
+/// }
+///
+/// assert_eq!(Bits(0b10).checked_shl(1), Some(Bits(0b10 << 1)));
+/// assert_eq!(Bits(1).checked_shl(8), None);
+/// ```
+CheckedShl, attributes(zarn_traits) => fn checked_shl
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedShr` for a newtype: `None` where the shift is
+/// the field's width or more, as for the field's type:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedShr for Bits {
+///     #[inline]
+///     fn checked_shr(&self, rhs: u32) -> ::core::option::Option<Self> {
+///         <u8 as _zarn_traits::CheckedShr>::checked_shr(&self.0, rhs).map(Bits)
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Shr<u32>`.
+///
+/// ```
+/// use zarn_traits::CheckedShr;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::CheckedShr)]
+/// struct Bits(u8);
+///
+/// impl core::ops::Shr<u32> for Bits {
+///     type Output = Self;
+///     fn shr(self, n: u32) -> Self { Bits(self.0 >> n) }
+/// }
+///
+/// assert_eq!(Bits(0b10).checked_shr(1), Some(Bits(0b10 >> 1)));
+/// assert_eq!(Bits(1).checked_shr(8), None);
+/// ```
+CheckedShr, attributes(zarn_traits) => fn checked_shr
 }
 
 #[cfg(test)]

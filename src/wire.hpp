@@ -102,7 +102,18 @@ enum { ZD_OK = 0, ZD_FAILED = 1 };
     X(ZD_ZARN, "Zarn", derive_zarn)                              \
     X(ZD_FLOAT, "Float", derive_float)                           \
     X(ZD_SIGNED, "Signed", derive_signed)                        \
-    X(ZD_UNSIGNED, "Unsigned", derive_unsigned)
+    X(ZD_UNSIGNED, "Unsigned", derive_unsigned)                  \
+    X(ZD_BOUNDED, "Bounded", derive_bounded)                     \
+    X(ZD_CONST_ZERO, "ConstZero", derive_const_zero)             \
+    X(ZD_CONST_ONE, "ConstOne", derive_const_one)                \
+    X(ZD_CHECKED_ADD, "CheckedAdd", derive_checked_add)          \
+    X(ZD_CHECKED_SUB, "CheckedSub", derive_checked_sub)          \
+    X(ZD_CHECKED_MUL, "CheckedMul", derive_checked_mul)          \
+    X(ZD_CHECKED_DIV, "CheckedDiv", derive_checked_div)          \
+    X(ZD_CHECKED_REM, "CheckedRem", derive_checked_rem)          \
+    X(ZD_CHECKED_NEG, "CheckedNeg", derive_checked_neg)          \
+    X(ZD_CHECKED_SHL, "CheckedShl", derive_checked_shl)          \
+    X(ZD_CHECKED_SHR, "CheckedShr", derive_checked_shr)
 
 // Derive ids: 0, 1, ... in list order, then the count.
 #define ZD_DERIVE_ID(id, name, expander) id,

@@ -158,6 +158,17 @@ derive_ids! {
     Float,
     Signed,
     Unsigned,
+    Bounded,
+    ConstZero,
+    ConstOne,
+    CheckedAdd,
+    CheckedSub,
+    CheckedMul,
+    CheckedDiv,
+    CheckedRem,
+    CheckedNeg,
+    CheckedShl,
+    CheckedShr,
 }
 
 #[cfg(test)]

@@ -24,7 +24,7 @@ extern "C" {
 const RTLD_NOW: c_int = 2;
 const RTLD_LOCAL: c_int = 0;
 
-const EXPECTED: [(&str, &[&str]); 10] = [
+const EXPECTED: &[(&str, &[&str])] = &[
     ("FromPrimitive", &["zarn_traits"]),
     ("ToPrimitive", &["zarn_traits"]),
     ("ZarnOps", &[]),
@@ -35,6 +35,17 @@ const EXPECTED: [(&str, &[&str]); 10] = [
     ("Float", &["zarn_traits"]),
     ("Signed", &["zarn_traits"]),
     ("Unsigned", &["zarn_traits"]),
+    ("Bounded", &["zarn_traits"]),
+    ("ConstZero", &["zarn_traits"]),
+    ("ConstOne", &["zarn_traits"]),
+    ("CheckedAdd", &["zarn_traits"]),
+    ("CheckedSub", &["zarn_traits"]),
+    ("CheckedMul", &["zarn_traits"]),
+    ("CheckedDiv", &["zarn_traits"]),
+    ("CheckedRem", &["zarn_traits"]),
+    ("CheckedNeg", &["zarn_traits"]),
+    ("CheckedShl", &["zarn_traits"]),
+    ("CheckedShr", &["zarn_traits"]),
 ];
 
 /// The newest `libzarn_derive-*.so` beside this test binary.
@@ -143,7 +154,7 @@ fn read_table() -> Vec<Record> {
 }
 
 #[test]
-fn derive_table_lists_the_ten_derives_in_order() {
+fn derive_table_lists_every_derive_in_order() {
     let table = read_table();
     let got: Vec<(&str, Vec<&str>)> = table
         .iter()

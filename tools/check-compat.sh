@@ -249,6 +249,23 @@ impl core::ops::Neg for Packed {
 #[repr(C, packed)]
 pub struct PackedCount<T>(pub T);
 
+/// A counter of any integer type, with the trait crate's further traits.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, PartialOrd, Ord, Zero, One, ZarnOps)]
+#[derive(Bounded, ConstZero, ConstOne, CheckedAdd, CheckedSub, CheckedMul, CheckedDiv)]
+#[derive(CheckedRem, CheckedNeg)]
+pub struct Counter<T>(pub T);
+
+/// A packed counter in a unit, with the same.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, PartialOrd, Ord, Zero, One, ZarnOps)]
+#[derive(Bounded, ConstZero, ConstOne, CheckedAdd, CheckedSub, CheckedMul, CheckedDiv)]
+#[derive(CheckedRem, CheckedNeg)]
+#[repr(C, packed)]
+pub struct PackedCounter<T, U> {
+    /// The count.
+    pub value: T,
+    unit: core::marker::PhantomData<U>,
+}
+
 /// A deprecated name of `f64`.
 #[deprecated]
 pub type OldF = f64;
@@ -296,6 +313,18 @@ pub mod bare {
     #[derive(::zarn_derive::ZarnOps, ::zarn_derive::Unsigned)]
     #[repr(C, packed)]
     pub struct Count<T, U>(pub T, ::core::marker::PhantomData<U>);
+
+    /// A counter with the trait crate's further traits.
+    #[derive(::core::fmt::Debug, ::core::clone::Clone, ::core::marker::Copy)]
+    #[derive(::core::cmp::PartialEq, ::core::cmp::PartialOrd)]
+    #[derive(::zarn_derive::Zero, ::zarn_derive::One, ::zarn_derive::ZarnOps)]
+    #[derive(::zarn_derive::Bounded, ::zarn_derive::ConstZero, ::zarn_derive::ConstOne)]
+    #[derive(::zarn_derive::CheckedAdd, ::zarn_derive::CheckedSub, ::zarn_derive::CheckedMul)]
+    #[derive(::zarn_derive::CheckedDiv, ::zarn_derive::CheckedRem, ::zarn_derive::CheckedNeg)]
+    pub struct Counter {
+        /// The count.
+        pub value: u16,
+    }
 }
 RUST
     echo "edition $edition: cargo build${clippy:+, cargo clippy}"

@@ -91,6 +91,13 @@ impl core::ops::Neg for Meters {
 #[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned)]
 struct Count(u32);
 
+/// The trait crate's further traits, on a generic newtype.
+#[derive(Debug, Clone, Copy, PartialEq, Zero, One, ZarnOps)]
+#[derive(zarn_derive::Bounded, zarn_derive::ConstZero, zarn_derive::ConstOne)]
+#[derive(zarn_derive::CheckedAdd, zarn_derive::CheckedSub, zarn_derive::CheckedMul)]
+#[derive(zarn_derive::CheckedDiv, zarn_derive::CheckedRem, zarn_derive::CheckedNeg)]
+struct Wrap<T>(T);
+
 fn main() {
     assert_eq!(Shade::Red.to_u64(), None);
     assert_eq!(Shade::from_i64(6), Some(Shade::Blue));
@@ -103,6 +110,12 @@ fn main() {
     assert!(Never::from_i64(0).is_none());
     assert_eq!(Meters(1.5) + Meters(2.0), Meters(3.5));
     assert_eq!(Count(3) * Count(2), Count(6));
+    use zarn_traits::{Bounded, CheckedAdd, CheckedDiv, CheckedNeg, ConstOne, ConstZero};
+    assert_eq!(<Wrap<u8> as Bounded>::max_value(), Wrap(u8::MAX));
+    assert_eq!((Wrap::<i8>::ZERO, Wrap::<i8>::ONE), (Wrap(0), Wrap(1)));
+    assert_eq!(Wrap(u8::MAX).checked_add(&Wrap(1)), None);
+    assert_eq!(Wrap(7i32).checked_div(&Wrap(0)), None);
+    assert_eq!(Wrap(i64::MIN).checked_neg(), None);
 }
 RUST
 cd "$work/user"

@@ -676,6 +676,16 @@ std::string supertraits(const std::string &trait) {
     if (name == "Float")
         return path + " :: Zarn + :: core :: marker :: Copy + " + path +
                " :: ZarnCast + :: core :: cmp :: PartialOrd + " + ops + "Neg" + out;
+    if (name == "ConstZero") return path + " :: Zero";
+    if (name == "ConstOne") return path + " :: One";
+    // A family of one operator each: `CheckedAdd: Add`, ...
+    for (const char *family : {"Checked"}) {
+        if (name.rfind(family, 0) != 0) continue;
+        const std::string op = name.substr(std::string(family).size());
+        if (op == "Shl" || op == "Shr") return ops + op + " < u32 , Output = Self >";
+        if (op == "Neg") return "";
+        return ops + op + out;
+    }
     return "";
 }
 
@@ -684,7 +694,7 @@ std::string supertraits(const std::string &trait) {
 // `One::is_one` is declared `where Self: PartialEq`.
 std::string field_also(const std::string &trait) {
     const std::string name = trait.substr(trait.find(" :: ") + 4);
-    if (name == "One") return ":: core :: cmp :: PartialEq";
+    if (name == "One" || name == "ConstOne") return ":: core :: cmp :: PartialEq";
     return "";
 }
 

@@ -22,6 +22,32 @@ impl Bits for f64 {
     }
 }
 
+/// An integer's bits, widened: each value of a type up to 64 bits has its
+/// own.
+macro_rules! int_bits {
+    ($($t:ty => $unsigned:ty),*) => {$(
+        impl Bits for $t {
+            fn bits(self) -> u64 {
+                <u64 as From<$unsigned>>::from(<$unsigned>::from_ne_bytes(self.to_ne_bytes()))
+            }
+        }
+    )*};
+}
+
+int_bits!(i8 => u8, i16 => u16, i32 => u32, u8 => u8, u16 => u16, u32 => u32);
+
+impl Bits for i64 {
+    fn bits(self) -> u64 {
+        u64::from_ne_bytes(self.to_ne_bytes())
+    }
+}
+
+impl Bits for u64 {
+    fn bits(self) -> u64 {
+        self
+    }
+}
+
 pub const F64S: [f64; 26] = [
     0.0,
     -0.0,

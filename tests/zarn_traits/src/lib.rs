@@ -15,11 +15,19 @@
 
 use core::ops::{Add, Div, Mul, Neg, Rem, Sub};
 
+mod bounds;
+mod checked;
+mod consts;
 #[cfg(feature = "std")]
 mod float;
 mod parse;
 mod primitive;
 
+pub use bounds::{Bounded, LowerBounded, UpperBounded};
+pub use checked::{
+    CheckedAdd, CheckedDiv, CheckedMul, CheckedNeg, CheckedRem, CheckedShl, CheckedShr, CheckedSub,
+};
+pub use consts::{ConstOne, ConstZero};
 pub use parse::ParseFloatRadixError;
 
 /// Types with an additive identity.
