@@ -33,6 +33,21 @@ Result<TokenStream> derive_checked_rem(const Context &cx, const Item &item);
 Result<TokenStream> derive_checked_neg(const Context &cx, const Item &item);
 Result<TokenStream> derive_checked_shl(const Context &cx, const Item &item);
 Result<TokenStream> derive_checked_shr(const Context &cx, const Item &item);
+Result<TokenStream> derive_wrapping_add(const Context &cx, const Item &item);
+Result<TokenStream> derive_wrapping_sub(const Context &cx, const Item &item);
+Result<TokenStream> derive_wrapping_mul(const Context &cx, const Item &item);
+Result<TokenStream> derive_wrapping_neg(const Context &cx, const Item &item);
+Result<TokenStream> derive_wrapping_shl(const Context &cx, const Item &item);
+Result<TokenStream> derive_wrapping_shr(const Context &cx, const Item &item);
+Result<TokenStream> derive_saturating_add(const Context &cx, const Item &item);
+Result<TokenStream> derive_saturating_sub(const Context &cx, const Item &item);
+Result<TokenStream> derive_saturating_mul(const Context &cx, const Item &item);
+Result<TokenStream> derive_saturating(const Context &cx, const Item &item);
+Result<TokenStream> derive_overflowing_add(const Context &cx, const Item &item);
+Result<TokenStream> derive_overflowing_sub(const Context &cx, const Item &item);
+Result<TokenStream> derive_overflowing_mul(const Context &cx, const Item &item);
+Result<TokenStream> derive_euclid(const Context &cx, const Item &item);
+Result<TokenStream> derive_checked_euclid(const Context &cx, const Item &item);
 
 }  // namespace zd
 

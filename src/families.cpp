@@ -1,6 +1,6 @@
 // The derives for the trait crate's further traits: the bounds, the
-// identities as constants, and the checked, wrapping, saturating and
-// overflowing arithmetic. Each is a table of methods over the shared
+// identities as constants, the checked, wrapping, saturating and
+// overflowing arithmetic, and Euclidean division. Each is a table of methods over the shared
 // forwarding templates of `forward_methods`; a table names its trait, what
 // a bound on `Self` names as its supertraits, and the variables its rows
 // bind.
@@ -11,8 +11,8 @@ namespace {
 
 // The rows' templates are checked where templates are (see ZD_TEMPLATE).
 #ifdef ZD_CHECK_TEMPLATES
-#define ZD_CHECK_ROWS(rows, bindings)                                              \
-    static_assert(rows_valid(rows, sizeof rows / sizeof rows[0], bindings),        \
+#define ZD_CHECK_ROWS(rows, bindings)                                       \
+    static_assert(rows_valid(rows, sizeof rows / sizeof rows[0], bindings), \
                   "a row of " #rows " is malformed or binds an unlisted name")
 #else
 #define ZD_CHECK_ROWS(rows, bindings) static_assert(true, "")
@@ -38,17 +38,71 @@ constexpr Method const_one_rows[] = {{"ONE", "", Returns::Const}};
 
 // The checked family: `None` where the inner type's answer is.
 constexpr TextView checked_bindings = "v rhs";
-constexpr Method checked_add_rows[] = {{"checked_add", "& self , v : & Self", Returns::OptionOfSelf}};
-constexpr Method checked_sub_rows[] = {{"checked_sub", "& self , v : & Self", Returns::OptionOfSelf}};
-constexpr Method checked_mul_rows[] = {{"checked_mul", "& self , v : & Self", Returns::OptionOfSelf}};
-constexpr Method checked_div_rows[] = {{"checked_div", "& self , v : & Self", Returns::OptionOfSelf}};
-constexpr Method checked_rem_rows[] = {{"checked_rem", "& self , v : & Self", Returns::OptionOfSelf}};
+constexpr Method checked_add_rows[] = {
+    {"checked_add", "& self , v : & Self", Returns::OptionOfSelf}};
+constexpr Method checked_sub_rows[] = {
+    {"checked_sub", "& self , v : & Self", Returns::OptionOfSelf}};
+constexpr Method checked_mul_rows[] = {
+    {"checked_mul", "& self , v : & Self", Returns::OptionOfSelf}};
+constexpr Method checked_div_rows[] = {
+    {"checked_div", "& self , v : & Self", Returns::OptionOfSelf}};
+constexpr Method checked_rem_rows[] = {
+    {"checked_rem", "& self , v : & Self", Returns::OptionOfSelf}};
 constexpr Method checked_neg_rows[] = {{"checked_neg", "& self", Returns::OptionOfSelf}};
-constexpr Method checked_shl_rows[] = {{"checked_shl", "& self , rhs : u32", Returns::OptionOfSelf}};
-constexpr Method checked_shr_rows[] = {{"checked_shr", "& self , rhs : u32", Returns::OptionOfSelf}};
+constexpr Method checked_shl_rows[] = {
+    {"checked_shl", "& self , rhs : u32", Returns::OptionOfSelf}};
+constexpr Method checked_shr_rows[] = {
+    {"checked_shr", "& self , rhs : u32", Returns::OptionOfSelf}};
 ZD_CHECK_ROWS(checked_add_rows, checked_bindings);
 ZD_CHECK_ROWS(checked_neg_rows, checked_bindings);
 ZD_CHECK_ROWS(checked_shl_rows, checked_bindings);
+
+// The wrapping family: the inner type's answer, wrapped around at its bounds.
+constexpr TextView wrapping_bindings = "v rhs";
+constexpr Method wrapping_add_rows[] = {{"wrapping_add", "& self , v : & Self", Returns::Self}};
+constexpr Method wrapping_sub_rows[] = {{"wrapping_sub", "& self , v : & Self", Returns::Self}};
+constexpr Method wrapping_mul_rows[] = {{"wrapping_mul", "& self , v : & Self", Returns::Self}};
+constexpr Method wrapping_neg_rows[] = {{"wrapping_neg", "& self", Returns::Self}};
+constexpr Method wrapping_shl_rows[] = {{"wrapping_shl", "& self , rhs : u32", Returns::Self}};
+constexpr Method wrapping_shr_rows[] = {{"wrapping_shr", "& self , rhs : u32", Returns::Self}};
+ZD_CHECK_ROWS(wrapping_add_rows, wrapping_bindings);
+ZD_CHECK_ROWS(wrapping_neg_rows, wrapping_bindings);
+ZD_CHECK_ROWS(wrapping_shl_rows, wrapping_bindings);
+
+// The saturating family, by reference, and `Saturating`, by value.
+constexpr TextView saturating_bindings = "v";
+constexpr Method saturating_add_rows[] = {{"saturating_add", "& self , v : & Self", Returns::Self}};
+constexpr Method saturating_sub_rows[] = {{"saturating_sub", "& self , v : & Self", Returns::Self}};
+constexpr Method saturating_mul_rows[] = {{"saturating_mul", "& self , v : & Self", Returns::Self}};
+constexpr Method saturating_rows[] = {
+    {"saturating_add", "self , v : Self", Returns::Self},
+    {"saturating_sub", "self , v : Self", Returns::Self},
+};
+ZD_CHECK_ROWS(saturating_add_rows, saturating_bindings);
+ZD_CHECK_ROWS(saturating_rows, saturating_bindings);
+
+// The overflowing family: the wrapped value rebuilt, beside the flag.
+constexpr TextView overflowing_bindings = "v x y";
+constexpr Method overflowing_add_rows[] = {
+    {"overflowing_add", "& self , v : & Self", Returns::SelfAndPlain, "bool"}};
+constexpr Method overflowing_sub_rows[] = {
+    {"overflowing_sub", "& self , v : & Self", Returns::SelfAndPlain, "bool"}};
+constexpr Method overflowing_mul_rows[] = {
+    {"overflowing_mul", "& self , v : & Self", Returns::SelfAndPlain, "bool"}};
+ZD_CHECK_ROWS(overflowing_add_rows, overflowing_bindings);
+
+// Euclidean division, plain and checked.
+constexpr TextView euclid_bindings = "v";
+constexpr Method euclid_rows[] = {
+    {"div_euclid", "& self , v : & Self", Returns::Self},
+    {"rem_euclid", "& self , v : & Self", Returns::Self},
+};
+constexpr Method checked_euclid_rows[] = {
+    {"checked_div_euclid", "& self , v : & Self", Returns::OptionOfSelf},
+    {"checked_rem_euclid", "& self , v : & Self", Returns::OptionOfSelf},
+};
+ZD_CHECK_ROWS(euclid_rows, euclid_bindings);
+ZD_CHECK_ROWS(checked_euclid_rows, euclid_bindings);
 
 }  // namespace
 
@@ -65,9 +119,14 @@ Result<TokenStream> derive_const_zero(const Context &cx, const Item &item) {
 // type is `PartialEq` too (its `is_one` compares), so the bound asks that.
 Result<TokenStream> derive_const_one(const Context &cx, const Item &item) {
     return forward_methods(cx, item,
-                           {"ConstOne", ZD_TEMPLATE("ConstOne"),
+                           {"ConstOne",
+                            ZD_TEMPLATE("ConstOne"),
                             ZD_TEMPLATE("$traits :: ConstOne + :: core :: cmp :: PartialEq"),
-                            ZD_TEMPLATE("$traits :: One"), {}, const_one_rows, 1, ""});
+                            ZD_TEMPLATE("$traits :: One"),
+                            {},
+                            const_one_rows,
+                            1,
+                            ""});
 }
 
 Result<TokenStream> derive_checked_add(const Context &cx, const Item &item) {
@@ -115,6 +174,95 @@ Result<TokenStream> derive_checked_shr(const Context &cx, const Item &item) {
     return forward_rows(cx, item, "CheckedShr", ZD_TEMPLATE("CheckedShr"),
                         ZD_TEMPLATE(":: core :: ops :: Shr < u32 , Output = Self >"),
                         checked_shr_rows, checked_bindings);
+}
+
+Result<TokenStream> derive_wrapping_add(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "WrappingAdd", ZD_TEMPLATE("WrappingAdd"),
+                        ZD_TEMPLATE(":: core :: ops :: Add < Output = Self >"), wrapping_add_rows,
+                        wrapping_bindings);
+}
+
+Result<TokenStream> derive_wrapping_sub(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "WrappingSub", ZD_TEMPLATE("WrappingSub"),
+                        ZD_TEMPLATE(":: core :: ops :: Sub < Output = Self >"), wrapping_sub_rows,
+                        wrapping_bindings);
+}
+
+Result<TokenStream> derive_wrapping_mul(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "WrappingMul", ZD_TEMPLATE("WrappingMul"),
+                        ZD_TEMPLATE(":: core :: ops :: Mul < Output = Self >"), wrapping_mul_rows,
+                        wrapping_bindings);
+}
+
+Result<TokenStream> derive_wrapping_neg(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "WrappingNeg", ZD_TEMPLATE("WrappingNeg"), {}, wrapping_neg_rows,
+                        wrapping_bindings);
+}
+
+Result<TokenStream> derive_wrapping_shl(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "WrappingShl", ZD_TEMPLATE("WrappingShl"),
+                        ZD_TEMPLATE(":: core :: ops :: Shl < usize , Output = Self >"),
+                        wrapping_shl_rows, wrapping_bindings);
+}
+
+Result<TokenStream> derive_wrapping_shr(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "WrappingShr", ZD_TEMPLATE("WrappingShr"),
+                        ZD_TEMPLATE(":: core :: ops :: Shr < usize , Output = Self >"),
+                        wrapping_shr_rows, wrapping_bindings);
+}
+
+Result<TokenStream> derive_saturating_add(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "SaturatingAdd", ZD_TEMPLATE("SaturatingAdd"),
+                        ZD_TEMPLATE(":: core :: ops :: Add < Output = Self >"), saturating_add_rows,
+                        saturating_bindings);
+}
+
+Result<TokenStream> derive_saturating_sub(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "SaturatingSub", ZD_TEMPLATE("SaturatingSub"),
+                        ZD_TEMPLATE(":: core :: ops :: Sub < Output = Self >"), saturating_sub_rows,
+                        saturating_bindings);
+}
+
+Result<TokenStream> derive_saturating_mul(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "SaturatingMul", ZD_TEMPLATE("SaturatingMul"),
+                        ZD_TEMPLATE(":: core :: ops :: Mul < Output = Self >"), saturating_mul_rows,
+                        saturating_bindings);
+}
+
+Result<TokenStream> derive_saturating(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "Saturating", ZD_TEMPLATE("Saturating"), {}, saturating_rows,
+                        saturating_bindings);
+}
+
+Result<TokenStream> derive_overflowing_add(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "OverflowingAdd", ZD_TEMPLATE("OverflowingAdd"),
+                        ZD_TEMPLATE(":: core :: ops :: Add < Output = Self >"),
+                        overflowing_add_rows, overflowing_bindings);
+}
+
+Result<TokenStream> derive_overflowing_sub(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "OverflowingSub", ZD_TEMPLATE("OverflowingSub"),
+                        ZD_TEMPLATE(":: core :: ops :: Sub < Output = Self >"),
+                        overflowing_sub_rows, overflowing_bindings);
+}
+
+Result<TokenStream> derive_overflowing_mul(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "OverflowingMul", ZD_TEMPLATE("OverflowingMul"),
+                        ZD_TEMPLATE(":: core :: ops :: Mul < Output = Self >"),
+                        overflowing_mul_rows, overflowing_bindings);
+}
+
+Result<TokenStream> derive_euclid(const Context &cx, const Item &item) {
+    return forward_rows(
+        cx, item, "Euclid", ZD_TEMPLATE("Euclid"),
+        ZD_TEMPLATE(
+            ":: core :: ops :: Div < Output = Self > + :: core :: ops :: Rem < Output = Self >"),
+        euclid_rows, euclid_bindings);
+}
+
+Result<TokenStream> derive_checked_euclid(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "CheckedEuclid", ZD_TEMPLATE("CheckedEuclid"),
+                        ZD_TEMPLATE("$traits :: Euclid"), checked_euclid_rows, euclid_bindings);
 }
 
 }  // namespace zd

@@ -23,6 +23,21 @@
 //! | [`CheckedNeg`](derive@CheckedNeg) | newtypes | `zarn_traits::CheckedNeg` |
 //! | [`CheckedShl`](derive@CheckedShl) | newtypes | `zarn_traits::CheckedShl` |
 //! | [`CheckedShr`](derive@CheckedShr) | newtypes | `zarn_traits::CheckedShr` |
+//! | [`WrappingAdd`](derive@WrappingAdd) | newtypes | `zarn_traits::WrappingAdd` |
+//! | [`WrappingSub`](derive@WrappingSub) | newtypes | `zarn_traits::WrappingSub` |
+//! | [`WrappingMul`](derive@WrappingMul) | newtypes | `zarn_traits::WrappingMul` |
+//! | [`WrappingNeg`](derive@WrappingNeg) | newtypes | `zarn_traits::WrappingNeg` |
+//! | [`WrappingShl`](derive@WrappingShl) | newtypes | `zarn_traits::WrappingShl` |
+//! | [`WrappingShr`](derive@WrappingShr) | newtypes | `zarn_traits::WrappingShr` |
+//! | [`SaturatingAdd`](derive@SaturatingAdd) | newtypes | `zarn_traits::SaturatingAdd` |
+//! | [`SaturatingSub`](derive@SaturatingSub) | newtypes | `zarn_traits::SaturatingSub` |
+//! | [`SaturatingMul`](derive@SaturatingMul) | newtypes | `zarn_traits::SaturatingMul` |
+//! | [`Saturating`](derive@Saturating) | newtypes | `zarn_traits::Saturating` |
+//! | [`OverflowingAdd`](derive@OverflowingAdd) | newtypes | `zarn_traits::OverflowingAdd` |
+//! | [`OverflowingSub`](derive@OverflowingSub) | newtypes | `zarn_traits::OverflowingSub` |
+//! | [`OverflowingMul`](derive@OverflowingMul) | newtypes | `zarn_traits::OverflowingMul` |
+//! | [`Euclid`](derive@Euclid) | newtypes | `zarn_traits::Euclid` |
+//! | [`CheckedEuclid`](derive@CheckedEuclid) | newtypes | `zarn_traits::CheckedEuclid` |
 //!
 //! A *newtype* is a struct, with tuple or named fields, that has exactly one
 //! field which is not a marker: `struct Meters(f64);`,
@@ -965,6 +980,437 @@ derive! {
 /// assert_eq!(Bits(1).checked_shr(8), None);
 /// ```
 CheckedShr, attributes(zarn_traits) => fn checked_shr
+}
+
+derive! {
+/// Derives `zarn_traits::WrappingAdd` for a newtype: wrapped around at the field's bounds:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::WrappingAdd for Count {
+///     #[inline]
+///     fn wrapping_add(&self, v: &Self) -> Self {
+///         Count(<u8 as _zarn_traits::WrappingAdd>::wrapping_add(&self.0, &v.0))
+///     }
+/// }
+/// ```
+///
+/// The same for [`WrappingSub`](derive@WrappingSub) and
+/// [`WrappingMul`](derive@WrappingMul). Fails with "This trait can only be
+/// derived for newtypes" on anything but a newtype. The trait requires
+/// `Add`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::WrappingAdd;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::WrappingAdd)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(u8::MAX).wrapping_add(&Count(2)), Count(1));
+/// ```
+WrappingAdd, attributes(zarn_traits) => fn wrapping_add
+}
+
+derive! {
+/// Derives `zarn_traits::WrappingSub` for a newtype, as
+/// [`WrappingAdd`](derive@WrappingAdd) does `WrappingAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::WrappingSub for Count {
+///     #[inline]
+///     fn wrapping_sub(&self, v: &Self) -> Self {
+///         Count(<u8 as _zarn_traits::WrappingSub>::wrapping_sub(&self.0, &v.0))
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Sub`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::WrappingSub;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::WrappingSub)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(0).wrapping_sub(&Count(1)), Count(u8::MAX));
+/// ```
+WrappingSub, attributes(zarn_traits) => fn wrapping_sub
+}
+
+derive! {
+/// Derives `zarn_traits::WrappingMul` for a newtype, as
+/// [`WrappingAdd`](derive@WrappingAdd) does `WrappingAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::WrappingMul for Count {
+///     #[inline]
+///     fn wrapping_mul(&self, v: &Self) -> Self {
+///         Count(<u8 as _zarn_traits::WrappingMul>::wrapping_mul(&self.0, &v.0))
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Mul`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::WrappingMul;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::WrappingMul)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(128).wrapping_mul(&Count(2)), Count(0));
+/// ```
+WrappingMul, attributes(zarn_traits) => fn wrapping_mul
+}
+
+derive! {
+/// Derives `zarn_traits::WrappingNeg` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::WrappingNeg for Delta {
+///     #[inline]
+///     fn wrapping_neg(&self) -> Self {
+///         Delta(<i8 as _zarn_traits::WrappingNeg>::wrapping_neg(&self.0))
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype.
+///
+/// ```
+/// use zarn_traits::WrappingNeg;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::WrappingNeg)]
+/// struct Delta(i8);
+///
+/// assert_eq!(Delta(5).wrapping_neg(), Delta(-5));
+/// assert_eq!(Delta(i8::MIN).wrapping_neg(), Delta(i8::MIN));
+/// ```
+WrappingNeg, attributes(zarn_traits) => fn wrapping_neg
+}
+
+derive! {
+/// Derives `zarn_traits::WrappingShl` for a newtype: the shift taken modulo
+/// the field's width, as for the field's type:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::WrappingShl for Bits {
+///     #[inline]
+///     fn wrapping_shl(&self, rhs: u32) -> Self {
+///         Bits(<u8 as _zarn_traits::WrappingShl>::wrapping_shl(&self.0, rhs))
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Shl<usize>`.
+///
+/// ```
+/// use zarn_traits::WrappingShl;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::WrappingShl)]
+/// struct Bits(u8);
+///
+/// impl core::ops::Shl<usize> for Bits {
+///     type Output = Self;
+///     fn shl(self, n: usize) -> Self { Bits(self.0 << n) }
+/// }
+///
+/// assert_eq!(Bits(0b10).wrapping_shl(9), Bits(0b10 << 1));
+/// ```
+WrappingShl, attributes(zarn_traits) => fn wrapping_shl
+}
+
+derive! {
+/// Derives `zarn_traits::WrappingShr` for a newtype: the shift taken modulo
+/// the field's width, as for the field's type:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::WrappingShr for Bits {
+///     #[inline]
+///     fn wrapping_shr(&self, rhs: u32) -> Self {
+///         Bits(<u8 as _zarn_traits::WrappingShr>::wrapping_shr(&self.0, rhs))
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Shr<usize>`.
+///
+/// ```
+/// use zarn_traits::WrappingShr;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::WrappingShr)]
+/// struct Bits(u8);
+///
+/// impl core::ops::Shr<usize> for Bits {
+///     type Output = Self;
+///     fn shr(self, n: usize) -> Self { Bits(self.0 >> n) }
+/// }
+///
+/// assert_eq!(Bits(0b10).wrapping_shr(9), Bits(0b10 >> 1));
+/// ```
+WrappingShr, attributes(zarn_traits) => fn wrapping_shr
+}
+
+derive! {
+/// Derives `zarn_traits::SaturatingAdd` for a newtype: stopping at the field's bounds:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::SaturatingAdd for Count {
+///     #[inline]
+///     fn saturating_add(&self, v: &Self) -> Self {
+///         Count(<u8 as _zarn_traits::SaturatingAdd>::saturating_add(&self.0, &v.0))
+///     }
+/// }
+/// ```
+///
+/// The same for [`SaturatingSub`](derive@SaturatingSub) and
+/// [`SaturatingMul`](derive@SaturatingMul). Fails with "This trait can only be
+/// derived for newtypes" on anything but a newtype. The trait requires
+/// `Add`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::SaturatingAdd;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::SaturatingAdd)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(u8::MAX).saturating_add(&Count(2)), Count(u8::MAX));
+/// ```
+SaturatingAdd, attributes(zarn_traits) => fn saturating_add
+}
+
+derive! {
+/// Derives `zarn_traits::SaturatingSub` for a newtype, as
+/// [`SaturatingAdd`](derive@SaturatingAdd) does `SaturatingAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::SaturatingSub for Count {
+///     #[inline]
+///     fn saturating_sub(&self, v: &Self) -> Self {
+///         Count(<u8 as _zarn_traits::SaturatingSub>::saturating_sub(&self.0, &v.0))
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Sub`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::SaturatingSub;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::SaturatingSub)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(0).saturating_sub(&Count(1)), Count(0));
+/// ```
+SaturatingSub, attributes(zarn_traits) => fn saturating_sub
+}
+
+derive! {
+/// Derives `zarn_traits::SaturatingMul` for a newtype, as
+/// [`SaturatingAdd`](derive@SaturatingAdd) does `SaturatingAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::SaturatingMul for Count {
+///     #[inline]
+///     fn saturating_mul(&self, v: &Self) -> Self {
+///         Count(<u8 as _zarn_traits::SaturatingMul>::saturating_mul(&self.0, &v.0))
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Mul`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::SaturatingMul;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::SaturatingMul)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(128).saturating_mul(&Count(2)), Count(u8::MAX));
+/// ```
+SaturatingMul, attributes(zarn_traits) => fn saturating_mul
+}
+
+derive! {
+/// Derives `zarn_traits::Saturating`, the by-value saturating addition and
+/// subtraction, for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::Saturating for Count {
+///     #[inline]
+///     fn saturating_add(self, v: Self) -> Self {
+///         Count(<u8 as _zarn_traits::Saturating>::saturating_add(self.0, v.0))
+///     }
+///     #[inline]
+///     fn saturating_sub(self, v: Self) -> Self {
+///         Count(<u8 as _zarn_traits::Saturating>::saturating_sub(self.0, v.0))
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype.
+///
+/// ```
+/// use zarn_traits::Saturating;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::Saturating)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(250).saturating_add(Count(10)), Count(u8::MAX));
+/// assert_eq!(Count(3).saturating_sub(Count(10)), Count(0));
+/// ```
+Saturating, attributes(zarn_traits) => fn saturating
+}
+
+derive! {
+/// Derives `zarn_traits::OverflowingAdd` for a newtype: the field's wrapped value and whether it overflowed:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::OverflowingAdd for Count {
+///     #[inline]
+///     fn overflowing_add(&self, v: &Self) -> (Self, bool) {
+///         let (x, y) = <u8 as _zarn_traits::OverflowingAdd>::overflowing_add(&self.0, &v.0);
+///         (Count(x), y)
+///     }
+/// }
+/// ```
+///
+/// The same for [`OverflowingSub`](derive@OverflowingSub) and
+/// [`OverflowingMul`](derive@OverflowingMul). Fails with "This trait can only be
+/// derived for newtypes" on anything but a newtype. The trait requires
+/// `Add`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::OverflowingAdd;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::OverflowingAdd)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(u8::MAX).overflowing_add(&Count(2)), (Count(1), true));
+/// ```
+OverflowingAdd, attributes(zarn_traits) => fn overflowing_add
+}
+
+derive! {
+/// Derives `zarn_traits::OverflowingSub` for a newtype, as
+/// [`OverflowingAdd`](derive@OverflowingAdd) does `OverflowingAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::OverflowingSub for Count {
+///     #[inline]
+///     fn overflowing_sub(&self, v: &Self) -> (Self, bool) {
+///         let (x, y) = <u8 as _zarn_traits::OverflowingSub>::overflowing_sub(&self.0, &v.0);
+///         (Count(x), y)
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Sub`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::OverflowingSub;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::OverflowingSub)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(0).overflowing_sub(&Count(1)), (Count(u8::MAX), true));
+/// ```
+OverflowingSub, attributes(zarn_traits) => fn overflowing_sub
+}
+
+derive! {
+/// Derives `zarn_traits::OverflowingMul` for a newtype, as
+/// [`OverflowingAdd`](derive@OverflowingAdd) does `OverflowingAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::OverflowingMul for Count {
+///     #[inline]
+///     fn overflowing_mul(&self, v: &Self) -> (Self, bool) {
+///         let (x, y) = <u8 as _zarn_traits::OverflowingMul>::overflowing_mul(&self.0, &v.0);
+///         (Count(x), y)
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Mul`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::OverflowingMul;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::OverflowingMul)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(3).overflowing_mul(&Count(2)), (Count(6), false));
+/// ```
+OverflowingMul, attributes(zarn_traits) => fn overflowing_mul
+}
+
+derive! {
+/// Derives `zarn_traits::Euclid` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::Euclid for Delta {
+///     #[inline]
+///     fn div_euclid(&self, v: &Self) -> Self {
+///         Delta(<i32 as _zarn_traits::Euclid>::div_euclid(&self.0, &v.0))
+///     }
+///     #[inline]
+///     fn rem_euclid(&self, v: &Self) -> Self {
+///         Delta(<i32 as _zarn_traits::Euclid>::rem_euclid(&self.0, &v.0))
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Div` and `Rem`, which
+/// [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::Euclid;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::Euclid)]
+/// struct Delta(i32);
+///
+/// assert_eq!(Delta(-7).div_euclid(&Delta(2)), Delta(-4));
+/// assert_eq!(Delta(-7).rem_euclid(&Delta(2)), Delta(1));
+/// ```
+Euclid, attributes(zarn_traits) => fn euclid
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedEuclid` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedEuclid for Delta {
+///     #[inline]
+///     fn checked_div_euclid(&self, v: &Self) -> ::core::option::Option<Self> {
+///         <i32 as _zarn_traits::CheckedEuclid>::checked_div_euclid(&self.0, &v.0).map(Delta)
+///     }
+///     #[inline]
+///     fn checked_rem_euclid(&self, v: &Self) -> ::core::option::Option<Self> {
+///         <i32 as _zarn_traits::CheckedEuclid>::checked_rem_euclid(&self.0, &v.0).map(Delta)
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Euclid`, which can be derived too.
+///
+/// ```
+/// use zarn_traits::CheckedEuclid;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::Euclid,
+///          zarn_derive::CheckedEuclid)]
+/// struct Delta(i32);
+///
+/// assert_eq!(Delta(-7).checked_div_euclid(&Delta(2)), Some(Delta(-4)));
+/// assert_eq!(Delta(1).checked_rem_euclid(&Delta(0)), None);
+/// assert_eq!(Delta(i32::MIN).checked_div_euclid(&Delta(-1)), None);
+/// ```
+CheckedEuclid, attributes(zarn_traits) => fn checked_euclid
 }
 
 #[cfg(test)]

@@ -169,6 +169,21 @@ derive_ids! {
     CheckedNeg,
     CheckedShl,
     CheckedShr,
+    WrappingAdd,
+    WrappingSub,
+    WrappingMul,
+    WrappingNeg,
+    WrappingShl,
+    WrappingShr,
+    SaturatingAdd,
+    SaturatingSub,
+    SaturatingMul,
+    Saturating,
+    OverflowingAdd,
+    OverflowingSub,
+    OverflowingMul,
+    Euclid,
+    CheckedEuclid,
 }
 
 #[cfg(test)]

@@ -46,6 +46,21 @@ const EXPECTED: &[(&str, &[&str])] = &[
     ("CheckedNeg", &["zarn_traits"]),
     ("CheckedShl", &["zarn_traits"]),
     ("CheckedShr", &["zarn_traits"]),
+    ("WrappingAdd", &["zarn_traits"]),
+    ("WrappingSub", &["zarn_traits"]),
+    ("WrappingMul", &["zarn_traits"]),
+    ("WrappingNeg", &["zarn_traits"]),
+    ("WrappingShl", &["zarn_traits"]),
+    ("WrappingShr", &["zarn_traits"]),
+    ("SaturatingAdd", &["zarn_traits"]),
+    ("SaturatingSub", &["zarn_traits"]),
+    ("SaturatingMul", &["zarn_traits"]),
+    ("Saturating", &["zarn_traits"]),
+    ("OverflowingAdd", &["zarn_traits"]),
+    ("OverflowingSub", &["zarn_traits"]),
+    ("OverflowingMul", &["zarn_traits"]),
+    ("Euclid", &["zarn_traits"]),
+    ("CheckedEuclid", &["zarn_traits"]),
 ];
 
 /// The newest `libzarn_derive-*.so` beside this test binary.

@@ -14,15 +14,19 @@ use std::fmt::Debug;
 use std::marker::PhantomData;
 use std::ops::{Neg, Shl, Shr};
 
-use support::{Bits, Newtype, F64S};
+use support::{f32s, Bits, Newtype, F64S};
 use zarn_derive::{
-    Bounded, CheckedAdd, CheckedDiv, CheckedMul, CheckedNeg, CheckedRem, CheckedShl, CheckedShr,
-    CheckedSub, ConstOne, ConstZero, Float, FromPrimitive, One, Signed, ToPrimitive, Zarn,
-    ZarnCast, ZarnOps, Zero,
+    Bounded, CheckedAdd, CheckedDiv, CheckedEuclid, CheckedMul, CheckedNeg, CheckedRem, CheckedShl,
+    CheckedShr, CheckedSub, ConstOne, ConstZero, Euclid, Float, FromPrimitive, One, OverflowingAdd,
+    OverflowingMul, OverflowingSub, Saturating, SaturatingAdd, SaturatingMul, SaturatingSub,
+    Signed, ToPrimitive, WrappingAdd, WrappingMul, WrappingNeg, WrappingShl, WrappingShr,
+    WrappingSub, Zarn, ZarnCast, ZarnOps, Zero,
 };
 use zarn_traits::{
-    Bounded, CheckedAdd, CheckedDiv, CheckedMul, CheckedNeg, CheckedRem, CheckedShl, CheckedShr,
-    CheckedSub, ConstOne, ConstZero, LowerBounded, UpperBounded,
+    Bounded, CheckedAdd, CheckedDiv, CheckedEuclid, CheckedMul, CheckedNeg, CheckedRem, CheckedShl,
+    CheckedShr, CheckedSub, ConstOne, ConstZero, Euclid, LowerBounded, OverflowingAdd,
+    OverflowingMul, OverflowingSub, Saturating, SaturatingAdd, SaturatingMul, SaturatingSub,
+    UpperBounded, WrappingAdd, WrappingMul, WrappingNeg, WrappingShl, WrappingShr, WrappingSub,
 };
 
 // ---------------------------------------------------------------------------
@@ -47,6 +51,7 @@ use zarn_traits::{
     Bounded,
     ConstZero,
     ConstOne,
+    Euclid,
 )]
 struct Meters(f64);
 
@@ -84,6 +89,21 @@ impl Neg for Meters {
     CheckedNeg,
     CheckedShl,
     CheckedShr,
+    WrappingAdd,
+    WrappingSub,
+    WrappingMul,
+    WrappingNeg,
+    WrappingShl,
+    WrappingShr,
+    SaturatingAdd,
+    SaturatingSub,
+    SaturatingMul,
+    Saturating,
+    OverflowingAdd,
+    OverflowingSub,
+    OverflowingMul,
+    Euclid,
+    CheckedEuclid,
 )]
 struct Count(u32);
 
@@ -112,6 +132,21 @@ struct Count(u32);
     CheckedNeg,
     CheckedShl,
     CheckedShr,
+    WrappingAdd,
+    WrappingSub,
+    WrappingMul,
+    WrappingNeg,
+    WrappingShl,
+    WrappingShr,
+    SaturatingAdd,
+    SaturatingSub,
+    SaturatingMul,
+    Saturating,
+    OverflowingAdd,
+    OverflowingSub,
+    OverflowingMul,
+    Euclid,
+    CheckedEuclid,
 )]
 struct Wrap<T>(T);
 
@@ -142,6 +177,21 @@ struct Items;
     CheckedNeg,
     CheckedShl,
     CheckedShr,
+    WrappingAdd,
+    WrappingSub,
+    WrappingMul,
+    WrappingNeg,
+    WrappingShl,
+    WrappingShr,
+    SaturatingAdd,
+    SaturatingSub,
+    SaturatingMul,
+    Saturating,
+    OverflowingAdd,
+    OverflowingSub,
+    OverflowingMul,
+    Euclid,
+    CheckedEuclid,
 )]
 struct Quantity<U> {
     value: i64,
@@ -172,11 +222,27 @@ struct Quantity<U> {
     CheckedNeg,
     CheckedShl,
     CheckedShr,
+    WrappingAdd,
+    WrappingSub,
+    WrappingMul,
+    WrappingNeg,
+    WrappingShl,
+    WrappingShr,
+    SaturatingAdd,
+    SaturatingSub,
+    SaturatingMul,
+    Saturating,
+    OverflowingAdd,
+    OverflowingSub,
+    OverflowingMul,
+    Euclid,
+    CheckedEuclid,
 )]
 #[repr(packed)]
 struct Packed(i32);
 
-/// Shifts by `u32` of the field's type, which the checked shifts require.
+/// Shifts by `u32` and by `usize` of the field's type, which the checked
+/// and the wrapping shifts require.
 macro_rules! shifts {
     ($($ty:ty => $wrap:expr, $field:tt;)*) => {$(
         impl Shl<u32> for $ty {
@@ -191,6 +257,18 @@ macro_rules! shifts {
                 $wrap({ self.$field } >> n)
             }
         }
+        impl Shl<usize> for $ty {
+            type Output = Self;
+            fn shl(self, n: usize) -> Self {
+                $wrap({ self.$field } << n)
+            }
+        }
+        impl Shr<usize> for $ty {
+            type Output = Self;
+            fn shr(self, n: usize) -> Self {
+                $wrap({ self.$field } >> n)
+            }
+        }
     )*};
 }
 
@@ -200,16 +278,16 @@ shifts! {
     Quantity<Items> => quantity, value;
 }
 
-impl<T: Shl<u32, Output = T>> Shl<u32> for Wrap<T> {
+impl<T: Shl<R, Output = T>, R> Shl<R> for Wrap<T> {
     type Output = Self;
-    fn shl(self, n: u32) -> Self {
+    fn shl(self, n: R) -> Self {
         Wrap(self.0 << n)
     }
 }
 
-impl<T: Shr<u32, Output = T>> Shr<u32> for Wrap<T> {
+impl<T: Shr<R, Output = T>, R> Shr<R> for Wrap<T> {
     type Output = Self;
-    fn shr(self, n: u32) -> Self {
+    fn shr(self, n: R) -> Self {
         Wrap(self.0 >> n)
     }
 }
@@ -350,6 +428,169 @@ where
     }
 }
 
+impl<W, F> Newtype<W, F>
+where
+    W: WrappingAdd
+        + WrappingSub
+        + WrappingMul
+        + WrappingNeg
+        + WrappingShl
+        + WrappingShr
+        + SaturatingAdd
+        + SaturatingSub
+        + SaturatingMul
+        + Saturating
+        + OverflowingAdd
+        + OverflowingSub
+        + OverflowingMul
+        + Copy
+        + Debug,
+    F: WrappingAdd
+        + WrappingSub
+        + WrappingMul
+        + WrappingNeg
+        + WrappingShl
+        + WrappingShr
+        + SaturatingAdd
+        + SaturatingSub
+        + SaturatingMul
+        + Saturating
+        + OverflowingAdd
+        + OverflowingSub
+        + OverflowingMul
+        + Bits,
+{
+    /// The wrapped, saturated and overflowing answers are the field's.
+    fn wrapping_saturating_overflowing(&self, values: &[F]) {
+        type Binary<T> = fn(&T, &T) -> T;
+        type Flagged<T> = fn(&T, &T) -> (T, bool);
+        let table: [(&str, Binary<W>, Binary<F>); 6] = [
+            ("wrapping_add", W::wrapping_add, F::wrapping_add),
+            ("wrapping_sub", W::wrapping_sub, F::wrapping_sub),
+            ("wrapping_mul", W::wrapping_mul, F::wrapping_mul),
+            (
+                "SaturatingAdd",
+                SaturatingAdd::saturating_add,
+                SaturatingAdd::saturating_add,
+            ),
+            (
+                "SaturatingSub",
+                SaturatingSub::saturating_sub,
+                SaturatingSub::saturating_sub,
+            ),
+            ("saturating_mul", W::saturating_mul, F::saturating_mul),
+        ];
+        let flagged: [(&str, Flagged<W>, Flagged<F>); 3] = [
+            ("overflowing_add", W::overflowing_add, F::overflowing_add),
+            ("overflowing_sub", W::overflowing_sub, F::overflowing_sub),
+            ("overflowing_mul", W::overflowing_mul, F::overflowing_mul),
+        ];
+        let bits = |w: W| (self.unwrap)(w).bits();
+        for &a in values {
+            let w = (self.wrap)(a);
+            for &b in values {
+                let v = (self.wrap)(b);
+                for (name, wf, ff) in table {
+                    assert_eq!(bits(wf(&w, &v)), ff(&a, &b).bits(), "{name}({a:?}, {b:?})");
+                }
+                for (name, wf, ff) in flagged {
+                    let (got, flag) = wf(&w, &v);
+                    let (want, want_flag) = ff(&a, &b);
+                    assert_eq!(
+                        (bits(got), flag),
+                        (want.bits(), want_flag),
+                        "{name}({a:?}, {b:?})"
+                    );
+                }
+                assert_eq!(
+                    bits(Saturating::saturating_add(w, v)),
+                    Saturating::saturating_add(a, b).bits(),
+                    "Saturating::saturating_add({a:?}, {b:?})"
+                );
+                assert_eq!(
+                    bits(Saturating::saturating_sub(w, v)),
+                    Saturating::saturating_sub(a, b).bits(),
+                    "Saturating::saturating_sub({a:?}, {b:?})"
+                );
+            }
+            assert_eq!(
+                bits(w.wrapping_neg()),
+                a.wrapping_neg().bits(),
+                "wrapping_neg({a:?})"
+            );
+            for n in SHIFTS {
+                assert_eq!(
+                    bits(w.wrapping_shl(n)),
+                    a.wrapping_shl(n).bits(),
+                    "wrapping_shl({a:?}, {n})"
+                );
+                assert_eq!(
+                    bits(w.wrapping_shr(n)),
+                    a.wrapping_shr(n).bits(),
+                    "wrapping_shr({a:?}, {n})"
+                );
+            }
+        }
+    }
+}
+
+impl<W, F> Newtype<W, F>
+where
+    W: Euclid + Copy + Debug,
+    F: Euclid + Bits,
+{
+    /// Euclidean division where the field's type divides: `divides` says
+    /// where it does, since it panics elsewhere.
+    fn euclid(&self, values: &[F], divides: fn(F, F) -> bool) {
+        let bits = |w: W| (self.unwrap)(w).bits();
+        for &a in values {
+            for &b in values {
+                if !divides(a, b) {
+                    continue;
+                }
+                let (w, v) = ((self.wrap)(a), (self.wrap)(b));
+                assert_eq!(
+                    bits(w.div_euclid(&v)),
+                    a.div_euclid(&b).bits(),
+                    "div_euclid({a:?}, {b:?})"
+                );
+                assert_eq!(
+                    bits(w.rem_euclid(&v)),
+                    a.rem_euclid(&b).bits(),
+                    "rem_euclid({a:?}, {b:?})"
+                );
+            }
+        }
+    }
+}
+
+impl<W, F> Newtype<W, F>
+where
+    W: CheckedEuclid + Copy + Debug,
+    F: CheckedEuclid + Bits,
+{
+    /// `None` exactly where the field's type answers `None`: division by
+    /// zero and `MIN / -1`.
+    fn checked_euclid(&self, values: &[F]) {
+        let bits = |w: Option<W>| w.map(|w| (self.unwrap)(w).bits());
+        for &a in values {
+            for &b in values {
+                let (w, v) = ((self.wrap)(a), (self.wrap)(b));
+                assert_eq!(
+                    bits(w.checked_div_euclid(&v)),
+                    a.checked_div_euclid(&b).map(Bits::bits),
+                    "checked_div_euclid({a:?}, {b:?})"
+                );
+                assert_eq!(
+                    bits(w.checked_rem_euclid(&v)),
+                    a.checked_rem_euclid(&b).map(Bits::bits),
+                    "checked_rem_euclid({a:?}, {b:?})"
+                );
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The newtypes, each against its field's type.
 
@@ -416,4 +657,39 @@ fn float_newtypes_keep_the_whole_stack() {
         unwrap: |m| m.0,
     }
     .whole_stack(&F64S);
+}
+
+#[test]
+fn wrapping_saturating_and_overflowing_arithmetic_is_the_fields() {
+    count().wrapping_saturating_overflowing(&U32S);
+    wrap::<u8>().wrapping_saturating_overflowing(&U8S);
+    wrap::<i64>().wrapping_saturating_overflowing(&I64S);
+    quantities().wrapping_saturating_overflowing(&I64S);
+    packed().wrapping_saturating_overflowing(&I32S);
+}
+
+#[test]
+fn euclidean_division_is_the_fields() {
+    /// Where an integer's Euclidean division neither divides by zero nor
+    /// overflows.
+    fn divides<T: CheckedEuclid>(a: T, b: T) -> bool {
+        a.checked_div_euclid(&b).is_some()
+    }
+    count().euclid(&U32S, divides);
+    count().checked_euclid(&U32S);
+    wrap::<u8>().euclid(&U8S, divides);
+    wrap::<u8>().checked_euclid(&U8S);
+    wrap::<i64>().euclid(&I64S, divides);
+    wrap::<i64>().checked_euclid(&I64S);
+    quantities().euclid(&I64S, divides);
+    quantities().checked_euclid(&I64S);
+    packed().euclid(&I32S, divides);
+    packed().checked_euclid(&I32S);
+    // A float divides by anything: by zero into infinity or NaN.
+    Newtype {
+        wrap: Meters,
+        unwrap: |m| m.0,
+    }
+    .euclid(&F64S, |_, _| true);
+    wrap::<f32>().euclid(&f32s(), |_, _| true);
 }

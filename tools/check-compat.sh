@@ -252,13 +252,17 @@ pub struct PackedCount<T>(pub T);
 /// A counter of any integer type, with the trait crate's further traits.
 #[derive(Debug, Clone, Copy, PartialEq, Eq, PartialOrd, Ord, Zero, One, ZarnOps)]
 #[derive(Bounded, ConstZero, ConstOne, CheckedAdd, CheckedSub, CheckedMul, CheckedDiv)]
-#[derive(CheckedRem, CheckedNeg)]
+#[derive(CheckedRem, CheckedNeg, WrappingAdd, WrappingSub, WrappingMul, WrappingNeg)]
+#[derive(SaturatingAdd, SaturatingSub, SaturatingMul, Saturating, OverflowingAdd)]
+#[derive(OverflowingSub, OverflowingMul, Euclid, CheckedEuclid)]
 pub struct Counter<T>(pub T);
 
 /// A packed counter in a unit, with the same.
 #[derive(Debug, Clone, Copy, PartialEq, Eq, PartialOrd, Ord, Zero, One, ZarnOps)]
 #[derive(Bounded, ConstZero, ConstOne, CheckedAdd, CheckedSub, CheckedMul, CheckedDiv)]
-#[derive(CheckedRem, CheckedNeg)]
+#[derive(CheckedRem, CheckedNeg, WrappingAdd, WrappingSub, WrappingMul, WrappingNeg)]
+#[derive(SaturatingAdd, SaturatingSub, SaturatingMul, Saturating, OverflowingAdd)]
+#[derive(OverflowingSub, OverflowingMul, Euclid, CheckedEuclid)]
 #[repr(C, packed)]
 pub struct PackedCounter<T, U> {
     /// The count.
@@ -321,6 +325,9 @@ pub mod bare {
     #[derive(::zarn_derive::Bounded, ::zarn_derive::ConstZero, ::zarn_derive::ConstOne)]
     #[derive(::zarn_derive::CheckedAdd, ::zarn_derive::CheckedSub, ::zarn_derive::CheckedMul)]
     #[derive(::zarn_derive::CheckedDiv, ::zarn_derive::CheckedRem, ::zarn_derive::CheckedNeg)]
+    #[derive(::zarn_derive::WrappingAdd, ::zarn_derive::WrappingNeg)]
+    #[derive(::zarn_derive::SaturatingMul, ::zarn_derive::Saturating)]
+    #[derive(::zarn_derive::OverflowingSub, ::zarn_derive::Euclid, ::zarn_derive::CheckedEuclid)]
     pub struct Counter {
         /// The count.
         pub value: u16,

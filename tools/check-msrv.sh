@@ -96,6 +96,9 @@ struct Count(u32);
 #[derive(zarn_derive::Bounded, zarn_derive::ConstZero, zarn_derive::ConstOne)]
 #[derive(zarn_derive::CheckedAdd, zarn_derive::CheckedSub, zarn_derive::CheckedMul)]
 #[derive(zarn_derive::CheckedDiv, zarn_derive::CheckedRem, zarn_derive::CheckedNeg)]
+#[derive(zarn_derive::WrappingAdd, zarn_derive::WrappingNeg, zarn_derive::SaturatingMul)]
+#[derive(zarn_derive::Saturating, zarn_derive::OverflowingSub, zarn_derive::Euclid)]
+#[derive(zarn_derive::CheckedEuclid)]
 struct Wrap<T>(T);
 
 fn main() {
@@ -116,6 +119,12 @@ fn main() {
     assert_eq!(Wrap(u8::MAX).checked_add(&Wrap(1)), None);
     assert_eq!(Wrap(7i32).checked_div(&Wrap(0)), None);
     assert_eq!(Wrap(i64::MIN).checked_neg(), None);
+    use zarn_traits::{CheckedEuclid, Euclid, OverflowingSub, Saturating, WrappingAdd};
+    assert_eq!(Wrap(u8::MAX).wrapping_add(&Wrap(1)), Wrap(0));
+    assert_eq!(Wrap(3u8).saturating_sub(Wrap(4)), Wrap(0));
+    assert_eq!(Wrap(0u16).overflowing_sub(&Wrap(1)), (Wrap(u16::MAX), true));
+    assert_eq!(Wrap(-7i32).rem_euclid(&Wrap(2)), Wrap(1));
+    assert_eq!(Wrap(1i32).checked_rem_euclid(&Wrap(0)), None);
 }
 RUST
 cd "$work/user"

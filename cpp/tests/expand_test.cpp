@@ -678,12 +678,16 @@ std::string supertraits(const std::string &trait) {
                " :: ZarnCast + :: core :: cmp :: PartialOrd + " + ops + "Neg" + out;
     if (name == "ConstZero") return path + " :: Zero";
     if (name == "ConstOne") return path + " :: One";
-    // A family of one operator each: `CheckedAdd: Add`, ...
-    for (const char *family : {"Checked"}) {
+    if (name == "Euclid") return ops + "Div" + out + " + " + ops + "Rem" + out;
+    if (name == "CheckedEuclid") return path + " :: Euclid";
+    // The families of one operator each: `CheckedAdd: Add`, ...; the
+    // checked shifts by `u32`, the wrapping ones by `usize`.
+    for (const std::string family : {"Checked", "Wrapping", "Saturating", "Overflowing"}) {
         if (name.rfind(family, 0) != 0) continue;
-        const std::string op = name.substr(std::string(family).size());
-        if (op == "Shl" || op == "Shr") return ops + op + " < u32 , Output = Self >";
-        if (op == "Neg") return "";
+        const std::string op = name.substr(family.size());
+        if (op == "Shl" || op == "Shr")
+            return ops + op + (family == "Checked" ? " < u32" : " < usize") + " , Output = Self >";
+        if (op == "Neg" || op.empty()) return "";
         return ops + op + out;
     }
     return "";

@@ -18,17 +18,25 @@ use core::ops::{Add, Div, Mul, Neg, Rem, Sub};
 mod bounds;
 mod checked;
 mod consts;
+mod euclid;
 #[cfg(feature = "std")]
 mod float;
+mod overflowing;
 mod parse;
 mod primitive;
+mod saturating;
+mod wrapping;
 
 pub use bounds::{Bounded, LowerBounded, UpperBounded};
 pub use checked::{
     CheckedAdd, CheckedDiv, CheckedMul, CheckedNeg, CheckedRem, CheckedShl, CheckedShr, CheckedSub,
 };
 pub use consts::{ConstOne, ConstZero};
+pub use euclid::{CheckedEuclid, Euclid};
+pub use overflowing::{OverflowingAdd, OverflowingMul, OverflowingSub};
 pub use parse::ParseFloatRadixError;
+pub use saturating::{Saturating, SaturatingAdd, SaturatingMul, SaturatingSub};
+pub use wrapping::{WrappingAdd, WrappingMul, WrappingNeg, WrappingShl, WrappingShr, WrappingSub};
 
 /// Types with an additive identity.
 pub trait Zero: Sized + Add<Self, Output = Self> {

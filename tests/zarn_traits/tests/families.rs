@@ -6,6 +6,11 @@ use zarn_traits::{
     Bounded, CheckedAdd, CheckedDiv, CheckedMul, CheckedNeg, CheckedRem, CheckedShl, CheckedShr,
     CheckedSub, ConstOne, ConstZero, LowerBounded, UpperBounded,
 };
+use zarn_traits::{
+    CheckedEuclid, Euclid, OverflowingAdd, OverflowingMul, OverflowingSub, Saturating,
+    SaturatingAdd, SaturatingMul, SaturatingSub, WrappingAdd, WrappingMul, WrappingNeg,
+    WrappingShl, WrappingShr, WrappingSub,
+};
 
 /// The bounds, and the constant identities against `Zero` and `One`.
 fn bounds_and_constants<T: Bounded + ConstZero + ConstOne + PartialEq + core::fmt::Debug>(
@@ -49,4 +54,58 @@ fn checked_of_every_integer() {
         })*};
     }
     each!(i8, i16, i32, i64, i128, isize, u8, u16, u32, u64, u128, usize);
+}
+
+#[test]
+fn wrapping_saturating_overflowing_and_euclid_of_every_integer() {
+    macro_rules! each {
+        ($($t:ty),*) => {$({
+            let values = [<$t>::MIN, <$t>::MIN / 2, 0, 1, 2, <$t>::MAX / 2, <$t>::MAX];
+            for a in values {
+                for b in values {
+                    assert_eq!(WrappingAdd::wrapping_add(&a, &b), a.wrapping_add(b));
+                    assert_eq!(WrappingSub::wrapping_sub(&a, &b), a.wrapping_sub(b));
+                    assert_eq!(WrappingMul::wrapping_mul(&a, &b), a.wrapping_mul(b));
+                    assert_eq!(SaturatingAdd::saturating_add(&a, &b), a.saturating_add(b));
+                    assert_eq!(SaturatingSub::saturating_sub(&a, &b), a.saturating_sub(b));
+                    assert_eq!(SaturatingMul::saturating_mul(&a, &b), a.saturating_mul(b));
+                    assert_eq!(Saturating::saturating_add(a, b), a.saturating_add(b));
+                    assert_eq!(Saturating::saturating_sub(a, b), a.saturating_sub(b));
+                    assert_eq!(OverflowingAdd::overflowing_add(&a, &b), a.overflowing_add(b));
+                    assert_eq!(OverflowingSub::overflowing_sub(&a, &b), a.overflowing_sub(b));
+                    assert_eq!(OverflowingMul::overflowing_mul(&a, &b), a.overflowing_mul(b));
+                    let q = CheckedEuclid::checked_div_euclid(&a, &b);
+                    assert_eq!(q, a.checked_div_euclid(b));
+                    assert_eq!(CheckedEuclid::checked_rem_euclid(&a, &b), a.checked_rem_euclid(b));
+                    if q.is_some() {
+                        assert_eq!(Euclid::div_euclid(&a, &b), a.div_euclid(b));
+                        assert_eq!(Euclid::rem_euclid(&a, &b), a.rem_euclid(b));
+                    }
+                }
+                assert_eq!(WrappingNeg::wrapping_neg(&a), a.wrapping_neg());
+                for n in [0, 1, <$t>::BITS - 1, <$t>::BITS, <$t>::BITS + 1, u32::MAX] {
+                    assert_eq!(WrappingShl::wrapping_shl(&a, n), a.wrapping_shl(n));
+                    assert_eq!(WrappingShr::wrapping_shr(&a, n), a.wrapping_shr(n));
+                }
+            }
+        })*};
+    }
+    each!(i8, i16, i32, i64, i128, isize, u8, u16, u32, u64, u128, usize);
+}
+
+#[test]
+fn euclid_of_the_floats() {
+    let values = [-7.5f64, -2.0, -0.0, 0.0, 2.0, 7.5, f64::INFINITY, f64::NAN];
+    for a in values {
+        for b in values {
+            assert_eq!(
+                Euclid::div_euclid(&a, &b).to_bits(),
+                a.div_euclid(b).to_bits()
+            );
+            assert_eq!(
+                Euclid::rem_euclid(&(a as f32), &(b as f32)).to_bits(),
+                (a as f32).rem_euclid(b as f32).to_bits()
+            );
+        }
+    }
 }
