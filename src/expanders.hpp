@@ -19,8 +19,15 @@ Result<TokenStream> derive_signed(const Context &cx, const Item &item);
 Result<TokenStream> derive_zero(const Context &cx, const Item &item);
 Result<TokenStream> derive_one(const Context &cx, const Item &item);
 Result<TokenStream> derive_zarn(const Context &cx, const Item &item);
-Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item);
 Result<TokenStream> derive_float(const Context &cx, const Item &item);
+
+Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item);
+Result<TokenStream> derive_neg(const Context &cx, const Item &item);
+Result<TokenStream> derive_not(const Context &cx, const Item &item);
+Result<TokenStream> derive_zarn_bit_ops(const Context &cx, const Item &item);
+Result<TokenStream> derive_zarn_assign_ops(const Context &cx, const Item &item);
+Result<TokenStream> derive_sum(const Context &cx, const Item &item);
+Result<TokenStream> derive_product(const Context &cx, const Item &item);
 
 Result<TokenStream> derive_bounded(const Context &cx, const Item &item);
 Result<TokenStream> derive_const_zero(const Context &cx, const Item &item);

@@ -85,11 +85,6 @@ static_assert(rows_valid(float_methods, sizeof float_methods / sizeof float_meth
               "a Float row is malformed or binds an unlisted name");
 #endif
 
-// The five operators of `ZarnOps`: trait and method.
-constexpr const char *operators[][2] = {
-    {"Add", "add"}, {"Sub", "sub"}, {"Mul", "mul"}, {"Div", "div"}, {"Rem", "rem"},
-};
-
 // The own holes of the derives whose methods rebuild the newtype: the
 // inner type's answer to `call`, rebuilt; the stream is sized for it at once.
 TokenStream rebuilt_call(const NewtypeParts &p, const ZarnTraits &t, Template call) {
@@ -227,54 +222,6 @@ Result<TokenStream> derive_zarn(const Context &cx, const Item &item) {
              ":: core :: ops :: Add < Output = Self > + :: core :: ops :: Sub < Output = Self > + "
              ":: core :: ops :: Mul < Output = Self > + :: core :: ops :: Div < Output = Self > + "
              ":: core :: ops :: Rem < Output = Self >")});
-}
-
-// Operators come from the core library, so neither the trait-crate path nor
-// the wrapper is involved, whatever attributes the item carries.
-Result<TokenStream> derive_zarn_ops(const Context &cx, const Item &item) {
-    const Result<NewtypeParts> parts = newtype_parts(cx, item);
-    if (!parts.ok()) return parts.failure();
-    const Result<void> names = check_const_params(cx, item, "ZarnOps", "other");
-    if (!names.ok()) return names.failure();
-    const NewtypeParts &p = *parts;
-    TokenStream self_value, other_value;
-    p.field_of(self_value, "self");
-    p.field_of(other_value, "other");
-    TokenStream out, trait, method, bound, value;
-    for (const auto &op : operators) {
-        trait.clear();
-        method.clear();
-        bound.clear();
-        value.clear();
-        trait.ident(op[0]);
-        method.ident(op[1]);
-        // A generic newtype's operator needs the same operator of the field's type.
-        if (p.generics.generic)
-            emit(bound, ZD_TEMPLATE("$inner : :: core :: ops :: $trait < Output = $inner >"),
-                 {{"inner", &p.inner}, {"trait", &trait}});
-        const TokenStream where = p.generics.where_clause(bound);
-        p.rebuild(
-            value,
-            ZD_TEMPLATE("< $inner as :: core :: ops :: $trait > :: $method ( $self , $other )"),
-            {{"inner", &p.inner},
-             {"trait", &trait},
-             {"method", &method},
-             {"self", &self_value},
-             {"other", &other_value}});
-        allow_deprecated(item, out);
-        emit(out,
-             ZD_TEMPLATE("impl $impl_generics :: core :: ops :: $trait for $name $ty_generics "
-                         "$where_clause { type Output = Self ; "
-                         "# [ inline ] fn $method ( self , other : Self ) -> Self { $value } }"),
-             {{"trait", &trait},
-              {"method", &method},
-              {"name", &p.name},
-              {"value", &value},
-              {"impl_generics", &p.generics.params},
-              {"ty_generics", &p.generics.args},
-              {"where_clause", &where}});
-    }
-    return out;
 }
 
 Result<TokenStream> derive_float(const Context &cx, const Item &item) {

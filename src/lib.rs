@@ -12,6 +12,12 @@
 //! | [`Float`](derive@Float) | newtypes | `zarn_traits::Float` |
 //! | [`Signed`](derive@Signed) | newtypes | `zarn_traits::Signed` |
 //! | [`Unsigned`](derive@Unsigned) | any item | `zarn_traits::Unsigned` |
+//! | [`Neg`](derive@Neg) | newtypes | `core::ops::Neg` |
+//! | [`Not`](derive@Not) | newtypes | `core::ops::Not` |
+//! | [`ZarnBitOps`](derive@ZarnBitOps) | newtypes | `core::ops::{BitAnd, BitOr, BitXor, Shl<R>, Shr<R>}` |
+//! | [`ZarnAssignOps`](derive@ZarnAssignOps) | newtypes | `core::ops::{AddAssign, SubAssign, MulAssign, DivAssign, RemAssign}` |
+//! | [`Sum`](derive@Sum) | newtypes | `core::iter::Sum`, over values and references |
+//! | [`Product`](derive@Product) | newtypes | `core::iter::Product`, over values and references |
 //! | [`Bounded`](derive@Bounded) | newtypes | `zarn_traits::Bounded` (with `LowerBounded` and `UpperBounded`) |
 //! | [`ConstZero`](derive@ConstZero) | newtypes | `zarn_traits::ConstZero` |
 //! | [`ConstOne`](derive@ConstOne) | newtypes | `zarn_traits::ConstOne` |
@@ -65,26 +71,23 @@
 //! type warns in none of them.
 //!
 //! ```
-//! use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+//! use zarn_derive::{
+//!     Float, FromPrimitive, Neg, One, Signed, Sum, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero,
+//! };
 //! use zarn_traits::{Float as _, FromPrimitive as _, ToPrimitive as _};
 //!
 //! #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
 //! enum Shade { Red = 1, Green, Blue = 10 }
 //!
 //! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
-//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float, Sum)]
 //! struct Meters(f64);
-//!
-//! // `Signed` and `Float` require negation, which no derive provides.
-//! impl core::ops::Neg for Meters {
-//!     type Output = Meters;
-//!     fn neg(self) -> Meters { Meters(-self.0) }
-//! }
 //!
 //! assert_eq!(Shade::from_i64(2), Some(Shade::Green));
 //! assert_eq!(Shade::Blue.to_u64(), Some(10));
 //! assert_eq!(Meters(3.0).hypot(Meters(4.0)), Meters(5.0));
 //! assert_eq!(Meters(1.5) * Meters(2.0), Meters(3.0));
+//! assert_eq!([Meters(1.5), -Meters(0.5)].iter().sum::<Meters>(), Meters(1.0));
 //! ```
 //!
 //! # Which items are accepted
@@ -162,20 +165,17 @@
 //!
 //! ```
 //! use core::marker::PhantomData;
-//! use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+//! use zarn_derive::{
+//!     Float, FromPrimitive, Neg, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero,
+//! };
 //! use zarn_traits::{Float as _, Signed as _, ToPrimitive as _, Zarn as _, Zero as _};
 //!
 //! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
 //! struct Metre;
 //!
 //! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
-//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
 //! struct Length<T, U>(T, PhantomData<U>);
-//!
-//! impl<T: core::ops::Neg<Output = T>, U> core::ops::Neg for Length<T, U> {
-//!     type Output = Self;
-//!     fn neg(self) -> Self { Length(-self.0, PhantomData) }
-//! }
 //!
 //! let m = |v: f64| Length::<f64, Metre>(v, PhantomData);
 //! assert_eq!(m(3.0).hypot(m(4.0)), m(5.0));
@@ -183,15 +183,10 @@
 //!
 //! /// A quantity with a named value field.
 //! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
-//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
 //! struct Quantity<U> {
 //!     value: f64,
 //!     unit: PhantomData<U>,
-//! }
-//!
-//! impl<U> core::ops::Neg for Quantity<U> {
-//!     type Output = Self;
-//!     fn neg(self) -> Self { Quantity { value: -self.value, unit: PhantomData } }
 //! }
 //!
 //! let q = |value: f64| Quantity::<Metre> { value, unit: PhantomData };
@@ -201,17 +196,14 @@
 //! ```
 //!
 //! ```
-//! use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+//! use zarn_derive::{
+//!     Float, FromPrimitive, Neg, One, Signed, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero,
+//! };
 //! use zarn_traits::{Float as _, FromPrimitive as _, Zero as _};
 //!
 //! #[derive(Debug, Clone, Copy, PartialEq, PartialOrd,
-//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+//!          FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
 //! struct Meters<T = f64>(T);
-//!
-//! impl<T: core::ops::Neg<Output = T>> core::ops::Neg for Meters<T> {
-//!     type Output = Self;
-//!     fn neg(self) -> Self { Meters(-self.0) }
-//! }
 //!
 //! assert_eq!(Meters(9.0).sqrt(), Meters(3.0));
 //! assert_eq!(Meters(2.0f32).powi(3) - Meters(1.0), Meters(7.0));
@@ -225,7 +217,9 @@
 //!
 //! # The `zarn_traits` attribute
 //!
-//! By default every derive except `ZarnOps` puts its impl inside an anonymous
+//! By default every derive except the operator derives (`ZarnOps`, `Neg`,
+//! `Not`, `ZarnBitOps`, `ZarnAssignOps`, `Sum` and `Product`, whose impls name
+//! only `core`) puts its impl inside an anonymous
 //! const that imports the trait crate under a private name:
 //!
 //! ```rust,ignore
@@ -259,7 +253,7 @@
 //! value must be a str`"; a string that is not an identifier fails with the
 //! compiler's own message. `FromPrimitive`, `ToPrimitive` and `Unsigned`
 //! check the attribute before the item's shape; the other derives check the
-//! shape first. `ZarnOps` never reads the attribute.
+//! shape first. The operator derives never read the attribute.
 //!
 //! # How it works
 //!
@@ -595,20 +589,15 @@ derive! {
 ///
 /// Fails with "This trait can only be derived for newtypes" on anything but
 /// a newtype. The trait requires `Zarn`, `Copy`, `ZarnCast`, `PartialOrd` and
-/// `Neg`.
+/// `Neg`, which [`Neg`](derive@Neg) provides.
 ///
 /// ```
 /// use zarn_traits::Float as _;
 ///
 /// #[derive(Debug, Clone, Copy, PartialEq, PartialOrd, zarn_derive::ToPrimitive,
 ///          zarn_derive::ZarnCast, zarn_derive::Zero, zarn_derive::One, zarn_derive::Zarn,
-///          zarn_derive::ZarnOps, zarn_derive::Float)]
+///          zarn_derive::ZarnOps, zarn_derive::Neg, zarn_derive::Float)]
 /// struct Meters(f64);
-///
-/// impl core::ops::Neg for Meters {
-///     type Output = Meters;
-///     fn neg(self) -> Meters { Meters(-self.0) }
-/// }
 ///
 /// assert_eq!(Meters(9.0).sqrt(), Meters(3.0));
 /// assert_eq!(Meters(0.0).sin_cos(), (Meters(0.0), Meters(1.0)));
@@ -632,19 +621,15 @@ derive! {
 /// ```
 ///
 /// Fails with "This trait can only be derived for newtypes" on anything but
-/// a newtype. The trait requires `Zarn` and `Neg`.
+/// a newtype. The trait requires `Zarn` and `Neg`, which [`Neg`](derive@Neg)
+/// provides.
 ///
 /// ```
 /// use zarn_traits::Signed as _;
 ///
 /// #[derive(Debug, PartialEq, zarn_derive::Zero, zarn_derive::One, zarn_derive::Zarn,
-///          zarn_derive::ZarnOps, zarn_derive::Signed)]
+///          zarn_derive::ZarnOps, zarn_derive::Neg, zarn_derive::Signed)]
 /// struct Delta(i64);
-///
-/// impl core::ops::Neg for Delta {
-///     type Output = Delta;
-///     fn neg(self) -> Delta { Delta(-self.0) }
-/// }
 ///
 /// assert_eq!(Delta(-4).abs(), Delta(4));
 /// assert!(Delta(-4).is_negative());
@@ -671,6 +656,204 @@ derive! {
 /// is_unsigned::<Count>();
 /// ```
 Unsigned, attributes(zarn_traits) => fn unsigned
+}
+
+derive! {
+/// Derives `core::ops::Neg` for a newtype, forwarding to the field's type:
+///
+/// ```rust,ignore
+/// impl ::core::ops::Neg for Meters {
+///     type Output = Self;
+///     #[inline]
+///     fn neg(self) -> Self { Meters(<f64 as ::core::ops::Neg>::neg(self.0)) }
+/// }
+/// ```
+///
+/// As with [`ZarnOps`](derive@ZarnOps), the impl names only `core`. Fails
+/// with "This trait can only be derived for newtypes" on anything but a
+/// newtype.
+///
+/// ```
+/// #[derive(Debug, PartialEq, zarn_derive::Neg)]
+/// struct Meters(f64);
+///
+/// assert_eq!(-Meters(1.5), Meters(-1.5));
+/// ```
+Neg => fn neg
+}
+
+derive! {
+/// Derives `core::ops::Not` for a newtype, forwarding to the field's type:
+///
+/// ```rust,ignore
+/// impl ::core::ops::Not for Mask {
+///     type Output = Self;
+///     #[inline]
+///     fn not(self) -> Self { Mask(<u8 as ::core::ops::Not>::not(self.0)) }
+/// }
+/// ```
+///
+/// As with [`ZarnOps`](derive@ZarnOps), the impl names only `core`. Fails
+/// with "This trait can only be derived for newtypes" on anything but a
+/// newtype.
+///
+/// ```
+/// #[derive(Debug, PartialEq, zarn_derive::Not)]
+/// struct Mask(u8);
+///
+/// assert_eq!(!Mask(0b1010_0000), Mask(0b0101_1111));
+/// ```
+Not => fn not
+}
+
+derive! {
+/// Derives the bit operators `BitAnd`, `BitOr`, `BitXor`, `Shl` and `Shr`
+/// of `core::ops` for a newtype, each forwarding to the field's type. The
+/// shifts take every right-hand side that the field's type shifts by:
+///
+/// ```rust,ignore
+/// impl ::core::ops::BitAnd for Mask {
+///     type Output = Self;
+///     #[inline]
+///     fn bitand(self, other: Self) -> Self {
+///         Mask(<u8 as ::core::ops::BitAnd>::bitand(self.0, other.0))
+///     }
+/// }
+/// // ... and the same for BitOr and BitXor
+/// impl<R> ::core::ops::Shl<R> for Mask where u8: ::core::ops::Shl<R, Output = u8> {
+///     type Output = Self;
+///     #[inline]
+///     fn shl(self, other: R) -> Self {
+///         Mask(<u8 as ::core::ops::Shl<R>>::shl(self.0, other))
+///     }
+/// }
+/// // ... and the same for Shr
+/// ```
+///
+/// The shifts' parameter is `R`, or the first of `R1`, `R2`, ... that no
+/// name of the item takes. As with [`ZarnOps`](derive@ZarnOps), the impls
+/// name only `core`. Fails with "This trait can only be derived for
+/// newtypes" on anything but a newtype.
+///
+/// ```
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnBitOps)]
+/// struct Mask(u8);
+///
+/// assert_eq!(Mask(0b1100) & Mask(0b1010), Mask(0b1000));
+/// assert_eq!(Mask(0b1100) ^ Mask(0b1010), Mask(0b0110));
+/// assert_eq!(Mask(1) << 3u32, Mask(8));
+/// assert_eq!(Mask(0x80) >> 7i64, Mask(1));
+/// ```
+ZarnBitOps => fn zarn_bit_ops
+}
+
+derive! {
+/// Derives the assignment operators `AddAssign`, `SubAssign`, `MulAssign`,
+/// `DivAssign` and `RemAssign` of `core::ops` for a newtype, each
+/// forwarding to the field's type; the trait crate's `ZarnAssignOps`
+/// then holds through its blanket impl:
+///
+/// ```rust,ignore
+/// impl ::core::ops::AddAssign for Meters {
+///     #[inline]
+///     fn add_assign(&mut self, other: Self) {
+///         <f64 as ::core::ops::AddAssign>::add_assign(&mut self.0, other.0)
+///     }
+/// }
+/// // ... and the same for SubAssign, MulAssign, DivAssign and RemAssign
+/// ```
+///
+/// In an item whose `repr` holds `packed` the operator works on a copy of
+/// the field, which it writes back, since the field cannot be borrowed. As
+/// with [`ZarnOps`](derive@ZarnOps), the impls name only `core`. Fails with
+/// "This trait can only be derived for newtypes" on anything but a newtype.
+///
+/// ```
+/// #[derive(Debug, Clone, Copy, PartialEq, zarn_derive::ZarnAssignOps)]
+/// struct Meters(f64);
+///
+/// fn add_twice<T: zarn_traits::ZarnAssignOps + Copy>(x: &mut T, step: T) {
+///     *x += step;
+///     *x += step;
+/// }
+///
+/// let mut m = Meters(3.0);
+/// add_twice(&mut m, Meters(0.5));
+/// m *= Meters(2.0);
+/// assert_eq!(m, Meters(8.0));
+/// ```
+ZarnAssignOps => fn zarn_assign_ops
+}
+
+derive! {
+/// Derives `core::iter::Sum` for a newtype, over values and over
+/// references, each through the field type's own `Sum`, so that a sum
+/// answers as the field type's does (the sum of no `f64` is `-0.0`):
+///
+/// ```rust,ignore
+/// impl ::core::iter::Sum for Meters {
+///     #[inline]
+///     fn sum<I: ::core::iter::Iterator<Item = Self>>(iter: I) -> Self {
+///         Meters(<f64 as ::core::iter::Sum>::sum(iter.map(|x| x.0)))
+///     }
+/// }
+/// impl<'a> ::core::iter::Sum<&'a Self> for Meters {
+///     #[inline]
+///     fn sum<I: ::core::iter::Iterator<Item = &'a Self>>(iter: I) -> Self {
+///         Meters(<f64 as ::core::iter::Sum<&'a f64>>::sum(iter.map(|x| &x.0)))
+///     }
+/// }
+/// ```
+///
+/// In an item whose `repr` holds `packed`, the impl over references folds
+/// copies of the values with the field type's `Sum` over values, since the
+/// field cannot be borrowed. The names `'a`, `I`, `iter` and `x` become the
+/// first of `'a1`, `I1`, `iter1`, ... that no name of the item takes. As
+/// with [`ZarnOps`](derive@ZarnOps), the impls name only `core`. Fails with
+/// "This trait can only be derived for newtypes" on anything but a newtype.
+///
+/// ```
+/// #[derive(Debug, PartialEq, zarn_derive::Sum)]
+/// struct Meters(f64);
+///
+/// let legs = [Meters(1.5), Meters(2.5)];
+/// assert_eq!(legs.iter().sum::<Meters>(), Meters(4.0));
+/// assert_eq!(legs.into_iter().sum::<Meters>(), Meters(4.0));
+/// ```
+Sum => fn sum
+}
+
+derive! {
+/// Derives `core::iter::Product` for a newtype, over values and over
+/// references, each through the field type's own `Product`, as
+/// [`Sum`](derive@Sum) does:
+///
+/// ```rust,ignore
+/// impl ::core::iter::Product for Count {
+///     #[inline]
+///     fn product<I: ::core::iter::Iterator<Item = Self>>(iter: I) -> Self {
+///         Count(<u32 as ::core::iter::Product>::product(iter.map(|x| x.0)))
+///     }
+/// }
+/// impl<'a> ::core::iter::Product<&'a Self> for Count {
+///     #[inline]
+///     fn product<I: ::core::iter::Iterator<Item = &'a Self>>(iter: I) -> Self {
+///         Count(<u32 as ::core::iter::Product<&'a u32>>::product(iter.map(|x| &x.0)))
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype.
+///
+/// ```
+/// #[derive(Debug, PartialEq, zarn_derive::Product)]
+/// struct Count(u32);
+///
+/// assert_eq!([Count(2), Count(3)].iter().product::<Count>(), Count(6));
+/// assert_eq!(core::iter::empty::<Count>().product::<Count>(), Count(1));
+/// ```
+Product => fn product
 }
 
 derive! {

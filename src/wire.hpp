@@ -103,6 +103,12 @@ enum { ZD_OK = 0, ZD_FAILED = 1 };
     X(ZD_FLOAT, "Float", derive_float)                              \
     X(ZD_SIGNED, "Signed", derive_signed)                           \
     X(ZD_UNSIGNED, "Unsigned", derive_unsigned)                     \
+    X(ZD_NEG, "Neg", derive_neg)                                    \
+    X(ZD_NOT, "Not", derive_not)                                    \
+    X(ZD_ZARN_BIT_OPS, "ZarnBitOps", derive_zarn_bit_ops)           \
+    X(ZD_ZARN_ASSIGN_OPS, "ZarnAssignOps", derive_zarn_assign_ops)  \
+    X(ZD_SUM, "Sum", derive_sum)                                    \
+    X(ZD_PRODUCT, "Product", derive_product)                        \
     X(ZD_BOUNDED, "Bounded", derive_bounded)                        \
     X(ZD_CONST_ZERO, "ConstZero", derive_const_zero)                \
     X(ZD_CONST_ONE, "ConstOne", derive_const_one)                   \

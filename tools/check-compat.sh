@@ -61,35 +61,25 @@ pub enum Never {}
 
 /// A length.
 #[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
-#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
+#[derive(ZarnAssignOps, Sum, Product)]
 pub struct Meters(pub f64);
-
-impl core::ops::Neg for Meters {
-    type Output = Self;
-    fn neg(self) -> Self {
-        Self(-self.0)
-    }
-}
 
 /// A count.
 #[derive(Debug, Clone, Copy, PartialEq, Eq, Zero, One, Zarn, ZarnOps, Unsigned, ToPrimitive)]
+#[derive(Not, ZarnBitOps, ZarnAssignOps, Sum, Product)]
 pub struct Count(pub u32);
 
 /// A length in any float type.
 #[derive(Debug, Clone, Copy, PartialEq, Eq, PartialOrd)]
-#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
+#[derive(ZarnAssignOps, Sum, Product)]
 pub struct Length<T = f64>(pub T);
-
-impl<T: core::ops::Neg<Output = T>> core::ops::Neg for Length<T> {
-    type Output = Self;
-    fn neg(self) -> Self {
-        Self(-self.0)
-    }
-}
 
 /// A tally with bounds of its own, in both places.
 #[allow(clippy::type_repetition_in_bounds)]
 #[derive(Debug, Clone, Copy, PartialEq, Eq, Zero, One, Zarn, ZarnOps, Unsigned, ToPrimitive)]
+#[derive(Not, ZarnBitOps, ZarnAssignOps, Sum, Product)]
 pub struct Tally<T: Copy, const N: usize>(pub T, )
 where
     T: Default + PartialOrd<T>;
@@ -172,17 +162,11 @@ pub mod bare_enums {
 
 /// A length with a named field.
 #[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
-#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
+#[derive(ZarnAssignOps, Sum, Product)]
 pub struct Named {
     /// The value.
     pub value: f64,
-}
-
-impl core::ops::Neg for Named {
-    type Output = Self;
-    fn neg(self) -> Self {
-        Self { value: -self.value }
-    }
 }
 
 /// A unit.
@@ -191,15 +175,9 @@ pub struct Metre;
 
 /// A length in a unit.
 #[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
-#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
+#[derive(ZarnAssignOps, Sum, Product)]
 pub struct Dim<T, U>(pub T, core::marker::PhantomData<U>);
-
-impl<T: core::ops::Neg<Output = T>, U> core::ops::Neg for Dim<T, U> {
-    type Output = Self;
-    fn neg(self) -> Self {
-        Self(-self.0, core::marker::PhantomData)
-    }
-}
 
 /// A count with its marker first and a field named like the closure's variable.
 #[derive(Debug, Clone, Copy, PartialEq)]
@@ -217,35 +195,20 @@ pub trait Unit {
 }
 
 /// A quantity in the unit's number type.
-#[derive(Debug, Clone, Copy, PartialEq, PartialOrd, Zero, One, Zarn, ZarnOps, Signed)]
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd, Zero, One, Zarn, ZarnOps, Neg, Signed)]
 pub struct Qty<U: Unit>(pub U::Repr);
-
-impl<U: Unit> core::ops::Neg for Qty<U>
-where
-    U::Repr: core::ops::Neg<Output = U::Repr>,
-{
-    type Output = Self;
-    fn neg(self) -> Self {
-        Self(-self.0)
-    }
-}
 
 /// A packed length.
 #[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
-#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
+#[derive(ZarnAssignOps, Sum, Product)]
 #[repr(C, packed(2))]
 pub struct Packed(pub f64);
-
-impl core::ops::Neg for Packed {
-    type Output = Self;
-    fn neg(self) -> Self {
-        Self(-{ self.0 })
-    }
-}
 
 /// A packed count of any type.
 #[derive(Debug, Clone, Copy, PartialEq)]
 #[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Unsigned)]
+#[derive(Not, ZarnBitOps, ZarnAssignOps, Sum, Product)]
 #[repr(C, packed)]
 pub struct PackedCount<T>(pub T);
 
@@ -277,16 +240,9 @@ pub type OldF = f64;
 /// A length of the deprecated type.
 #[allow(deprecated)]
 #[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
-#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
+#[derive(ZarnAssignOps, Sum, Product)]
 pub struct Old(pub OldF);
-
-#[allow(deprecated)]
-impl core::ops::Neg for Old {
-    type Output = Self;
-    fn neg(self) -> Self {
-        Self(-self.0)
-    }
-}
 
 /// Newtypes where no prelude is in scope.
 #[no_implicit_prelude]
@@ -296,25 +252,22 @@ pub mod bare {
     #[derive(::core::cmp::PartialEq, ::core::cmp::PartialOrd)]
     #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive, ::zarn_derive::ZarnCast)]
     #[derive(::zarn_derive::Zero, ::zarn_derive::One, ::zarn_derive::Zarn)]
-    #[derive(::zarn_derive::ZarnOps, ::zarn_derive::Signed, ::zarn_derive::Float)]
+    #[derive(::zarn_derive::ZarnOps, ::zarn_derive::Neg, ::zarn_derive::Signed, ::zarn_derive::Float)]
+    #[derive(::zarn_derive::ZarnAssignOps, ::zarn_derive::Sum, ::zarn_derive::Product)]
     pub struct Named {
         /// The value.
         pub value: f64,
     }
 
-    impl ::core::ops::Neg for Named {
-        type Output = Self;
-        fn neg(self) -> Self {
-            Self { value: -self.value }
-        }
-    }
 
     /// A packed count in a unit.
     #[derive(::core::fmt::Debug, ::core::clone::Clone, ::core::marker::Copy)]
     #[derive(::core::cmp::PartialEq)]
     #[derive(::zarn_derive::ToPrimitive, ::zarn_derive::FromPrimitive, ::zarn_derive::ZarnCast)]
     #[derive(::zarn_derive::Zero, ::zarn_derive::One, ::zarn_derive::Zarn)]
-    #[derive(::zarn_derive::ZarnOps, ::zarn_derive::Unsigned)]
+    #[derive(::zarn_derive::ZarnOps, ::zarn_derive::Unsigned, ::zarn_derive::Not)]
+    #[derive(::zarn_derive::ZarnBitOps, ::zarn_derive::ZarnAssignOps)]
+    #[derive(::zarn_derive::Sum, ::zarn_derive::Product)]
     #[repr(C, packed)]
     pub struct Count<T, U>(pub T, ::core::marker::PhantomData<U>);
 

@@ -56,6 +56,7 @@ zarn_traits = { path = "../zarn_traits" }
 TOML
 cat > "$work/user/src/main.rs" <<'RUST'
 use zarn_derive::{Float, FromPrimitive, One, Signed, ToPrimitive, Unsigned, Zarn, ZarnCast, ZarnOps, Zero};
+use zarn_derive::{Neg, Not, Product, Sum, ZarnAssignOps, ZarnBitOps};
 use zarn_traits::{FromPrimitive as _, ToPrimitive as _};
 
 #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
@@ -80,16 +81,27 @@ enum Never {}
 enum Mode<const N: usize> { Off, On }
 
 #[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
-#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
+#[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
+#[derive(ZarnAssignOps, Sum, Product)]
 struct Meters(f64);
 
-impl core::ops::Neg for Meters {
-    type Output = Meters;
-    fn neg(self) -> Meters { Meters(-self.0) }
+#[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned)]
+#[derive(Not, ZarnBitOps, ZarnAssignOps, Sum, Product)]
+struct Count(u32);
+
+// Packed with type parameters, which the std derives of this compiler
+// refuse: `Copy` by hand.
+#[derive(Neg, Not, ZarnBitOps, ZarnAssignOps, Sum, Product)]
+#[repr(packed)]
+struct Packed<'a, T>(T, core::marker::PhantomData<&'a ()>);
+
+impl<T: Copy> Clone for Packed<'_, T> {
+    fn clone(&self) -> Self {
+        *self
+    }
 }
 
-#[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned)]
-struct Count(u32);
+impl<T: Copy> Copy for Packed<'_, T> {}
 
 /// The trait crate's further traits, on a generic newtype.
 #[derive(Debug, Clone, Copy, PartialEq, Zero, One, ZarnOps)]
@@ -113,6 +125,14 @@ fn main() {
     assert!(Never::from_i64(0).is_none());
     assert_eq!(Meters(1.5) + Meters(2.0), Meters(3.5));
     assert_eq!(Count(3) * Count(2), Count(6));
+    let mut m = -Meters(1.5);
+    m += Meters(0.5);
+    assert_eq!([m, Meters(2.0)].iter().sum::<Meters>(), Meters(1.0));
+    assert_eq!((!Count(0) >> 28u8) & Count(0b1010), Count(0b1010));
+    assert_eq!([Count(2), Count(3)].into_iter().product::<Count>(), Count(6));
+    let p = Packed(6i32, core::marker::PhantomData);
+    assert_eq!({ (-p << 1u32).0 }, -12);
+    assert_eq!({ [p, p].iter().sum::<Packed<i32>>().0 }, 12);
     use zarn_traits::{Bounded, CheckedAdd, CheckedDiv, CheckedNeg, ConstOne, ConstZero};
     assert_eq!(<Wrap<u8> as Bounded>::max_value(), Wrap(u8::MAX));
     assert_eq!((Wrap::<i8>::ZERO, Wrap::<i8>::ONE), (Wrap(0), Wrap(1)));

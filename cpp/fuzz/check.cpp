@@ -345,10 +345,10 @@ void check_all(const zd_token *tokens, size_t count, const char *text, size_t te
             require(r.count_kind(ZD_OUT_HOST) > 0, "the host's identifier is never used");
         if (d == ZD_UNSIGNED && !has_traits_attribute(parsed.item))
             require(r.status == ZD_OK, "Unsigned fails on an item without zarn_traits");
-        if (d == ZD_ZARN_OPS) {
-            require(r.host_calls == 0, "ZarnOps asks for the trait crate");
+        if (!zd_testing::reads_trait_path(d)) {
+            require(r.host_calls == 0, "an operator derive asks for the trait crate");
             require((r.status == ZD_OK) == is_newtype(in, parsed.item),
-                    "ZarnOps does not expand exactly the newtypes");
+                    "an operator derive does not expand exactly the newtypes");
         }
         if (d == derive_repeat % ZD_DERIVE_COUNT) {
             const Result again = expand(d, tokens, count, text, text_len, mode);

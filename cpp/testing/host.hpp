@@ -15,6 +15,14 @@
 
 namespace zd_testing {
 
+// Whether a derive reads the item's `zarn_traits` attribute: all but the
+// operator derives, whose impls name only the core library.
+constexpr bool reads_trait_path(uint32_t derive) {
+    return derive != ZD_ZARN_OPS && derive != ZD_NEG && derive != ZD_NOT &&
+           derive != ZD_ZARN_BIT_OPS && derive != ZD_ZARN_ASSIGN_OPS && derive != ZD_SUM &&
+           derive != ZD_PRODUCT;
+}
+
 // How the stand-in answers the core's identifier requests.
 enum class HostMode : uint8_t {
     Validating,  // as the compiler: makes what the core found valid, refuses the rest

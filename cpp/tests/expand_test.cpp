@@ -718,7 +718,9 @@ std::string with_generics(const std::string &text, const std::string &name,
         std::string bound;
         if (!inner.empty()) {
             bound = inner + " : " + trait;
-            if (trait.rfind(":: core :: ops :: ", 0) == 0)
+            const bool assign =
+                trait.size() >= 6 && trait.compare(trait.size() - 6, 6, "Assign") == 0;
+            if (trait.rfind(":: core :: ops :: ", 0) == 0 && !assign)
                 bound += " < Output = " + inner + " >";
             else if (!field_also(trait).empty())
                 bound += " + " + field_also(trait);
@@ -738,7 +740,10 @@ std::string with_generics(const std::string &text, const std::string &name,
 // Each generic item beside the same item without its generic parameters:
 // the impls differ exactly in their heads. An item with a type parameter
 // that is not the field's type itself also bounds `Self` by the trait's
-// supertraits, since its std derives bound that parameter.
+// supertraits, since its std derives bound that parameter. The derives
+// with impls that declare a parameter of their own (the shifts' right-hand
+// side, the folds' lifetime) have heads of another form, shown on generic
+// items by the goldens.
 TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
     struct Case {
         const char *source;
@@ -778,6 +783,8 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
     };
     for (const Case &c : cases)
         for (const char *derive : all_derives) {
+            const std::string_view name = derive;
+            if (name == "ZarnBitOps" || name == "Sum" || name == "Product") continue;
             Expansion generic = expand(derive, c.source);
             ASSERT_TRUE(generic.ok()) << derive << " on " << c.source << ": " << generic.message;
             Expansion plain = expand(derive, c.plain);

@@ -440,7 +440,7 @@ TEST(Limits, DeepAttributesAreReadWithoutRecursion) {
     // every derive that reads it.
     for (uint32_t d = 0; d < ZD_DERIVE_COUNT; ++d) {
         const Outcome r = run(d, cases[2].item);
-        if (d == ZD_ZARN_OPS)
+        if (!zd_testing::reads_trait_path(d))
             EXPECT_TRUE(r.ok());
         else
             EXPECT_EQ(r.message, not_a_str) << derive_names[d];
@@ -598,7 +598,7 @@ TEST(Limits, MebibyteLiterals) {
                 continue;
             }
             ASSERT_TRUE(r.ok()) << r.message.substr(0, 200);
-            const bool reads = c.host_length > 0 && d != ZD_ZARN_OPS;
+            const bool reads = c.host_length > 0 && zd_testing::reads_trait_path(d);
             EXPECT_EQ(host.calls, reads ? 1u : 0u);
             if (reads) {
                 EXPECT_EQ(host.last_len, c.host_length);
@@ -902,7 +902,8 @@ TEST(Boundary, AHostRefusalIsTheFailureMessageExactly) {
             SCOPED_TRACE(derive_names[d]);
             for (const Records *in : {&newtype, &enumeration}) {
                 const bool enum_item = in == &enumeration;
-                const bool reads = d != ZD_ZARN_OPS && (!enum_item || d == ZD_FROM_PRIMITIVE ||
+                const bool reads =
+                    zd_testing::reads_trait_path(d) && (!enum_item || d == ZD_FROM_PRIMITIVE ||
                                                         d == ZD_TO_PRIMITIVE || d == ZD_UNSIGNED);
                 Host host;
                 host.mode = c.mode;

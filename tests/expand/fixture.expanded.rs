@@ -12,6 +12,7 @@ extern crate zarn_traits as _zarn_traits;
 use zarn_derive::{
     FromPrimitive, One, ToPrimitive, Unsigned, Zarn, ZarnOps, Zero,
 };
+use zarn_derive::{Neg, Not, Product, Sum, ZarnAssignOps, ZarnBitOps};
 
 pub struct Celsius(u32);
 #[allow(non_upper_case_globals, unused_qualifications)]
@@ -1543,5 +1544,208 @@ impl ::core::ops::Rem for OldCount {
     #[inline]
     fn rem(self, other: Self) -> Self {
         OldCount(<OldU as ::core::ops::Rem>::rem(self.0, other.0))
+    }
+}
+
+// The operators name only `core`: no wrapper. The shifts and the folds over
+// references bring parameters of their own; a packed item's field is copied
+// rather than borrowed.
+pub struct Mask<T>(T);
+impl<T> ::core::ops::Neg for Mask<T> where T: ::core::ops::Neg<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn neg(self) -> Self { Mask(<T as ::core::ops::Neg>::neg(self.0)) }
+}
+impl<T> ::core::ops::Not for Mask<T> where T: ::core::ops::Not<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn not(self) -> Self { Mask(<T as ::core::ops::Not>::not(self.0)) }
+}
+impl<T> ::core::ops::BitAnd for Mask<T> where
+    T: ::core::ops::BitAnd<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn bitand(self, other: Self) -> Self {
+        Mask(<T as ::core::ops::BitAnd>::bitand(self.0, other.0))
+    }
+}
+impl<T> ::core::ops::BitOr for Mask<T> where T: ::core::ops::BitOr<Output = T>
+    {
+    type Output = Self;
+    #[inline]
+    fn bitor(self, other: Self) -> Self {
+        Mask(<T as ::core::ops::BitOr>::bitor(self.0, other.0))
+    }
+}
+impl<T> ::core::ops::BitXor for Mask<T> where
+    T: ::core::ops::BitXor<Output = T> {
+    type Output = Self;
+    #[inline]
+    fn bitxor(self, other: Self) -> Self {
+        Mask(<T as ::core::ops::BitXor>::bitxor(self.0, other.0))
+    }
+}
+impl<T, R> ::core::ops::Shl<R> for Mask<T> where
+    T: ::core::ops::Shl<R, Output = T> {
+    type Output = Self;
+    #[inline]
+    fn shl(self, other: R) -> Self {
+        Mask(<T as ::core::ops::Shl<R>>::shl(self.0, other))
+    }
+}
+impl<T, R> ::core::ops::Shr<R> for Mask<T> where
+    T: ::core::ops::Shr<R, Output = T> {
+    type Output = Self;
+    #[inline]
+    fn shr(self, other: R) -> Self {
+        Mask(<T as ::core::ops::Shr<R>>::shr(self.0, other))
+    }
+}
+impl<T> ::core::ops::AddAssign for Mask<T> where T: ::core::ops::AddAssign {
+    #[inline]
+    fn add_assign(&mut self, other: Self) {
+        <T as ::core::ops::AddAssign>::add_assign(&mut self.0, other.0)
+    }
+}
+impl<T> ::core::ops::SubAssign for Mask<T> where T: ::core::ops::SubAssign {
+    #[inline]
+    fn sub_assign(&mut self, other: Self) {
+        <T as ::core::ops::SubAssign>::sub_assign(&mut self.0, other.0)
+    }
+}
+impl<T> ::core::ops::MulAssign for Mask<T> where T: ::core::ops::MulAssign {
+    #[inline]
+    fn mul_assign(&mut self, other: Self) {
+        <T as ::core::ops::MulAssign>::mul_assign(&mut self.0, other.0)
+    }
+}
+impl<T> ::core::ops::DivAssign for Mask<T> where T: ::core::ops::DivAssign {
+    #[inline]
+    fn div_assign(&mut self, other: Self) {
+        <T as ::core::ops::DivAssign>::div_assign(&mut self.0, other.0)
+    }
+}
+impl<T> ::core::ops::RemAssign for Mask<T> where T: ::core::ops::RemAssign {
+    #[inline]
+    fn rem_assign(&mut self, other: Self) {
+        <T as ::core::ops::RemAssign>::rem_assign(&mut self.0, other.0)
+    }
+}
+impl<T> ::core::iter::Sum for Mask<T> where T: ::core::iter::Sum {
+    #[inline]
+    fn sum<I: ::core::iter::Iterator<Item = Self>>(iter: I) -> Self {
+        Mask(<T as ::core::iter::Sum>::sum(iter.map(|x| x.0)))
+    }
+}
+impl<'a, T> ::core::iter::Sum<&'a Self> for Mask<T> where
+    T: ::core::iter::Sum<&'a T> {
+    #[inline]
+    fn sum<I: ::core::iter::Iterator<Item = &'a Self>>(iter: I) -> Self {
+        Mask(<T as ::core::iter::Sum<&'a T>>::sum(iter.map(|x| &x.0)))
+    }
+}
+impl<T> ::core::iter::Product for Mask<T> where T: ::core::iter::Product {
+    #[inline]
+    fn product<I: ::core::iter::Iterator<Item = Self>>(iter: I) -> Self {
+        Mask(<T as ::core::iter::Product>::product(iter.map(|x| x.0)))
+    }
+}
+impl<'a, T> ::core::iter::Product<&'a Self> for Mask<T> where
+    T: ::core::iter::Product<&'a T> {
+    #[inline]
+    fn product<I: ::core::iter::Iterator<Item = &'a Self>>(iter: I) -> Self {
+        Mask(<T as ::core::iter::Product<&'a T>>::product(iter.map(|x| &x.0)))
+    }
+}
+
+#[repr(packed)]
+pub struct PackedBits(u64);
+impl ::core::ops::BitAnd for PackedBits {
+    type Output = Self;
+    #[inline]
+    fn bitand(self, other: Self) -> Self {
+        PackedBits(<u64 as ::core::ops::BitAnd>::bitand(self.0, other.0))
+    }
+}
+impl ::core::ops::BitOr for PackedBits {
+    type Output = Self;
+    #[inline]
+    fn bitor(self, other: Self) -> Self {
+        PackedBits(<u64 as ::core::ops::BitOr>::bitor(self.0, other.0))
+    }
+}
+impl ::core::ops::BitXor for PackedBits {
+    type Output = Self;
+    #[inline]
+    fn bitxor(self, other: Self) -> Self {
+        PackedBits(<u64 as ::core::ops::BitXor>::bitxor(self.0, other.0))
+    }
+}
+impl<R> ::core::ops::Shl<R> for PackedBits where
+    u64: ::core::ops::Shl<R, Output = u64> {
+    type Output = Self;
+    #[inline]
+    fn shl(self, other: R) -> Self {
+        PackedBits(<u64 as ::core::ops::Shl<R>>::shl(self.0, other))
+    }
+}
+impl<R> ::core::ops::Shr<R> for PackedBits where
+    u64: ::core::ops::Shr<R, Output = u64> {
+    type Output = Self;
+    #[inline]
+    fn shr(self, other: R) -> Self {
+        PackedBits(<u64 as ::core::ops::Shr<R>>::shr(self.0, other))
+    }
+}
+impl ::core::ops::AddAssign for PackedBits {
+    #[inline]
+    fn add_assign(&mut self, other: Self) {
+        let mut v = self.0;
+        <u64 as ::core::ops::AddAssign>::add_assign(&mut v, other.0);
+        self.0 = v;
+    }
+}
+impl ::core::ops::SubAssign for PackedBits {
+    #[inline]
+    fn sub_assign(&mut self, other: Self) {
+        let mut v = self.0;
+        <u64 as ::core::ops::SubAssign>::sub_assign(&mut v, other.0);
+        self.0 = v;
+    }
+}
+impl ::core::ops::MulAssign for PackedBits {
+    #[inline]
+    fn mul_assign(&mut self, other: Self) {
+        let mut v = self.0;
+        <u64 as ::core::ops::MulAssign>::mul_assign(&mut v, other.0);
+        self.0 = v;
+    }
+}
+impl ::core::ops::DivAssign for PackedBits {
+    #[inline]
+    fn div_assign(&mut self, other: Self) {
+        let mut v = self.0;
+        <u64 as ::core::ops::DivAssign>::div_assign(&mut v, other.0);
+        self.0 = v;
+    }
+}
+impl ::core::ops::RemAssign for PackedBits {
+    #[inline]
+    fn rem_assign(&mut self, other: Self) {
+        let mut v = self.0;
+        <u64 as ::core::ops::RemAssign>::rem_assign(&mut v, other.0);
+        self.0 = v;
+    }
+}
+impl ::core::iter::Sum for PackedBits {
+    #[inline]
+    fn sum<I: ::core::iter::Iterator<Item = Self>>(iter: I) -> Self {
+        PackedBits(<u64 as ::core::iter::Sum>::sum(iter.map(|x| x.0)))
+    }
+}
+impl<'a> ::core::iter::Sum<&'a Self> for PackedBits {
+    #[inline]
+    fn sum<I: ::core::iter::Iterator<Item = &'a Self>>(iter: I) -> Self {
+        PackedBits(<u64 as ::core::iter::Sum>::sum(iter.map(|x| x.0)))
     }
 }

@@ -21,6 +21,7 @@ mod consts;
 mod euclid;
 #[cfg(feature = "std")]
 mod float;
+mod ops;
 mod overflowing;
 mod parse;
 mod primitive;
@@ -33,6 +34,7 @@ pub use checked::{
 };
 pub use consts::{ConstOne, ConstZero};
 pub use euclid::{CheckedEuclid, Euclid};
+pub use ops::ZarnAssignOps;
 pub use overflowing::{OverflowingAdd, OverflowingMul, OverflowingSub};
 pub use parse::ParseFloatRadixError;
 pub use saturating::{Saturating, SaturatingAdd, SaturatingMul, SaturatingSub};
