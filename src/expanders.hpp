@@ -55,6 +55,12 @@ Result<TokenStream> derive_overflowing_sub(const Context &cx, const Item &item);
 Result<TokenStream> derive_overflowing_mul(const Context &cx, const Item &item);
 Result<TokenStream> derive_euclid(const Context &cx, const Item &item);
 Result<TokenStream> derive_checked_euclid(const Context &cx, const Item &item);
+Result<TokenStream> derive_inv(const Context &cx, const Item &item);
+Result<TokenStream> derive_mul_add(const Context &cx, const Item &item);
+Result<TokenStream> derive_mul_add_assign(const Context &cx, const Item &item);
+Result<TokenStream> derive_pow(const Context &cx, const Item &item);
+Result<TokenStream> derive_as_primitive(const Context &cx, const Item &item);
+Result<TokenStream> derive_float_const(const Context &cx, const Item &item);
 
 }  // namespace zd
 

@@ -1,7 +1,8 @@
 // The derives for the trait crate's further traits: the bounds, the
 // identities as constants, the checked, wrapping, saturating and
-// overflowing arithmetic, and Euclidean division. Each is a table of methods over the shared
-// forwarding templates of `forward_methods`; a table names its trait, what
+// overflowing arithmetic, Euclidean division, the inverse, fused
+// multiply-add, powers, the cast with `as` and the constants of the floats. Each is a table of
+// methods over the shared forwarding templates of `forward_methods`; a table names its trait, what
 // a bound on `Self` names as its supertraits, and the variables its rows
 // bind.
 #include "expanders.hpp"
@@ -103,6 +104,48 @@ constexpr Method checked_euclid_rows[] = {
 };
 ZD_CHECK_ROWS(euclid_rows, euclid_bindings);
 ZD_CHECK_ROWS(checked_euclid_rows, euclid_bindings);
+
+// The inverse, fused multiply-add and powers: the impl's `Output` is the
+// newtype itself, where the field's type's is the field's type.
+constexpr Method inv_rows[] = {{"inv", "self", Returns::Self}};
+constexpr TextView mul_add_bindings = "a b x";
+constexpr Method mul_add_rows[] = {{"mul_add", "self , a : Self , b : Self", Returns::Self}};
+constexpr Method mul_add_assign_rows[] = {
+    {"mul_add_assign", "& mut self , a : Self , b : Self", Returns::Nothing}};
+ZD_CHECK_ROWS(mul_add_rows, mul_add_bindings);
+ZD_CHECK_ROWS(mul_add_assign_rows, mul_add_bindings);
+constexpr Method pow_rows[] = {{"pow", "self , rhs : $param", Returns::Self}};
+ZD_CHECK_ROWS(pow_rows, "rhs");
+
+// The cast into every type the field's type casts into.
+constexpr Method as_primitive_rows[] = {{"as_", "self", Returns::Plain, "$param"}};
+ZD_CHECK_ROWS(as_primitive_rows, "");
+
+// The constants of the floats, in the trait's order.
+constexpr Method float_const_rows[] = {
+    {"E", "", Returns::Self},
+    {"FRAC_1_PI", "", Returns::Self},
+    {"FRAC_1_SQRT_2", "", Returns::Self},
+    {"FRAC_2_PI", "", Returns::Self},
+    {"FRAC_2_SQRT_PI", "", Returns::Self},
+    {"FRAC_PI_2", "", Returns::Self},
+    {"FRAC_PI_3", "", Returns::Self},
+    {"FRAC_PI_4", "", Returns::Self},
+    {"FRAC_PI_6", "", Returns::Self},
+    {"FRAC_PI_8", "", Returns::Self},
+    {"LN_10", "", Returns::Self},
+    {"LN_2", "", Returns::Self},
+    {"LOG10_E", "", Returns::Self},
+    {"LOG2_E", "", Returns::Self},
+    {"PI", "", Returns::Self},
+    {"SQRT_2", "", Returns::Self},
+    {"TAU", "", Returns::Self},
+    {"LOG10_2", "", Returns::Self},
+    {"LOG2_10", "", Returns::Self},
+};
+static_assert(sizeof float_const_rows / sizeof float_const_rows[0] == 19,
+              "FloatConst has 19 constants");
+ZD_CHECK_ROWS(float_const_rows, "");
 
 }  // namespace
 
@@ -263,6 +306,70 @@ Result<TokenStream> derive_euclid(const Context &cx, const Item &item) {
 Result<TokenStream> derive_checked_euclid(const Context &cx, const Item &item) {
     return forward_rows(cx, item, "CheckedEuclid", ZD_TEMPLATE("CheckedEuclid"),
                         ZD_TEMPLATE("$traits :: Euclid"), checked_euclid_rows, euclid_bindings);
+}
+
+Result<TokenStream> derive_inv(const Context &cx, const Item &item) {
+    return forward_methods(cx, item,
+                           {"Inv",
+                            ZD_TEMPLATE("Inv"),
+                            ZD_TEMPLATE("$traits :: Inv < Output = $inner >"),
+                            {},
+                            ZD_TEMPLATE("type Output = Self ;"),
+                            inv_rows,
+                            1,
+                            ""});
+}
+
+Result<TokenStream> derive_mul_add(const Context &cx, const Item &item) {
+    return forward_methods(cx, item,
+                           {"MulAdd",
+                            ZD_TEMPLATE("MulAdd"),
+                            ZD_TEMPLATE("$traits :: MulAdd < Output = $inner >"),
+                            {},
+                            ZD_TEMPLATE("type Output = Self ;"),
+                            mul_add_rows,
+                            1,
+                            mul_add_bindings});
+}
+
+Result<TokenStream> derive_mul_add_assign(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "MulAddAssign", ZD_TEMPLATE("MulAddAssign"), {},
+                        mul_add_assign_rows, mul_add_bindings);
+}
+
+// `Pow<RHS>` for every `RHS` that the field's type raises to with itself as
+// the result: the impl's own parameter, bounded on an item without
+// parameters too.
+Result<TokenStream> derive_pow(const Context &cx, const Item &item) {
+    return forward_methods(cx, item,
+                           {"Pow",
+                            ZD_TEMPLATE("Pow < $param >"),
+                            ZD_TEMPLATE("$traits :: Pow < $param , Output = $inner >"),
+                            {},
+                            ZD_TEMPLATE("type Output = Self ;"),
+                            pow_rows,
+                            1,
+                            "rhs",
+                            "RHS"});
+}
+
+// `AsPrimitive<T>` for every `T` that the field's type casts into.
+Result<TokenStream> derive_as_primitive(const Context &cx, const Item &item) {
+    return forward_methods(cx, item,
+                           {"AsPrimitive",
+                            ZD_TEMPLATE("AsPrimitive < $param >"),
+                            {},
+                            ZD_TEMPLATE("$static + :: core :: marker :: Copy"),
+                            {},
+                            as_primitive_rows,
+                            1,
+                            "",
+                            "T"});
+}
+
+Result<TokenStream> derive_float_const(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "FloatConst", ZD_TEMPLATE("FloatConst"), {}, float_const_rows,
+                        "");
 }
 
 }  // namespace zd

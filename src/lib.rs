@@ -44,6 +44,12 @@
 //! | [`OverflowingMul`](derive@OverflowingMul) | newtypes | `zarn_traits::OverflowingMul` |
 //! | [`Euclid`](derive@Euclid) | newtypes | `zarn_traits::Euclid` |
 //! | [`CheckedEuclid`](derive@CheckedEuclid) | newtypes | `zarn_traits::CheckedEuclid` |
+//! | [`Inv`](derive@Inv) | newtypes | `zarn_traits::Inv` |
+//! | [`MulAdd`](derive@MulAdd) | newtypes | `zarn_traits::MulAdd` |
+//! | [`MulAddAssign`](derive@MulAddAssign) | newtypes | `zarn_traits::MulAddAssign` |
+//! | [`Pow`](derive@Pow) | newtypes | `zarn_traits::Pow<RHS>`, for every `RHS` of the field's type |
+//! | [`AsPrimitive`](derive@AsPrimitive) | newtypes | `zarn_traits::AsPrimitive<T>`, for every `T` of the field's type |
+//! | [`FloatConst`](derive@FloatConst) | newtypes | `zarn_traits::FloatConst` |
 //!
 //! A *newtype* is a struct, with tuple or named fields, that has exactly one
 //! field which is not a marker: `struct Meters(f64);`,
@@ -1113,18 +1119,14 @@ derive! {
 /// ```
 ///
 /// Fails with "This trait can only be derived for newtypes" on anything but
-/// a newtype. The trait requires `Shl<u32>`.
+/// a newtype. The trait requires `Shl<u32>`, which
+/// [`ZarnBitOps`](derive@ZarnBitOps) provides.
 ///
 /// ```
 /// use zarn_traits::CheckedShl;
 ///
-/// #[derive(Debug, PartialEq, zarn_derive::CheckedShl)]
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnBitOps, zarn_derive::CheckedShl)]
 /// struct Bits(u8);
-///
-/// impl core::ops::Shl<u32> for Bits {
-///     type Output = Self;
-///     fn shl(self, n: u32) -> Self { Bits(self.0 << n) }
-/// }
 ///
 /// assert_eq!(Bits(0b10).checked_shl(1), Some(Bits(0b10 << 1)));
 /// assert_eq!(Bits(1).checked_shl(8), None);
@@ -1146,18 +1148,14 @@ derive! {
 /// ```
 ///
 /// Fails with "This trait can only be derived for newtypes" on anything but
-/// a newtype. The trait requires `Shr<u32>`.
+/// a newtype. The trait requires `Shr<u32>`, which
+/// [`ZarnBitOps`](derive@ZarnBitOps) provides.
 ///
 /// ```
 /// use zarn_traits::CheckedShr;
 ///
-/// #[derive(Debug, PartialEq, zarn_derive::CheckedShr)]
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnBitOps, zarn_derive::CheckedShr)]
 /// struct Bits(u8);
-///
-/// impl core::ops::Shr<u32> for Bits {
-///     type Output = Self;
-///     fn shr(self, n: u32) -> Self { Bits(self.0 >> n) }
-/// }
 ///
 /// assert_eq!(Bits(0b10).checked_shr(1), Some(Bits(0b10 >> 1)));
 /// assert_eq!(Bits(1).checked_shr(8), None);
@@ -1286,18 +1284,14 @@ derive! {
 /// ```
 ///
 /// Fails with "This trait can only be derived for newtypes" on anything but
-/// a newtype. The trait requires `Shl<usize>`.
+/// a newtype. The trait requires `Shl<usize>`, which
+/// [`ZarnBitOps`](derive@ZarnBitOps) provides.
 ///
 /// ```
 /// use zarn_traits::WrappingShl;
 ///
-/// #[derive(Debug, PartialEq, zarn_derive::WrappingShl)]
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnBitOps, zarn_derive::WrappingShl)]
 /// struct Bits(u8);
-///
-/// impl core::ops::Shl<usize> for Bits {
-///     type Output = Self;
-///     fn shl(self, n: usize) -> Self { Bits(self.0 << n) }
-/// }
 ///
 /// assert_eq!(Bits(0b10).wrapping_shl(9), Bits(0b10 << 1));
 /// ```
@@ -1318,18 +1312,14 @@ derive! {
 /// ```
 ///
 /// Fails with "This trait can only be derived for newtypes" on anything but
-/// a newtype. The trait requires `Shr<usize>`.
+/// a newtype. The trait requires `Shr<usize>`, which
+/// [`ZarnBitOps`](derive@ZarnBitOps) provides.
 ///
 /// ```
 /// use zarn_traits::WrappingShr;
 ///
-/// #[derive(Debug, PartialEq, zarn_derive::WrappingShr)]
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnBitOps, zarn_derive::WrappingShr)]
 /// struct Bits(u8);
-///
-/// impl core::ops::Shr<usize> for Bits {
-///     type Output = Self;
-///     fn shr(self, n: usize) -> Self { Bits(self.0 >> n) }
-/// }
 ///
 /// assert_eq!(Bits(0b10).wrapping_shr(9), Bits(0b10 >> 1));
 /// ```
@@ -1594,6 +1584,189 @@ derive! {
 /// assert_eq!(Delta(i32::MIN).checked_div_euclid(&Delta(-1)), None);
 /// ```
 CheckedEuclid, attributes(zarn_traits) => fn checked_euclid
+}
+
+derive! {
+/// Derives `zarn_traits::Inv` for a newtype, whose inverse is a newtype
+/// again:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::Inv for Meters {
+///     type Output = Self;
+///     #[inline]
+///     fn inv(self) -> Self { Meters(<f64 as _zarn_traits::Inv>::inv(self.0)) }
+/// }
+/// ```
+///
+/// On a generic item the field's type is bounded with its own type as its
+/// inverse's (`T: _zarn_traits::Inv<Output = T>`). Fails with "This trait
+/// can only be derived for newtypes" on anything but a newtype.
+///
+/// ```
+/// use zarn_traits::Inv;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::Inv)]
+/// struct Meters(f64);
+///
+/// assert_eq!(Meters(4.0).inv(), Meters(0.25));
+/// assert_eq!(Meters(-0.0).inv(), Meters(f64::NEG_INFINITY));
+/// ```
+Inv, attributes(zarn_traits) => fn inv
+}
+
+derive! {
+/// Derives `zarn_traits::MulAdd` (with `A` and `B` the newtype itself) for a
+/// newtype: the field's fused multiply-add, rebuilt:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::MulAdd for Meters {
+///     type Output = Self;
+///     #[inline]
+///     fn mul_add(self, a: Self, b: Self) -> Self {
+///         Meters(<f64 as _zarn_traits::MulAdd>::mul_add(self.0, a.0, b.0))
+///     }
+/// }
+/// ```
+///
+/// On a generic item the field's type is bounded with its own type as the
+/// result (`T: _zarn_traits::MulAdd<Output = T>`). Fails with "This trait
+/// can only be derived for newtypes" on anything but a newtype.
+///
+/// ```
+/// use zarn_traits::MulAdd;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::MulAdd)]
+/// struct Meters(f64);
+///
+/// assert_eq!(Meters(2.0).mul_add(Meters(3.0), Meters(1.0)), Meters(7.0));
+/// ```
+MulAdd, attributes(zarn_traits) => fn mul_add
+}
+
+derive! {
+/// Derives `zarn_traits::MulAddAssign` (with `A` and `B` the newtype itself)
+/// for a newtype, changing the field in place:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::MulAddAssign for Meters {
+///     #[inline]
+///     fn mul_add_assign(&mut self, a: Self, b: Self) {
+///         <f64 as _zarn_traits::MulAddAssign>::mul_add_assign(&mut self.0, a.0, b.0)
+///     }
+/// }
+/// ```
+///
+/// In a packed item, where a reference to the field may be unaligned, it
+/// changes a copy and writes it back (`let mut x = self.0; ...(&mut x, ...);
+/// self.0 = x;`). Fails with "This trait can only be derived for newtypes"
+/// on anything but a newtype.
+///
+/// ```
+/// use zarn_traits::MulAddAssign;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::MulAddAssign)]
+/// struct Meters(f64);
+///
+/// let mut m = Meters(2.0);
+/// m.mul_add_assign(Meters(3.0), Meters(1.0));
+/// assert_eq!(m, Meters(7.0));
+/// ```
+MulAddAssign, attributes(zarn_traits) => fn mul_add_assign
+}
+
+derive! {
+/// Derives `zarn_traits::Pow<RHS>` for a newtype, for every `RHS` that the
+/// field's type raises to with itself as the result:
+///
+/// ```rust,ignore
+/// impl<RHS> _zarn_traits::Pow<RHS> for Meters
+/// where
+///     f64: _zarn_traits::Pow<RHS, Output = f64>,
+/// {
+///     type Output = Self;
+///     #[inline]
+///     fn pow(self, rhs: RHS) -> Self {
+///         Meters(<f64 as _zarn_traits::Pow<RHS>>::pow(self.0, rhs))
+///     }
+/// }
+/// ```
+///
+/// The impl's parameter comes after the item's own; where the item has a
+/// parameter of that name, or its field's type or the trait-crate path
+/// names `RHS`, it takes the first of `RHS1`, `RHS2`, ... that is free.
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype.
+///
+/// ```
+/// use zarn_traits::Pow;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::Pow)]
+/// struct Meters(f64);
+///
+/// assert_eq!(Meters(2.0).pow(3i32), Meters(8.0));
+/// assert_eq!(Meters(4.0).pow(0.5f64), Meters(2.0));
+/// ```
+Pow, attributes(zarn_traits) => fn pow
+}
+
+derive! {
+/// Derives `zarn_traits::AsPrimitive<T>` for a newtype, for every `T` that
+/// the field's type casts into:
+///
+/// ```rust,ignore
+/// impl<T> _zarn_traits::AsPrimitive<T> for Meters
+/// where
+///     f64: _zarn_traits::AsPrimitive<T>,
+/// {
+///     #[inline]
+///     fn as_(self) -> T { <f64 as _zarn_traits::AsPrimitive<T>>::as_(self.0) }
+/// }
+/// ```
+///
+/// The impl's parameter is named apart from the item's as
+/// [`ZarnCast`](derive@ZarnCast)'s is. Fails with "This trait can only be
+/// derived for newtypes" on anything but a newtype. The trait requires
+/// `'static` and `Copy`.
+///
+/// ```
+/// use zarn_traits::AsPrimitive;
+///
+/// #[derive(Debug, Clone, Copy, PartialEq, zarn_derive::AsPrimitive)]
+/// struct Meters(f64);
+///
+/// let byte: u8 = Meters(300.7).as_();
+/// assert_eq!(byte, u8::MAX);
+/// let narrow: f32 = Meters(0.1).as_();
+/// assert_eq!(narrow, 0.1f32);
+/// ```
+AsPrimitive, attributes(zarn_traits) => fn as_primitive
+}
+
+derive! {
+/// Derives `zarn_traits::FloatConst` for a newtype: each of the 19
+/// constants, rebuilt:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::FloatConst for Meters {
+///     #[inline]
+///     fn E() -> Self { Meters(<f64 as _zarn_traits::FloatConst>::E()) }
+///     // ... FRAC_1_PI to LOG2_10, in the trait's order
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype.
+///
+/// ```
+/// use zarn_traits::FloatConst;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::FloatConst)]
+/// struct Meters(f64);
+///
+/// assert_eq!(Meters::PI(), Meters(core::f64::consts::PI));
+/// assert_eq!(Meters::TAU(), Meters(2.0 * core::f64::consts::PI));
+/// ```
+FloatConst, attributes(zarn_traits) => fn float_const
 }
 
 #[cfg(test)]

@@ -134,7 +134,13 @@ enum { ZD_OK = 0, ZD_FAILED = 1 };
     X(ZD_OVERFLOWING_SUB, "OverflowingSub", derive_overflowing_sub) \
     X(ZD_OVERFLOWING_MUL, "OverflowingMul", derive_overflowing_mul) \
     X(ZD_EUCLID, "Euclid", derive_euclid)                           \
-    X(ZD_CHECKED_EUCLID, "CheckedEuclid", derive_checked_euclid)
+    X(ZD_CHECKED_EUCLID, "CheckedEuclid", derive_checked_euclid)    \
+    X(ZD_INV, "Inv", derive_inv)                                    \
+    X(ZD_MUL_ADD, "MulAdd", derive_mul_add)                         \
+    X(ZD_MUL_ADD_ASSIGN, "MulAddAssign", derive_mul_add_assign)     \
+    X(ZD_POW, "Pow", derive_pow)                                    \
+    X(ZD_AS_PRIMITIVE, "AsPrimitive", derive_as_primitive)          \
+    X(ZD_FLOAT_CONST, "FloatConst", derive_float_const)
 
 // Derive ids: 0, 1, ... in list order, then the count.
 #define ZD_DERIVE_ID(id, name, expander) id,

@@ -190,6 +190,12 @@ derive_ids! {
     OverflowingMul,
     Euclid,
     CheckedEuclid,
+    Inv,
+    MulAdd,
+    MulAddAssign,
+    Pow,
+    AsPrimitive,
+    FloatConst,
 }
 
 #[cfg(test)]

@@ -67,6 +67,12 @@ const EXPECTED: &[(&str, &[&str])] = &[
     ("OverflowingMul", &["zarn_traits"]),
     ("Euclid", &["zarn_traits"]),
     ("CheckedEuclid", &["zarn_traits"]),
+    ("Inv", &["zarn_traits"]),
+    ("MulAdd", &["zarn_traits"]),
+    ("MulAddAssign", &["zarn_traits"]),
+    ("Pow", &["zarn_traits"]),
+    ("AsPrimitive", &["zarn_traits"]),
+    ("FloatConst", &["zarn_traits"]),
 ];
 
 /// The newest `libzarn_derive-*.so` beside this test binary.

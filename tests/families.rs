@@ -12,9 +12,9 @@ mod support;
 
 use std::fmt::Debug;
 use std::marker::PhantomData;
-use std::ops::{Neg, Shl, Shr};
 
 use support::{f32s, Bits, Newtype, F64S};
+use zarn_derive::{AsPrimitive, FloatConst, Inv, MulAdd, MulAddAssign, Neg, Pow, ZarnBitOps};
 use zarn_derive::{
     Bounded, CheckedAdd, CheckedDiv, CheckedEuclid, CheckedMul, CheckedNeg, CheckedRem, CheckedShl,
     CheckedShr, CheckedSub, ConstOne, ConstZero, Euclid, Float, FromPrimitive, One, OverflowingAdd,
@@ -22,6 +22,7 @@ use zarn_derive::{
     Signed, ToPrimitive, WrappingAdd, WrappingMul, WrappingNeg, WrappingShl, WrappingShr,
     WrappingSub, Zarn, ZarnCast, ZarnOps, Zero,
 };
+use zarn_traits::{AsPrimitive, Float, FloatConst, Inv, MulAdd, MulAddAssign, Pow};
 use zarn_traits::{
     Bounded, CheckedAdd, CheckedDiv, CheckedEuclid, CheckedMul, CheckedNeg, CheckedRem, CheckedShl,
     CheckedShr, CheckedSub, ConstOne, ConstZero, Euclid, LowerBounded, OverflowingAdd,
@@ -46,21 +47,21 @@ use zarn_traits::{
     One,
     Zarn,
     ZarnOps,
+    Neg,
     Signed,
     Float,
     Bounded,
     ConstZero,
     ConstOne,
     Euclid,
+    Inv,
+    MulAdd,
+    MulAddAssign,
+    Pow,
+    AsPrimitive,
+    FloatConst,
 )]
 struct Meters(f64);
-
-impl Neg for Meters {
-    type Output = Self;
-    fn neg(self) -> Self {
-        Meters(-self.0)
-    }
-}
 
 /// An unsigned counter with every derive that applies to integers.
 #[derive(
@@ -78,6 +79,7 @@ impl Neg for Meters {
     One,
     Zarn,
     ZarnOps,
+    ZarnBitOps,
     Bounded,
     ConstZero,
     ConstOne,
@@ -104,6 +106,10 @@ impl Neg for Meters {
     OverflowingMul,
     Euclid,
     CheckedEuclid,
+    MulAdd,
+    MulAddAssign,
+    Pow,
+    AsPrimitive,
 )]
 struct Count(u32);
 
@@ -121,6 +127,7 @@ struct Count(u32);
     One,
     Zarn,
     ZarnOps,
+    ZarnBitOps,
     Bounded,
     ConstZero,
     ConstOne,
@@ -147,6 +154,14 @@ struct Count(u32);
     OverflowingMul,
     Euclid,
     CheckedEuclid,
+    MulAdd,
+    MulAddAssign,
+    Pow,
+    AsPrimitive,
+    Inv,
+    FloatConst,
+    Neg,
+    Float,
 )]
 struct Wrap<T>(T);
 
@@ -166,6 +181,7 @@ struct Items;
     Zero,
     One,
     ZarnOps,
+    ZarnBitOps,
     Bounded,
     ConstZero,
     ConstOne,
@@ -192,6 +208,10 @@ struct Items;
     OverflowingMul,
     Euclid,
     CheckedEuclid,
+    MulAdd,
+    MulAddAssign,
+    Pow,
+    AsPrimitive,
 )]
 struct Quantity<U> {
     value: i64,
@@ -211,6 +231,7 @@ struct Quantity<U> {
     Zero,
     One,
     ZarnOps,
+    ZarnBitOps,
     Bounded,
     ConstZero,
     ConstOne,
@@ -237,60 +258,13 @@ struct Quantity<U> {
     OverflowingMul,
     Euclid,
     CheckedEuclid,
+    MulAdd,
+    MulAddAssign,
+    Pow,
+    AsPrimitive,
 )]
 #[repr(packed)]
 struct Packed(i32);
-
-/// Shifts by `u32` and by `usize` of the field's type, which the checked
-/// and the wrapping shifts require.
-macro_rules! shifts {
-    ($($ty:ty => $wrap:expr, $field:tt;)*) => {$(
-        impl Shl<u32> for $ty {
-            type Output = Self;
-            fn shl(self, n: u32) -> Self {
-                $wrap({ self.$field } << n)
-            }
-        }
-        impl Shr<u32> for $ty {
-            type Output = Self;
-            fn shr(self, n: u32) -> Self {
-                $wrap({ self.$field } >> n)
-            }
-        }
-        impl Shl<usize> for $ty {
-            type Output = Self;
-            fn shl(self, n: usize) -> Self {
-                $wrap({ self.$field } << n)
-            }
-        }
-        impl Shr<usize> for $ty {
-            type Output = Self;
-            fn shr(self, n: usize) -> Self {
-                $wrap({ self.$field } >> n)
-            }
-        }
-    )*};
-}
-
-shifts! {
-    Count => Count, 0;
-    Packed => Packed, 0;
-    Quantity<Items> => quantity, value;
-}
-
-impl<T: Shl<R, Output = T>, R> Shl<R> for Wrap<T> {
-    type Output = Self;
-    fn shl(self, n: R) -> Self {
-        Wrap(self.0 << n)
-    }
-}
-
-impl<T: Shr<R, Output = T>, R> Shr<R> for Wrap<T> {
-    type Output = Self;
-    fn shr(self, n: R) -> Self {
-        Wrap(self.0 >> n)
-    }
-}
 
 fn quantity(value: i64) -> Quantity<Items> {
     Quantity {
@@ -591,6 +565,132 @@ where
     }
 }
 
+impl<W, F> Newtype<W, F>
+where
+    W: MulAdd<Output = W> + MulAddAssign + Copy + Debug,
+    F: MulAdd<Output = F> + MulAddAssign + Bits,
+{
+    /// `self * a + b`, by value and in place, where `defined` says the
+    /// field's type has an answer (an integer's overflows).
+    fn mul_add(&self, values: &[F], defined: fn(F, F, F) -> bool) {
+        let bits = |w: W| (self.unwrap)(w).bits();
+        for &x in values {
+            for &a in values {
+                for &b in values {
+                    if !defined(x, a, b) {
+                        continue;
+                    }
+                    let (w, wa, wb) = ((self.wrap)(x), (self.wrap)(a), (self.wrap)(b));
+                    let want = MulAdd::mul_add(x, a, b).bits();
+                    assert_eq!(
+                        bits(MulAdd::mul_add(w, wa, wb)),
+                        want,
+                        "mul_add({x:?}, {a:?}, {b:?})"
+                    );
+                    let mut w = w;
+                    w.mul_add_assign(wa, wb);
+                    assert_eq!(bits(w), want, "mul_add_assign({x:?}, {a:?}, {b:?})");
+                }
+            }
+        }
+    }
+
+    /// `Pow` by each exponent type the field's type has, where `defined`
+    /// says it has an answer.
+    fn pow<E: Copy + Debug>(&self, values: &[F], exponents: &[E], defined: fn(F, E) -> bool)
+    where
+        W: Pow<E, Output = W>,
+        F: Pow<E, Output = F>,
+    {
+        for &x in values {
+            for &n in exponents {
+                if defined(x, n) {
+                    assert_eq!(
+                        (self.unwrap)(Pow::pow((self.wrap)(x), n)).bits(),
+                        Pow::pow(x, n).bits(),
+                        "pow({x:?}, {n:?})"
+                    );
+                }
+            }
+        }
+    }
+}
+
+/// Every cast of `w` against the same of `x`, into every primitive.
+fn casts_like<W, F>(w: W, x: F)
+where
+    W: AsPrimitive<i8> + AsPrimitive<i16> + AsPrimitive<i32> + AsPrimitive<i64>,
+    W: AsPrimitive<i128> + AsPrimitive<isize> + AsPrimitive<u8> + AsPrimitive<u16>,
+    W: AsPrimitive<u32> + AsPrimitive<u64> + AsPrimitive<u128> + AsPrimitive<usize>,
+    W: AsPrimitive<f32> + AsPrimitive<f64>,
+    F: AsPrimitive<i8> + AsPrimitive<i16> + AsPrimitive<i32> + AsPrimitive<i64>,
+    F: AsPrimitive<i128> + AsPrimitive<isize> + AsPrimitive<u8> + AsPrimitive<u16>,
+    F: AsPrimitive<u32> + AsPrimitive<u64> + AsPrimitive<u128> + AsPrimitive<usize>,
+    F: AsPrimitive<f32> + AsPrimitive<f64> + Debug,
+{
+    macro_rules! each {
+        ($($t:ty),*) => {$(
+            let (got, want): ($t, $t) = (w.as_(), x.as_());
+            assert_eq!(got, want, "{x:?} as {}", stringify!($t));
+        )*};
+    }
+    each!(i8, i16, i32, i64, i128, isize, u8, u16, u32, u64, u128, usize);
+    let (got, want): (f32, f32) = (w.as_(), x.as_());
+    assert_eq!(got.to_bits(), want.to_bits(), "{x:?} as f32");
+    let (got, want): (f64, f64) = (w.as_(), x.as_());
+    assert_eq!(got.to_bits(), want.to_bits(), "{x:?} as f64");
+}
+
+impl<W, F> Newtype<W, F>
+where
+    W: Float + FloatConst + Inv<Output = W> + Debug,
+    F: Float + FloatConst + Inv<Output = F> + Bits,
+{
+    /// The constants, the inverse, and a generic computation over
+    /// `Float + FloatConst`.
+    fn float_constants_and_inverse(&self, values: &[F]) {
+        type Nullary<T> = fn() -> T;
+        macro_rules! table {
+            ($($c:ident),*) => {
+                [$((stringify!($c), <W as FloatConst>::$c as Nullary<W>, <F as FloatConst>::$c as Nullary<F>)),*]
+            };
+        }
+        let table = table![
+            E,
+            FRAC_1_PI,
+            FRAC_1_SQRT_2,
+            FRAC_2_PI,
+            FRAC_2_SQRT_PI,
+            FRAC_PI_2,
+            FRAC_PI_3,
+            FRAC_PI_4,
+            FRAC_PI_6,
+            FRAC_PI_8,
+            LN_10,
+            LN_2,
+            LOG10_E,
+            LOG2_E,
+            PI,
+            SQRT_2,
+            TAU,
+            LOG10_2,
+            LOG2_10
+        ];
+        for (name, w, f) in table {
+            assert_eq!((self.unwrap)(w()).bits(), f().bits(), "{name}");
+        }
+        /// The area of a circle, as generic code writes it.
+        fn area<T: Float + FloatConst>(r: T) -> T {
+            T::PI() * r * r
+        }
+        for &x in values {
+            let w = (self.wrap)(x);
+            assert_eq!((self.unwrap)(area(w)).bits(), area(x).bits(), "area({x:?})");
+            assert_eq!((self.unwrap)(w.inv()).bits(), x.inv().bits(), "inv({x:?})");
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The newtypes, each against its field's type.
 
@@ -692,4 +792,103 @@ fn euclidean_division_is_the_fields() {
     }
     .euclid(&F64S, |_, _| true);
     wrap::<f32>().euclid(&f32s(), |_, _| true);
+}
+
+/// For the floats, which have an answer everywhere.
+fn always<A, B>(_: A, _: B) -> bool {
+    true
+}
+
+fn always3<A>(_: A, _: A, _: A) -> bool {
+    true
+}
+
+#[test]
+fn fused_multiply_add_is_the_fields() {
+    /// Where an integer's `x * a + b` does not overflow.
+    fn fits<T: CheckedMul + CheckedAdd>(x: T, a: T, b: T) -> bool {
+        x.checked_mul(&a)
+            .map_or(false, |p| p.checked_add(&b).is_some())
+    }
+    Newtype {
+        wrap: Meters,
+        unwrap: |m| m.0,
+    }
+    .mul_add(&F64S, always3);
+    wrap::<f32>().mul_add(&f32s(), always3);
+    count().mul_add(&U32S, fits);
+    wrap::<u8>().mul_add(&U8S, fits);
+    wrap::<i64>().mul_add(&I64S, fits);
+    quantities().mul_add(&I64S, fits);
+    packed().mul_add(&I32S, fits);
+}
+
+#[test]
+fn powers_are_the_fields() {
+    let meters = Newtype {
+        wrap: Meters,
+        unwrap: |m| m.0,
+    };
+    meters.pow(
+        &F64S,
+        &[i32::MIN, -1075, -3, -1, 0, 1, 2, 3, 1024, i32::MAX],
+        always,
+    );
+    meters.pow(&F64S, &[i8::MIN, -1, 0, 1, i8::MAX], always);
+    meters.pow(&F64S, &[0u16, 1, 2, u16::MAX], always);
+    meters.pow(&F64S, &F64S, always);
+    meters.pow(&F64S, &f32s(), always);
+    wrap::<f32>().pow(&f32s(), &f32s(), always);
+    wrap::<f32>().pow(&f32s(), &[0u8, 1, 2, 255], always);
+    // An integer's power overflows as its multiplication does: compared
+    // where it does not.
+    count().pow(&U32S, &[0u32, 1, 2, 31, 32, 33, u32::MAX], |x, n| {
+        x.checked_pow(n).is_some()
+    });
+    count().pow(&U32S, &[0u8, 1, 2, 255], |x, n| {
+        x.checked_pow(n.into()).is_some()
+    });
+    wrap::<u8>().pow(&U8S, &[0u16, 1, 7, 8, 9, u16::MAX], |x, n| {
+        x.checked_pow(n.into()).is_some()
+    });
+    wrap::<i64>().pow(&I64S, &[0u32, 1, 2, 62, 63, 64], |x, n| {
+        x.checked_pow(n).is_some()
+    });
+    quantities().pow(&I64S, &[0u8, 1, 63], |x, n| {
+        x.checked_pow(n.into()).is_some()
+    });
+    packed().pow(&I32S, &[0u32, 1, 31, 32], |x, n| x.checked_pow(n).is_some());
+}
+
+#[test]
+fn casts_are_the_fields() {
+    for x in F64S {
+        casts_like(Meters(x), x);
+    }
+    for x in f32s() {
+        casts_like(Wrap(x), x);
+    }
+    for x in U32S {
+        casts_like(Count(x), x);
+    }
+    for x in U8S {
+        casts_like(Wrap(x), x);
+    }
+    for x in I64S {
+        casts_like(Wrap(x), x);
+        casts_like(quantity(x), x);
+    }
+    for x in I32S {
+        casts_like(Packed(x), x);
+    }
+}
+
+#[test]
+fn constants_and_inverses_are_the_fields() {
+    Newtype {
+        wrap: Meters,
+        unwrap: |m| m.0,
+    }
+    .float_constants_and_inverse(&F64S);
+    wrap::<f32>().float_constants_and_inverse(&f32s());
 }

@@ -217,15 +217,22 @@ pub struct PackedCount<T>(pub T);
 #[derive(Bounded, ConstZero, ConstOne, CheckedAdd, CheckedSub, CheckedMul, CheckedDiv)]
 #[derive(CheckedRem, CheckedNeg, WrappingAdd, WrappingSub, WrappingMul, WrappingNeg)]
 #[derive(SaturatingAdd, SaturatingSub, SaturatingMul, Saturating, OverflowingAdd)]
-#[derive(OverflowingSub, OverflowingMul, Euclid, CheckedEuclid)]
+#[derive(OverflowingSub, OverflowingMul, Euclid, CheckedEuclid, ZarnBitOps, CheckedShl)]
+#[derive(CheckedShr, WrappingShl, WrappingShr, MulAdd, MulAddAssign, Pow, AsPrimitive)]
 pub struct Counter<T>(pub T);
+
+/// A float with the trait crate's further traits for floats.
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd, Bounded, ConstZero, ConstOne, Zero, One)]
+#[derive(ZarnOps, Euclid, Inv, MulAdd, MulAddAssign, Pow, AsPrimitive, FloatConst)]
+pub struct Ratio(pub f64);
 
 /// A packed counter in a unit, with the same.
 #[derive(Debug, Clone, Copy, PartialEq, Eq, PartialOrd, Ord, Zero, One, ZarnOps)]
 #[derive(Bounded, ConstZero, ConstOne, CheckedAdd, CheckedSub, CheckedMul, CheckedDiv)]
 #[derive(CheckedRem, CheckedNeg, WrappingAdd, WrappingSub, WrappingMul, WrappingNeg)]
 #[derive(SaturatingAdd, SaturatingSub, SaturatingMul, Saturating, OverflowingAdd)]
-#[derive(OverflowingSub, OverflowingMul, Euclid, CheckedEuclid)]
+#[derive(OverflowingSub, OverflowingMul, Euclid, CheckedEuclid, ZarnBitOps, CheckedShl)]
+#[derive(CheckedShr, WrappingShl, WrappingShr, MulAdd, MulAddAssign, Pow, AsPrimitive)]
 #[repr(C, packed)]
 pub struct PackedCounter<T, U> {
     /// The count.
@@ -271,6 +278,12 @@ pub mod bare {
     #[repr(C, packed)]
     pub struct Count<T, U>(pub T, ::core::marker::PhantomData<U>);
 
+    /// A ratio in a unit, with the float traits.
+    #[derive(::core::fmt::Debug, ::core::clone::Clone, ::core::marker::Copy)]
+    #[derive(::zarn_derive::Inv, ::zarn_derive::MulAdd, ::zarn_derive::FloatConst)]
+    #[derive(::zarn_derive::AsPrimitive, ::zarn_derive::Pow)]
+    pub struct Ratio<U>(pub f64, ::core::marker::PhantomData<U>);
+
     /// A counter with the trait crate's further traits.
     #[derive(::core::fmt::Debug, ::core::clone::Clone, ::core::marker::Copy)]
     #[derive(::core::cmp::PartialEq, ::core::cmp::PartialOrd)]
@@ -281,6 +294,8 @@ pub mod bare {
     #[derive(::zarn_derive::WrappingAdd, ::zarn_derive::WrappingNeg)]
     #[derive(::zarn_derive::SaturatingMul, ::zarn_derive::Saturating)]
     #[derive(::zarn_derive::OverflowingSub, ::zarn_derive::Euclid, ::zarn_derive::CheckedEuclid)]
+    #[derive(::zarn_derive::ZarnBitOps, ::zarn_derive::CheckedShl, ::zarn_derive::WrappingShr)]
+    #[derive(::zarn_derive::MulAddAssign, ::zarn_derive::Pow, ::zarn_derive::AsPrimitive)]
     pub struct Counter {
         /// The count.
         pub value: u16,

@@ -110,7 +110,8 @@ impl<T: Copy> Copy for Packed<'_, T> {}
 #[derive(zarn_derive::CheckedDiv, zarn_derive::CheckedRem, zarn_derive::CheckedNeg)]
 #[derive(zarn_derive::WrappingAdd, zarn_derive::WrappingNeg, zarn_derive::SaturatingMul)]
 #[derive(zarn_derive::Saturating, zarn_derive::OverflowingSub, zarn_derive::Euclid)]
-#[derive(zarn_derive::CheckedEuclid)]
+#[derive(zarn_derive::CheckedEuclid, zarn_derive::MulAdd, zarn_derive::MulAddAssign)]
+#[derive(zarn_derive::Pow, zarn_derive::AsPrimitive, zarn_derive::Inv, zarn_derive::FloatConst)]
 struct Wrap<T>(T);
 
 fn main() {
@@ -145,6 +146,16 @@ fn main() {
     assert_eq!(Wrap(0u16).overflowing_sub(&Wrap(1)), (Wrap(u16::MAX), true));
     assert_eq!(Wrap(-7i32).rem_euclid(&Wrap(2)), Wrap(1));
     assert_eq!(Wrap(1i32).checked_rem_euclid(&Wrap(0)), None);
+    use zarn_traits::{AsPrimitive, FloatConst, Inv, MulAdd, MulAddAssign, Pow};
+    assert_eq!(MulAdd::mul_add(Wrap(2.0f64), Wrap(3.0), Wrap(1.0)), Wrap(7.0));
+    let mut w = Wrap(2u8);
+    w.mul_add_assign(Wrap(3), Wrap(1));
+    assert_eq!(w, Wrap(7));
+    assert_eq!(Pow::pow(Wrap(3u32), 2u8), Wrap(9));
+    let byte: u8 = Wrap(300i32).as_();
+    assert_eq!(byte, 44);
+    assert_eq!(Wrap(4.0f32).inv(), Wrap(0.25));
+    assert_eq!(Wrap::<f64>::PI(), Wrap(core::f64::consts::PI));
 }
 RUST
 cd "$work/user"

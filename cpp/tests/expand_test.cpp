@@ -679,6 +679,7 @@ std::string supertraits(const std::string &trait) {
     if (name == "ConstZero") return path + " :: Zero";
     if (name == "ConstOne") return path + " :: One";
     if (name == "Euclid") return ops + "Div" + out + " + " + ops + "Rem" + out;
+    if (name == "AsPrimitive") return "'static + :: core :: marker :: Copy";
     if (name == "CheckedEuclid") return path + " :: Euclid";
     // The families of one operator each: `CheckedAdd: Add`, ...; the
     // checked shifts by `u32`, the wrapping ones by `usize`.
@@ -700,6 +701,13 @@ std::string field_also(const std::string &trait) {
     const std::string name = trait.substr(trait.find(" :: ") + 4);
     if (name == "One" || name == "ConstOne") return ":: core :: cmp :: PartialEq";
     return "";
+}
+
+// The traits whose `Output` the impl sets to `Self`: their bound sets the
+// field type's to itself.
+bool output_is_self(const std::string &trait) {
+    const std::string name = trait.substr(trait.find(" :: ") + 4);
+    return name == "Inv" || name == "MulAdd";
 }
 
 // Puts generics into every impl head of `text`: "impl X for Name {" becomes
@@ -724,6 +732,8 @@ std::string with_generics(const std::string &text, const std::string &name,
                 bound += " < Output = " + inner + " >";
             else if (!field_also(trait).empty())
                 bound += " + " + field_also(trait);
+            else if (output_is_self(trait))
+                bound += " < Output = " + inner + " >";
             if (self_bound && !supertraits(trait).empty())
                 bound += " , Self : " + supertraits(trait);
         }
@@ -742,8 +752,9 @@ std::string with_generics(const std::string &text, const std::string &name,
 // that is not the field's type itself also bounds `Self` by the trait's
 // supertraits, since its std derives bound that parameter. The derives
 // with impls that declare a parameter of their own (the shifts' right-hand
-// side, the folds' lifetime) have heads of another form, shown on generic
-// items by the goldens.
+// side, the folds' lifetime, `Pow`'s exponent, `AsPrimitive`'s target) have
+// heads of another form, shown on generic items by the goldens and, for the
+// trait crate's, by `ImplsWithAParameterOfTheirOwn` below.
 TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
     struct Case {
         const char *source;
@@ -784,7 +795,9 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
     for (const Case &c : cases)
         for (const char *derive : all_derives) {
             const std::string_view name = derive;
-            if (name == "ZarnBitOps" || name == "Sum" || name == "Product") continue;
+            if (name == "ZarnBitOps" || name == "Sum" || name == "Product" || name == "Pow" ||
+                name == "AsPrimitive")
+                continue;
             Expansion generic = expand(derive, c.source);
             ASSERT_TRUE(generic.ok()) << derive << " on " << c.source << ": " << generic.message;
             Expansion plain = expand(derive, c.plain);
@@ -793,6 +806,44 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
                                                     c.inner, c.self_bound))
                 << derive << " on " << c.source;
         }
+}
+
+// `Pow` and `AsPrimitive` are implemented for every exponent and every
+// target that the field's type has: the impl declares that parameter after
+// the item's, named apart from every name in scope, and bounds the field's
+// type by it on an item without parameters too.
+TEST(Generics, ImplsWithAParameterOfTheirOwn) {
+    struct Case {
+        const char *derive;
+        const char *source;
+        const char *head;  // the impl up to its brace, with the trait-crate path `z`
+    };
+    const Case cases[] = {
+        {"Pow", "struct M(f64);",
+         "impl < RHS > z :: Pow < RHS > for M where f64 : z :: Pow < RHS , Output = f64 > {"},
+        {"Pow", "struct M<T>(T) where T: Copy;",
+         "impl < T , RHS > z :: Pow < RHS > for M < T > where T : Copy , T : z :: Pow < RHS , "
+         "Output = T > {"},
+        {"Pow", "struct M<const N: usize, RHS>(RHS);",
+         "impl < const N : usize , RHS , RHS1 > z :: Pow < RHS1 > for M < N , RHS > where RHS : z "
+         ":: Pow < RHS1 , Output = RHS > {"},
+        {"Pow", "struct M<'a>(&'a RHS);",
+         "impl < 'a , RHS1 > z :: Pow < RHS1 > for M < 'a > where & 'a RHS : z :: Pow < RHS1 , "
+         "Output = & 'a RHS > {"},
+        {"AsPrimitive", "struct M(u8);",
+         "impl < T > z :: AsPrimitive < T > for M where u8 : z :: AsPrimitive < T > {"},
+        {"AsPrimitive", "struct M<T>(T);",
+         "impl < T , T1 > z :: AsPrimitive < T1 > for M < T > where T : z :: AsPrimitive < T1 > {"},
+        {"AsPrimitive", "struct L<T, U>(T, PhantomData<U>);",
+         "impl < T , U , T1 > z :: AsPrimitive < T1 > for L < T , U > where T : z :: AsPrimitive < "
+         "T1 > , Self : 'static + :: core :: marker :: Copy {"},
+    };
+    for (const Case &c : cases) {
+        Expansion e = expand(c.derive, std::string("#[zarn_traits = \"z\"] ") + c.source);
+        ASSERT_TRUE(e.ok()) << c.derive << " on " << c.source << ": " << e.message;
+        const std::string head = c.head;
+        EXPECT_EQ(e.text().substr(0, head.size()), head) << c.derive << " on " << c.source;
+    }
 }
 
 // Without generic parameters nothing changes: an empty `<>` and a where

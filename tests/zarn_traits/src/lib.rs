@@ -16,27 +16,37 @@
 use core::ops::{Add, Div, Mul, Neg, Rem, Sub};
 
 mod bounds;
+mod cast;
 mod checked;
 mod consts;
 mod euclid;
 #[cfg(feature = "std")]
 mod float;
+mod float_const;
+mod inv;
+mod mul_add;
 mod ops;
 mod overflowing;
 mod parse;
+mod pow;
 mod primitive;
 mod saturating;
 mod wrapping;
 
 pub use bounds::{Bounded, LowerBounded, UpperBounded};
+pub use cast::AsPrimitive;
 pub use checked::{
     CheckedAdd, CheckedDiv, CheckedMul, CheckedNeg, CheckedRem, CheckedShl, CheckedShr, CheckedSub,
 };
 pub use consts::{ConstOne, ConstZero};
 pub use euclid::{CheckedEuclid, Euclid};
+pub use float_const::FloatConst;
+pub use inv::Inv;
+pub use mul_add::{MulAdd, MulAddAssign};
 pub use ops::ZarnAssignOps;
 pub use overflowing::{OverflowingAdd, OverflowingMul, OverflowingSub};
 pub use parse::ParseFloatRadixError;
+pub use pow::Pow;
 pub use saturating::{Saturating, SaturatingAdd, SaturatingMul, SaturatingSub};
 pub use wrapping::{WrappingAdd, WrappingMul, WrappingNeg, WrappingShl, WrappingShr, WrappingSub};
 

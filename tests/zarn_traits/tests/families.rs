@@ -109,3 +109,50 @@ fn euclid_of_the_floats() {
         }
     }
 }
+
+#[test]
+fn inverse_fused_multiply_add_and_powers() {
+    use zarn_traits::{Inv, MulAdd, MulAddAssign, Pow};
+    for x in [-2.0f64, -0.0, 0.0, 0.5, 3.0, f64::INFINITY, f64::NAN] {
+        assert_eq!(Inv::inv(x).to_bits(), (1.0 / x).to_bits());
+        assert_eq!(Inv::inv(x as f32).to_bits(), (1.0 / x as f32).to_bits());
+        assert_eq!(
+            MulAdd::mul_add(x, 3.0, -1.0).to_bits(),
+            x.mul_add(3.0, -1.0).to_bits()
+        );
+        let mut y = x;
+        y.mul_add_assign(3.0, -1.0);
+        assert_eq!(y.to_bits(), x.mul_add(3.0, -1.0).to_bits());
+        assert_eq!(Pow::pow(x, 3i8).to_bits(), x.powi(3).to_bits());
+        assert_eq!(Pow::pow(x, 2u16).to_bits(), x.powi(2).to_bits());
+        assert_eq!(Pow::pow(x, 0.5f32).to_bits(), x.powf(0.5).to_bits());
+        assert_eq!(Pow::pow(x, -1.5f64).to_bits(), x.powf(-1.5).to_bits());
+    }
+    assert_eq!(MulAdd::mul_add(7u8, 3, 4), 25);
+    let mut n = -7i64;
+    n.mul_add_assign(3, 1);
+    assert_eq!(n, -20);
+    assert_eq!(Pow::pow(3u32, 4u8), 81);
+    assert_eq!(Pow::pow(-2i128, 127u32), i128::MIN);
+}
+
+#[test]
+fn casts_are_the_languages() {
+    use zarn_traits::AsPrimitive;
+    let x: u8 = AsPrimitive::<u8>::as_(300i32);
+    assert_eq!(x, 44);
+    let y: i32 = AsPrimitive::<i32>::as_(f64::NAN);
+    assert_eq!(y, 0);
+    let z: u16 = AsPrimitive::<u16>::as_(-1.5f32);
+    assert_eq!(z, 0);
+    let w: f32 = AsPrimitive::<f32>::as_(u128::MAX);
+    assert_eq!(w, u128::MAX as f32);
+}
+
+#[test]
+fn float_constants() {
+    use zarn_traits::FloatConst;
+    assert_eq!(<f64 as FloatConst>::PI(), core::f64::consts::PI);
+    assert_eq!(<f32 as FloatConst>::LOG2_10(), core::f32::consts::LOG2_10);
+    assert_eq!(<f64 as FloatConst>::TAU(), 2.0 * core::f64::consts::PI);
+}
