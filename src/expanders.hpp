@@ -61,6 +61,9 @@ Result<TokenStream> derive_mul_add_assign(const Context &cx, const Item &item);
 Result<TokenStream> derive_pow(const Context &cx, const Item &item);
 Result<TokenStream> derive_as_primitive(const Context &cx, const Item &item);
 Result<TokenStream> derive_float_const(const Context &cx, const Item &item);
+Result<TokenStream> derive_prim_int(const Context &cx, const Item &item);
+Result<TokenStream> derive_float_core(const Context &cx, const Item &item);
+Result<TokenStream> derive_real(const Context &cx, const Item &item);
 
 }  // namespace zd
 

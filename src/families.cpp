@@ -1,7 +1,8 @@
 // The derives for the trait crate's further traits: the bounds, the
 // identities as constants, the checked, wrapping, saturating and
 // overflowing arithmetic, Euclidean division, the inverse, fused
-// multiply-add, powers, the cast with `as` and the constants of the floats. Each is a table of
+// multiply-add, powers, the cast with `as`, the constants of the floats,
+// the primitive integers' bit operations, and the float and real numbers. Each is a table of
 // methods over the shared forwarding templates of `forward_methods`; a table names its trait, what
 // a bound on `Self` names as its supertraits, and the variables its rows
 // bind.
@@ -146,6 +147,124 @@ constexpr Method float_const_rows[] = {
 static_assert(sizeof float_const_rows / sizeof float_const_rows[0] == 19,
               "FloatConst has 19 constants");
 ZD_CHECK_ROWS(float_const_rows, "");
+
+// The primitive integers' bits, byte order and powers. `leading_ones`,
+// `trailing_ones` and `reverse_bits` have defaults in the trait: forwarded
+// too, so that the newtype answers as its field does where the field's
+// type overrides them.
+constexpr TextView prim_int_bindings = "n x exp";
+constexpr Method prim_int_rows[] = {
+    {"count_ones", "self", Returns::Plain, "u32"},
+    {"count_zeros", "self", Returns::Plain, "u32"},
+    {"leading_ones", "self", Returns::Plain, "u32"},
+    {"leading_zeros", "self", Returns::Plain, "u32"},
+    {"trailing_ones", "self", Returns::Plain, "u32"},
+    {"trailing_zeros", "self", Returns::Plain, "u32"},
+    {"rotate_left", "self , n : u32", Returns::Self},
+    {"rotate_right", "self , n : u32", Returns::Self},
+    {"signed_shl", "self , n : u32", Returns::Self},
+    {"signed_shr", "self , n : u32", Returns::Self},
+    {"unsigned_shl", "self , n : u32", Returns::Self},
+    {"unsigned_shr", "self , n : u32", Returns::Self},
+    {"swap_bytes", "self", Returns::Self},
+    {"reverse_bits", "self", Returns::Self},
+    {"from_be", "x : Self", Returns::Self},
+    {"from_le", "x : Self", Returns::Self},
+    {"to_be", "self", Returns::Self},
+    {"to_le", "self", Returns::Self},
+    {"pow", "self , exp : u32", Returns::Self},
+};
+ZD_CHECK_ROWS(prim_int_rows, prim_int_bindings);
+
+// `FloatCore` and `Real`: each method with the signature of `Float`'s of
+// the same name, in the trait's order.
+constexpr TextView float_core_bindings = "other n";
+constexpr Method float_core_rows[] = {
+    {"infinity", "", Returns::Self},
+    {"neg_infinity", "", Returns::Self},
+    {"nan", "", Returns::Self},
+    {"neg_zero", "", Returns::Self},
+    {"min_value", "", Returns::Self},
+    {"min_positive_value", "", Returns::Self},
+    {"epsilon", "", Returns::Self},
+    {"max_value", "", Returns::Self},
+    {"is_nan", "self", Returns::Plain, "bool"},
+    {"is_infinite", "self", Returns::Plain, "bool"},
+    {"is_finite", "self", Returns::Plain, "bool"},
+    {"is_normal", "self", Returns::Plain, "bool"},
+    {"classify", "self", Returns::Plain, ":: core :: num :: FpCategory"},
+    {"floor", "self", Returns::Self},
+    {"ceil", "self", Returns::Self},
+    {"round", "self", Returns::Self},
+    {"trunc", "self", Returns::Self},
+    {"fract", "self", Returns::Self},
+    {"abs", "self", Returns::Self},
+    {"signum", "self", Returns::Self},
+    {"is_sign_positive", "self", Returns::Plain, "bool"},
+    {"is_sign_negative", "self", Returns::Plain, "bool"},
+    {"min", "self , other : Self", Returns::Self},
+    {"max", "self , other : Self", Returns::Self},
+    {"recip", "self", Returns::Self},
+    {"powi", "self , n : i32", Returns::Self},
+    {"to_degrees", "self", Returns::Self},
+    {"to_radians", "self", Returns::Self},
+    {"integer_decode", "self", Returns::Plain, "( u64 , i16 , i8 )"},
+};
+static_assert(sizeof float_core_rows / sizeof float_core_rows[0] == 29, "FloatCore has 29 methods");
+ZD_CHECK_ROWS(float_core_rows, float_core_bindings);
+
+constexpr TextView real_bindings = "a b n base other x y";
+constexpr Method real_rows[] = {
+    {"min_value", "", Returns::Self},
+    {"min_positive_value", "", Returns::Self},
+    {"epsilon", "", Returns::Self},
+    {"max_value", "", Returns::Self},
+    {"floor", "self", Returns::Self},
+    {"ceil", "self", Returns::Self},
+    {"round", "self", Returns::Self},
+    {"trunc", "self", Returns::Self},
+    {"fract", "self", Returns::Self},
+    {"abs", "self", Returns::Self},
+    {"signum", "self", Returns::Self},
+    {"is_sign_positive", "self", Returns::Plain, "bool"},
+    {"is_sign_negative", "self", Returns::Plain, "bool"},
+    {"mul_add", "self , a : Self , b : Self", Returns::Self},
+    {"recip", "self", Returns::Self},
+    {"powi", "self , n : i32", Returns::Self},
+    {"powf", "self , n : Self", Returns::Self},
+    {"sqrt", "self", Returns::Self},
+    {"exp", "self", Returns::Self},
+    {"exp2", "self", Returns::Self},
+    {"ln", "self", Returns::Self},
+    {"log", "self , base : Self", Returns::Self},
+    {"log2", "self", Returns::Self},
+    {"log10", "self", Returns::Self},
+    {"to_degrees", "self", Returns::Self},
+    {"to_radians", "self", Returns::Self},
+    {"max", "self , other : Self", Returns::Self},
+    {"min", "self , other : Self", Returns::Self},
+    {"abs_sub", "self , other : Self", Returns::Self},
+    {"cbrt", "self", Returns::Self},
+    {"hypot", "self , other : Self", Returns::Self},
+    {"sin", "self", Returns::Self},
+    {"cos", "self", Returns::Self},
+    {"tan", "self", Returns::Self},
+    {"asin", "self", Returns::Self},
+    {"acos", "self", Returns::Self},
+    {"atan", "self", Returns::Self},
+    {"atan2", "self , other : Self", Returns::Self},
+    {"sin_cos", "self", Returns::PairOfSelf},
+    {"exp_m1", "self", Returns::Self},
+    {"ln_1p", "self", Returns::Self},
+    {"sinh", "self", Returns::Self},
+    {"cosh", "self", Returns::Self},
+    {"tanh", "self", Returns::Self},
+    {"asinh", "self", Returns::Self},
+    {"acosh", "self", Returns::Self},
+    {"atanh", "self", Returns::Self},
+};
+static_assert(sizeof real_rows / sizeof real_rows[0] == 47, "Real has 47 methods");
+ZD_CHECK_ROWS(real_rows, real_bindings);
 
 }  // namespace
 
@@ -370,6 +489,38 @@ Result<TokenStream> derive_as_primitive(const Context &cx, const Item &item) {
 Result<TokenStream> derive_float_const(const Context &cx, const Item &item) {
     return forward_rows(cx, item, "FloatConst", ZD_TEMPLATE("FloatConst"), {}, float_const_rows,
                         "");
+}
+
+Result<TokenStream> derive_prim_int(const Context &cx, const Item &item) {
+    return forward_rows(
+        cx, item, "PrimInt", ZD_TEMPLATE("PrimInt"),
+        ZD_TEMPLATE(":: core :: marker :: Copy + $traits :: Zarn + $traits :: ZarnCast + "
+                    "$traits :: Bounded + :: core :: cmp :: PartialOrd + :: core :: cmp :: Ord + "
+                    ":: core :: cmp :: Eq + :: core :: ops :: Not < Output = Self > + "
+                    ":: core :: ops :: BitAnd < Output = Self > + "
+                    ":: core :: ops :: BitOr < Output = Self > + "
+                    ":: core :: ops :: BitXor < Output = Self > + "
+                    ":: core :: ops :: Shl < usize , Output = Self > + "
+                    ":: core :: ops :: Shr < usize , Output = Self > + $traits :: CheckedAdd + "
+                    "$traits :: CheckedSub + $traits :: CheckedMul + $traits :: CheckedDiv + "
+                    "$traits :: Saturating"),
+        prim_int_rows, prim_int_bindings);
+}
+
+Result<TokenStream> derive_float_core(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "FloatCore", ZD_TEMPLATE("FloatCore"),
+                        ZD_TEMPLATE("$traits :: Zarn + $traits :: ZarnCast + "
+                                    ":: core :: ops :: Neg < Output = Self > + "
+                                    ":: core :: cmp :: PartialOrd + :: core :: marker :: Copy"),
+                        float_core_rows, float_core_bindings);
+}
+
+Result<TokenStream> derive_real(const Context &cx, const Item &item) {
+    return forward_rows(cx, item, "Real", ZD_TEMPLATE("Real"),
+                        ZD_TEMPLATE("$traits :: Zarn + :: core :: marker :: Copy + "
+                                    "$traits :: ZarnCast + :: core :: cmp :: PartialOrd + "
+                                    ":: core :: ops :: Neg < Output = Self >"),
+                        real_rows, real_bindings);
 }
 
 }  // namespace zd

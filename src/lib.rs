@@ -50,6 +50,9 @@
 //! | [`Pow`](derive@Pow) | newtypes | `zarn_traits::Pow<RHS>`, for every `RHS` of the field's type |
 //! | [`AsPrimitive`](derive@AsPrimitive) | newtypes | `zarn_traits::AsPrimitive<T>`, for every `T` of the field's type |
 //! | [`FloatConst`](derive@FloatConst) | newtypes | `zarn_traits::FloatConst` |
+//! | [`PrimInt`](derive@PrimInt) | newtypes | `zarn_traits::PrimInt` |
+//! | [`FloatCore`](derive@FloatCore) | newtypes | `zarn_traits::FloatCore` |
+//! | [`Real`](derive@Real) | newtypes | `zarn_traits::Real` |
 //!
 //! A *newtype* is a struct, with tuple or named fields, that has exactly one
 //! field which is not a marker: `struct Meters(f64);`,
@@ -1767,6 +1770,120 @@ derive! {
 /// assert_eq!(Meters::TAU(), Meters(2.0 * core::f64::consts::PI));
 /// ```
 FloatConst, attributes(zarn_traits) => fn float_const
+}
+
+derive! {
+/// Derives `zarn_traits::PrimInt` for a newtype: every method, those with
+/// defaults in the trait (`leading_ones`, `trailing_ones`, `reverse_bits`)
+/// included, so that the newtype answers as its field does where the
+/// field's type overrides them:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::PrimInt for Count {
+///     #[inline]
+///     fn count_ones(self) -> u32 { <u32 as _zarn_traits::PrimInt>::count_ones(self.0) }
+///     // ...
+///     #[inline]
+///     fn from_be(x: Self) -> Self { Count(<u32 as _zarn_traits::PrimInt>::from_be(x.0)) }
+///     // ...
+///     #[inline]
+///     fn pow(self, exp: u32) -> Self { Count(<u32 as _zarn_traits::PrimInt>::pow(self.0, exp)) }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Copy`, `Zarn`, `ZarnCast`, `Bounded`,
+/// `Ord`, `Not`, the bit operators, the shifts by `usize`, `CheckedAdd`,
+/// `CheckedSub`, `CheckedMul`, `CheckedDiv` and `Saturating`, which the
+/// other derives provide.
+///
+/// ```
+/// use zarn_derive::{
+///     Bounded, CheckedAdd, CheckedDiv, CheckedMul, CheckedSub, Not, One, PrimInt, Saturating,
+///     ToPrimitive, Zarn, ZarnBitOps, ZarnCast, ZarnOps, Zero,
+/// };
+/// use zarn_traits::PrimInt as _;
+///
+/// #[derive(Debug, Clone, Copy, PartialEq, Eq, PartialOrd, Ord, ToPrimitive, ZarnCast, Zero, One,
+///          Zarn, ZarnOps, Not, ZarnBitOps, Bounded, CheckedAdd, CheckedSub, CheckedMul,
+///          CheckedDiv, Saturating, PrimInt)]
+/// struct Flags(u8);
+///
+/// assert_eq!(Flags(0b1011).count_ones(), 3);
+/// assert_eq!(Flags(0b1000_0001).rotate_left(1), Flags(0b11));
+/// assert_eq!(Flags(0b1000_0000).signed_shr(7), Flags(u8::MAX));
+/// assert_eq!(Flags(1).reverse_bits(), Flags(0b1000_0000));
+/// ```
+PrimInt, attributes(zarn_traits) => fn prim_int
+}
+
+derive! {
+/// Derives `zarn_traits::FloatCore` for a newtype: its 29 methods, each as
+/// [`Float`](derive@Float)'s method of the same name:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::FloatCore for Meters {
+///     #[inline]
+///     fn infinity() -> Self { Meters(<f64 as _zarn_traits::FloatCore>::infinity()) }
+///     // ...
+///     #[inline]
+///     fn is_nan(self) -> bool { <f64 as _zarn_traits::FloatCore>::is_nan(self.0) }
+///     // ...
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Zarn`, `ZarnCast`, `Neg`, `PartialOrd`
+/// and `Copy`.
+///
+/// ```
+/// use zarn_derive::{FloatCore, Neg, One, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+/// use zarn_traits::FloatCore as _;
+///
+/// #[derive(Debug, Clone, Copy, PartialEq, PartialOrd, ToPrimitive, ZarnCast, Zero, One, Zarn,
+///          ZarnOps, Neg, FloatCore)]
+/// struct Meters(f64);
+///
+/// assert_eq!(Meters(-2.5).floor(), Meters(-3.0));
+/// assert!(Meters::nan().is_nan());
+/// ```
+FloatCore, attributes(zarn_traits) => fn float_core
+}
+
+derive! {
+/// Derives `zarn_traits::Real` for a newtype: its 47 methods, each as
+/// [`Float`](derive@Float)'s method of the same name:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::Real for Meters {
+///     #[inline]
+///     fn min_value() -> Self { Meters(<f64 as _zarn_traits::Real>::min_value()) }
+///     // ...
+///     #[inline]
+///     fn sin_cos(self) -> (Self, Self) {
+///         let (x, y) = <f64 as _zarn_traits::Real>::sin_cos(self.0);
+///         (Meters(x), Meters(y))
+///     }
+///     // ...
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Zarn`, `Copy`, `ZarnCast`, `PartialOrd`
+/// and `Neg`.
+///
+/// ```
+/// use zarn_derive::{Neg, One, Real, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+/// use zarn_traits::Real as _;
+///
+/// #[derive(Debug, Clone, Copy, PartialEq, PartialOrd, ToPrimitive, ZarnCast, Zero, One, Zarn,
+///          ZarnOps, Neg, Real)]
+/// struct Meters(f64);
+///
+/// assert_eq!(Meters(3.0).hypot(Meters(4.0)), Meters(5.0));
+/// assert_eq!(Meters(0.0).sin_cos(), (Meters(0.0), Meters(1.0)));
+/// ```
+Real, attributes(zarn_traits) => fn real
 }
 
 #[cfg(test)]

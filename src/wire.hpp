@@ -140,7 +140,10 @@ enum { ZD_OK = 0, ZD_FAILED = 1 };
     X(ZD_MUL_ADD_ASSIGN, "MulAddAssign", derive_mul_add_assign)     \
     X(ZD_POW, "Pow", derive_pow)                                    \
     X(ZD_AS_PRIMITIVE, "AsPrimitive", derive_as_primitive)          \
-    X(ZD_FLOAT_CONST, "FloatConst", derive_float_const)
+    X(ZD_FLOAT_CONST, "FloatConst", derive_float_const)             \
+    X(ZD_PRIM_INT, "PrimInt", derive_prim_int)                      \
+    X(ZD_FLOAT_CORE, "FloatCore", derive_float_core)                \
+    X(ZD_REAL, "Real", derive_real)
 
 // Derive ids: 0, 1, ... in list order, then the count.
 #define ZD_DERIVE_ID(id, name, expander) id,

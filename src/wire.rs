@@ -196,6 +196,9 @@ derive_ids! {
     Pow,
     AsPrimitive,
     FloatConst,
+    PrimInt,
+    FloatCore,
+    Real,
 }
 
 #[cfg(test)]

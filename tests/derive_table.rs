@@ -73,6 +73,9 @@ const EXPECTED: &[(&str, &[&str])] = &[
     ("Pow", &["zarn_traits"]),
     ("AsPrimitive", &["zarn_traits"]),
     ("FloatConst", &["zarn_traits"]),
+    ("PrimInt", &["zarn_traits"]),
+    ("FloatCore", &["zarn_traits"]),
+    ("Real", &["zarn_traits"]),
 ];
 
 /// The newest `libzarn_derive-*.so` beside this test binary.

@@ -14,7 +14,10 @@ use std::fmt::Debug;
 use std::marker::PhantomData;
 
 use support::{f32s, Bits, Newtype, F64S};
-use zarn_derive::{AsPrimitive, FloatConst, Inv, MulAdd, MulAddAssign, Neg, Pow, ZarnBitOps};
+use zarn_derive::{
+    AsPrimitive, FloatConst, FloatCore, Inv, MulAdd, MulAddAssign, Neg, Not, Pow, PrimInt, Real,
+    ZarnBitOps,
+};
 use zarn_derive::{
     Bounded, CheckedAdd, CheckedDiv, CheckedEuclid, CheckedMul, CheckedNeg, CheckedRem, CheckedShl,
     CheckedShr, CheckedSub, ConstOne, ConstZero, Euclid, Float, FromPrimitive, One, OverflowingAdd,
@@ -22,7 +25,9 @@ use zarn_derive::{
     Signed, ToPrimitive, WrappingAdd, WrappingMul, WrappingNeg, WrappingShl, WrappingShr,
     WrappingSub, Zarn, ZarnCast, ZarnOps, Zero,
 };
-use zarn_traits::{AsPrimitive, Float, FloatConst, Inv, MulAdd, MulAddAssign, Pow};
+use zarn_traits::{
+    AsPrimitive, Float, FloatConst, FloatCore, Inv, MulAdd, MulAddAssign, Pow, PrimInt, Real,
+};
 use zarn_traits::{
     Bounded, CheckedAdd, CheckedDiv, CheckedEuclid, CheckedMul, CheckedNeg, CheckedRem, CheckedShl,
     CheckedShr, CheckedSub, ConstOne, ConstZero, Euclid, LowerBounded, OverflowingAdd,
@@ -60,6 +65,8 @@ use zarn_traits::{
     Pow,
     AsPrimitive,
     FloatConst,
+    FloatCore,
+    Real,
 )]
 struct Meters(f64);
 
@@ -110,6 +117,8 @@ struct Meters(f64);
     MulAddAssign,
     Pow,
     AsPrimitive,
+    Not,
+    PrimInt,
 )]
 struct Count(u32);
 
@@ -119,7 +128,9 @@ struct Count(u32);
     Clone,
     Copy,
     PartialEq,
+    Eq,
     PartialOrd,
+    Ord,
     FromPrimitive,
     ToPrimitive,
     ZarnCast,
@@ -162,6 +173,10 @@ struct Count(u32);
     FloatConst,
     Neg,
     Float,
+    Not,
+    PrimInt,
+    FloatCore,
+    Real,
 )]
 struct Wrap<T>(T);
 
@@ -212,6 +227,12 @@ struct Items;
     MulAddAssign,
     Pow,
     AsPrimitive,
+    FromPrimitive,
+    ToPrimitive,
+    ZarnCast,
+    Zarn,
+    Not,
+    PrimInt,
 )]
 struct Quantity<U> {
     value: i64,
@@ -262,6 +283,12 @@ struct Quantity<U> {
     MulAddAssign,
     Pow,
     AsPrimitive,
+    FromPrimitive,
+    ToPrimitive,
+    ZarnCast,
+    Zarn,
+    Not,
+    PrimInt,
 )]
 #[repr(packed)]
 struct Packed(i32);
@@ -691,6 +718,168 @@ where
     }
 }
 
+/// `x` to the power `n` where it does not overflow: by repeated checked
+/// multiplication, since the primitives' own `pow` panics on overflow.
+fn checked_pow<T: PrimInt>(x: T, n: u32) -> Option<T> {
+    (0..n).try_fold(T::one(), |acc, _| acc.checked_mul(&x))
+}
+
+/// Exponents: none, small ones, and around the widths.
+const EXPONENTS: [u32; 14] = [0, 1, 2, 3, 7, 8, 15, 16, 31, 32, 33, 63, 64, 65];
+
+impl<W, F> Newtype<W, F>
+where
+    W: PrimInt + Debug,
+    F: PrimInt + Bits,
+{
+    /// Every method of `PrimInt`: the shifts within the width (past it they
+    /// overflow, as `<<` does), rotations by any amount, powers where they
+    /// do not overflow.
+    fn prim_int(&self, values: &[F]) {
+        type Count<T> = fn(T) -> u32;
+        type Unary<T> = fn(T) -> T;
+        type ByU32<T> = fn(T, u32) -> T;
+        let counts: [(&str, Count<W>, Count<F>); 6] = [
+            ("count_ones", W::count_ones, F::count_ones),
+            ("count_zeros", W::count_zeros, F::count_zeros),
+            ("leading_ones", W::leading_ones, F::leading_ones),
+            ("leading_zeros", W::leading_zeros, F::leading_zeros),
+            ("trailing_ones", W::trailing_ones, F::trailing_ones),
+            ("trailing_zeros", W::trailing_zeros, F::trailing_zeros),
+        ];
+        let unary: [(&str, Unary<W>, Unary<F>); 6] = [
+            ("swap_bytes", W::swap_bytes, F::swap_bytes),
+            ("reverse_bits", W::reverse_bits, F::reverse_bits),
+            ("to_be", W::to_be, F::to_be),
+            ("to_le", W::to_le, F::to_le),
+            ("from_be", W::from_be, F::from_be),
+            ("from_le", W::from_le, F::from_le),
+        ];
+        let shifts: [(&str, ByU32<W>, ByU32<F>); 6] = [
+            ("rotate_left", W::rotate_left, F::rotate_left),
+            ("rotate_right", W::rotate_right, F::rotate_right),
+            ("signed_shl", W::signed_shl, F::signed_shl),
+            ("signed_shr", W::signed_shr, F::signed_shr),
+            ("unsigned_shl", W::unsigned_shl, F::unsigned_shl),
+            ("unsigned_shr", W::unsigned_shr, F::unsigned_shr),
+        ];
+        let bits = |w: W| (self.unwrap)(w).bits();
+        for &x in values {
+            let w = (self.wrap)(x);
+            let width = x.count_ones() + x.count_zeros();
+            for (name, wf, ff) in counts {
+                assert_eq!(wf(w), ff(x), "{name}({x:?})");
+            }
+            for (name, wf, ff) in unary {
+                assert_eq!(bits(wf(w)), ff(x).bits(), "{name}({x:?})");
+            }
+            for n in SHIFTS {
+                for (name, wf, ff) in shifts {
+                    // Rotations take any amount; shifts only one within the width.
+                    if n < width || name.starts_with("rotate") {
+                        assert_eq!(bits(wf(w, n)), ff(x, n).bits(), "{name}({x:?}, {n})");
+                    }
+                }
+            }
+            for n in EXPONENTS {
+                if let Some(want) = checked_pow(x, n) {
+                    assert_eq!(bits(w.pow(n)), want.bits(), "pow({x:?}, {n})");
+                    assert_eq!(want.bits(), x.pow(n).bits(), "pow({x:?}, {n})");
+                }
+            }
+        }
+    }
+}
+
+/// The float methods that `FloatCore` and `Real` share with `Float`, by
+/// signature, against the field type's.
+macro_rules! float_like {
+    ($name:ident: $trait:ident; constants $($c:ident)*; unary $($u:ident)*;
+     predicates $($p:ident)*; binary $($b:ident)*) => {
+        impl<W, F> Newtype<W, F>
+        where
+            W: $trait + Debug,
+            F: $trait + Bits,
+        {
+            fn $name(&self, values: &[F]) {
+                let bits = |w: W| (self.unwrap)(w).bits();
+                $(assert_eq!(bits(<W as $trait>::$c()), <F as $trait>::$c().bits(), stringify!($c));)*
+                for &x in values {
+                    let w = (self.wrap)(x);
+                    $(assert_eq!(bits(<W as $trait>::$u(w)), <F as $trait>::$u(x).bits(),
+                                 "{}({x:?})", stringify!($u));)*
+                    $(assert_eq!(<W as $trait>::$p(w), <F as $trait>::$p(x), "{}({x:?})", stringify!($p));)*
+                    for n in [i32::MIN, -1075, -3, -1, 0, 1, 2, 3, 1024, i32::MAX] {
+                        assert_eq!(bits(<W as $trait>::powi(w, n)), <F as $trait>::powi(x, n).bits(),
+                                   "powi({x:?}, {n})");
+                    }
+                    for &y in values {
+                        let v = (self.wrap)(y);
+                        $(assert_eq!(bits(<W as $trait>::$b(w, v)), <F as $trait>::$b(x, y).bits(),
+                                     "{}({x:?}, {y:?})", stringify!($b));)*
+                    }
+                }
+            }
+        }
+    };
+}
+
+float_like! {
+    float_core: FloatCore;
+    constants infinity neg_infinity nan neg_zero min_value min_positive_value epsilon max_value;
+    unary floor ceil round trunc fract abs signum recip to_degrees to_radians;
+    predicates is_nan is_infinite is_finite is_normal is_sign_positive is_sign_negative;
+    binary min max
+}
+
+float_like! {
+    real: Real;
+    constants min_value min_positive_value epsilon max_value;
+    unary floor ceil round trunc fract abs signum recip sqrt exp exp2 ln log2 log10 to_degrees
+        to_radians cbrt sin cos tan asin acos atan exp_m1 ln_1p sinh cosh tanh asinh acosh atanh;
+    predicates is_sign_positive is_sign_negative;
+    binary powf log max min abs_sub hypot atan2
+}
+
+impl<W, F> Newtype<W, F>
+where
+    W: FloatCore + Real + Debug,
+    F: FloatCore + Real + Bits,
+{
+    /// What the tables above leave: the category, the decoding, the pair
+    /// of `sin_cos` and the fused multiply-add.
+    fn float_core_and_real_rest(&self, values: &[F]) {
+        let bits = |w: W| (self.unwrap)(w).bits();
+        for &x in values {
+            let w = (self.wrap)(x);
+            assert_eq!(
+                FloatCore::classify(w),
+                FloatCore::classify(x),
+                "classify({x:?})"
+            );
+            assert_eq!(
+                FloatCore::integer_decode(w),
+                FloatCore::integer_decode(x),
+                "integer_decode({x:?})"
+            );
+            let ((ws, wc), (fs, fc)) = (Real::sin_cos(w), Real::sin_cos(x));
+            assert_eq!(
+                (bits(ws), bits(wc)),
+                (fs.bits(), fc.bits()),
+                "sin_cos({x:?})"
+            );
+            for &y in values {
+                let got = Real::mul_add(w, (self.wrap)(y), (self.wrap)(x));
+                assert_eq!(
+                    bits(got),
+                    Real::mul_add(x, y, x).bits(),
+                    "mul_add({x:?}, {y:?}, {x:?})"
+                );
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The newtypes, each against its field's type.
 
@@ -891,4 +1080,159 @@ fn constants_and_inverses_are_the_fields() {
     }
     .float_constants_and_inverse(&F64S);
     wrap::<f32>().float_constants_and_inverse(&f32s());
+}
+
+#[test]
+fn primitive_integer_operations_are_the_fields() {
+    count().prim_int(&U32S);
+    wrap::<u8>().prim_int(&U8S);
+    wrap::<i64>().prim_int(&I64S);
+    quantities().prim_int(&I64S);
+    packed().prim_int(&I32S);
+}
+
+#[test]
+fn float_core_and_real_are_the_fields() {
+    let meters = Newtype {
+        wrap: Meters,
+        unwrap: |m| m.0,
+    };
+    meters.float_core(&F64S);
+    meters.real(&F64S);
+    meters.float_core_and_real_rest(&F64S);
+    let values = f32s();
+    wrap::<f32>().float_core(&values);
+    wrap::<f32>().real(&values);
+    wrap::<f32>().float_core_and_real_rest(&values);
+}
+
+/// A hand-written `PrimInt` that keeps the trait's defaults for
+/// `leading_ones`, `trailing_ones` and `reverse_bits`; the derive forwards
+/// them instead, so a derived newtype answers as its field does whether
+/// the field's type overrides them or not.
+#[derive(
+    Debug,
+    Clone,
+    Copy,
+    PartialEq,
+    Eq,
+    PartialOrd,
+    Ord,
+    ToPrimitive,
+    ZarnCast,
+    Zero,
+    One,
+    Zarn,
+    ZarnOps,
+    Not,
+    ZarnBitOps,
+    Bounded,
+    CheckedAdd,
+    CheckedSub,
+    CheckedMul,
+    CheckedDiv,
+    Saturating,
+)]
+struct Manual(u16);
+
+impl PrimInt for Manual {
+    fn count_ones(self) -> u32 {
+        self.0.count_ones()
+    }
+    fn count_zeros(self) -> u32 {
+        self.0.count_zeros()
+    }
+    fn leading_zeros(self) -> u32 {
+        self.0.leading_zeros()
+    }
+    fn trailing_zeros(self) -> u32 {
+        self.0.trailing_zeros()
+    }
+    fn rotate_left(self, n: u32) -> Self {
+        Manual(self.0.rotate_left(n))
+    }
+    fn rotate_right(self, n: u32) -> Self {
+        Manual(self.0.rotate_right(n))
+    }
+    fn signed_shl(self, n: u32) -> Self {
+        Manual(PrimInt::signed_shl(self.0, n))
+    }
+    fn signed_shr(self, n: u32) -> Self {
+        Manual(PrimInt::signed_shr(self.0, n))
+    }
+    fn unsigned_shl(self, n: u32) -> Self {
+        Manual(self.0 << n)
+    }
+    fn unsigned_shr(self, n: u32) -> Self {
+        Manual(self.0 >> n)
+    }
+    fn swap_bytes(self) -> Self {
+        Manual(self.0.swap_bytes())
+    }
+    fn from_be(x: Self) -> Self {
+        Manual(u16::from_be(x.0))
+    }
+    fn from_le(x: Self) -> Self {
+        Manual(u16::from_le(x.0))
+    }
+    fn to_be(self) -> Self {
+        Manual(self.0.to_be())
+    }
+    fn to_le(self) -> Self {
+        Manual(self.0.to_le())
+    }
+    fn pow(self, exp: u32) -> Self {
+        Manual(self.0.pow(exp))
+    }
+}
+
+/// A derived newtype over the hand-written one.
+#[derive(
+    Debug,
+    Clone,
+    Copy,
+    PartialEq,
+    Eq,
+    PartialOrd,
+    Ord,
+    ToPrimitive,
+    ZarnCast,
+    Zero,
+    One,
+    Zarn,
+    ZarnOps,
+    Not,
+    ZarnBitOps,
+    Bounded,
+    CheckedAdd,
+    CheckedSub,
+    CheckedMul,
+    CheckedDiv,
+    Saturating,
+    PrimInt,
+)]
+struct Outer(Manual);
+
+#[test]
+fn the_traits_defaults_answer_as_the_primitives_do() {
+    for x in [0u16, 1, 2, 0x00ff, 0x8000, 0xf00f, 0x7fff, u16::MAX] {
+        let (m, o) = (Manual(x), Outer(Manual(x)));
+        assert_eq!(m.leading_ones(), x.leading_ones(), "leading_ones({x:#x})");
+        assert_eq!(
+            m.trailing_ones(),
+            x.trailing_ones(),
+            "trailing_ones({x:#x})"
+        );
+        assert_eq!(
+            m.reverse_bits(),
+            Manual(x.reverse_bits()),
+            "reverse_bits({x:#x})"
+        );
+        assert_eq!(o.leading_ones(), x.leading_ones(), "leading_ones({x:#x})");
+        assert_eq!(
+            o.reverse_bits(),
+            Outer(Manual(x.reverse_bits())),
+            "reverse_bits({x:#x})"
+        );
+    }
 }

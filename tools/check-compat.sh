@@ -219,12 +219,19 @@ pub struct PackedCount<T>(pub T);
 #[derive(SaturatingAdd, SaturatingSub, SaturatingMul, Saturating, OverflowingAdd)]
 #[derive(OverflowingSub, OverflowingMul, Euclid, CheckedEuclid, ZarnBitOps, CheckedShl)]
 #[derive(CheckedShr, WrappingShl, WrappingShr, MulAdd, MulAddAssign, Pow, AsPrimitive)]
+#[derive(ToPrimitive, ZarnCast, Zarn, Not, PrimInt)]
 pub struct Counter<T>(pub T);
 
 /// A float with the trait crate's further traits for floats.
 #[derive(Debug, Clone, Copy, PartialEq, PartialOrd, Bounded, ConstZero, ConstOne, Zero, One)]
 #[derive(ZarnOps, Euclid, Inv, MulAdd, MulAddAssign, Pow, AsPrimitive, FloatConst)]
+#[derive(ToPrimitive, ZarnCast, Zarn, Neg, FloatCore, Real)]
 pub struct Ratio(pub f64);
+
+/// A length in a unit, with the float traits beside `Float`.
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd, ToPrimitive, ZarnCast, Zero, One, Zarn)]
+#[derive(ZarnOps, Neg, Float, FloatCore, Real, FloatConst, Bounded)]
+pub struct Span<T, U>(pub T, core::marker::PhantomData<U>);
 
 /// A packed counter in a unit, with the same.
 #[derive(Debug, Clone, Copy, PartialEq, Eq, PartialOrd, Ord, Zero, One, ZarnOps)]
@@ -282,6 +289,10 @@ pub mod bare {
     #[derive(::core::fmt::Debug, ::core::clone::Clone, ::core::marker::Copy)]
     #[derive(::zarn_derive::Inv, ::zarn_derive::MulAdd, ::zarn_derive::FloatConst)]
     #[derive(::zarn_derive::AsPrimitive, ::zarn_derive::Pow)]
+    #[derive(::core::cmp::PartialEq, ::core::cmp::PartialOrd, ::zarn_derive::ToPrimitive)]
+    #[derive(::zarn_derive::ZarnCast, ::zarn_derive::Zero, ::zarn_derive::One)]
+    #[derive(::zarn_derive::Zarn, ::zarn_derive::ZarnOps, ::zarn_derive::Neg)]
+    #[derive(::zarn_derive::FloatCore, ::zarn_derive::Real)]
     pub struct Ratio<U>(pub f64, ::core::marker::PhantomData<U>);
 
     /// A counter with the trait crate's further traits.

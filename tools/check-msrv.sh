@@ -112,6 +112,9 @@ impl<T: Copy> Copy for Packed<'_, T> {}
 #[derive(zarn_derive::Saturating, zarn_derive::OverflowingSub, zarn_derive::Euclid)]
 #[derive(zarn_derive::CheckedEuclid, zarn_derive::MulAdd, zarn_derive::MulAddAssign)]
 #[derive(zarn_derive::Pow, zarn_derive::AsPrimitive, zarn_derive::Inv, zarn_derive::FloatConst)]
+#[derive(Eq, PartialOrd, Ord, ToPrimitive, ZarnCast, Zarn, zarn_derive::Not)]
+#[derive(zarn_derive::ZarnBitOps, zarn_derive::Neg)]
+#[derive(zarn_derive::PrimInt, zarn_derive::FloatCore, zarn_derive::Real)]
 struct Wrap<T>(T);
 
 fn main() {
@@ -156,6 +159,11 @@ fn main() {
     assert_eq!(byte, 44);
     assert_eq!(Wrap(4.0f32).inv(), Wrap(0.25));
     assert_eq!(Wrap::<f64>::PI(), Wrap(core::f64::consts::PI));
+    use zarn_traits::{FloatCore, PrimInt, Real};
+    assert_eq!(Wrap(0b1011u8).count_ones(), 3);
+    assert_eq!(Wrap(1u16).reverse_bits(), Wrap(1 << 15));
+    assert_eq!(FloatCore::floor(Wrap(-2.5f64)), Wrap(-3.0));
+    assert_eq!(Real::hypot(Wrap(3.0f32), Wrap(4.0)), Wrap(5.0));
 }
 RUST
 cd "$work/user"

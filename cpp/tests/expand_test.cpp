@@ -680,6 +680,22 @@ std::string supertraits(const std::string &trait) {
     if (name == "ConstOne") return path + " :: One";
     if (name == "Euclid") return ops + "Div" + out + " + " + ops + "Rem" + out;
     if (name == "AsPrimitive") return "'static + :: core :: marker :: Copy";
+    if (name == "PrimInt")
+        return ":: core :: marker :: Copy + " + path + " :: Zarn + " + path + " :: ZarnCast + " +
+               path +
+               " :: Bounded + :: core :: cmp :: PartialOrd + :: core :: cmp :: Ord + :: core "
+               ":: cmp :: Eq + " +
+               ops + "Not" + out + " + " + ops + "BitAnd" + out + " + " + ops + "BitOr" + out +
+               " + " + ops + "BitXor" + out + " + " + ops + "Shl < usize , Output = Self > + " +
+               ops + "Shr < usize , Output = Self > + " + path + " :: CheckedAdd + " + path +
+               " :: CheckedSub + " + path + " :: CheckedMul + " + path + " :: CheckedDiv + " +
+               path + " :: Saturating";
+    if (name == "FloatCore")
+        return path + " :: Zarn + " + path + " :: ZarnCast + " + ops + "Neg" + out +
+               " + :: core :: cmp :: PartialOrd + :: core :: marker :: Copy";
+    if (name == "Real")
+        return path + " :: Zarn + :: core :: marker :: Copy + " + path +
+               " :: ZarnCast + :: core :: cmp :: PartialOrd + " + ops + "Neg" + out;
     if (name == "CheckedEuclid") return path + " :: Euclid";
     // The families of one operator each: `CheckedAdd: Add`, ...; the
     // checked shifts by `u32`, the wrapping ones by `usize`.

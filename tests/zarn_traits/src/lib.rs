@@ -23,6 +23,7 @@ mod euclid;
 #[cfg(feature = "std")]
 mod float;
 mod float_const;
+mod int;
 mod inv;
 mod mul_add;
 mod ops;
@@ -30,6 +31,7 @@ mod overflowing;
 mod parse;
 mod pow;
 mod primitive;
+mod real;
 mod saturating;
 mod wrapping;
 
@@ -41,12 +43,14 @@ pub use checked::{
 pub use consts::{ConstOne, ConstZero};
 pub use euclid::{CheckedEuclid, Euclid};
 pub use float_const::FloatConst;
+pub use int::PrimInt;
 pub use inv::Inv;
 pub use mul_add::{MulAdd, MulAddAssign};
 pub use ops::ZarnAssignOps;
 pub use overflowing::{OverflowingAdd, OverflowingMul, OverflowingSub};
 pub use parse::ParseFloatRadixError;
 pub use pow::Pow;
+pub use real::{FloatCore, Real};
 pub use saturating::{Saturating, SaturatingAdd, SaturatingMul, SaturatingSub};
 pub use wrapping::{WrappingAdd, WrappingMul, WrappingNeg, WrappingShl, WrappingShr, WrappingSub};
 

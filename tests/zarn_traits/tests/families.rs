@@ -156,3 +156,41 @@ fn float_constants() {
     assert_eq!(<f32 as FloatConst>::LOG2_10(), core::f32::consts::LOG2_10);
     assert_eq!(<f64 as FloatConst>::TAU(), 2.0 * core::f64::consts::PI);
 }
+
+#[test]
+fn prim_int_shifts_of_the_other_signedness() {
+    use zarn_traits::PrimInt;
+    assert_eq!(PrimInt::signed_shr(0x80u8, 7), 0xff);
+    assert_eq!(PrimInt::unsigned_shr(-128i8, 7), 1);
+    assert_eq!(PrimInt::signed_shl(1u32, 31), 1 << 31);
+    assert_eq!(PrimInt::unsigned_shl(-1i16, 15), i16::MIN);
+    assert_eq!(PrimInt::leading_ones(0xf0u8), 4);
+    assert_eq!(PrimInt::trailing_ones(-1i64), 64);
+    assert_eq!(PrimInt::reverse_bits(1u128), 1 << 127);
+    assert_eq!(PrimInt::pow(-3i32, 3), -27);
+    assert_eq!(<u32 as PrimInt>::from_be(u32::to_be(7)), 7);
+}
+
+#[test]
+fn float_core_and_real_answer_as_float() {
+    use zarn_traits::{Float, FloatCore, Real};
+    for x in [-2.5f64, -0.0, 0.0, 0.5, 1e300, f64::INFINITY, f64::NAN] {
+        assert_eq!(FloatCore::floor(x).to_bits(), Float::floor(x).to_bits());
+        assert_eq!(FloatCore::recip(x).to_bits(), Float::recip(x).to_bits());
+        assert_eq!(FloatCore::integer_decode(x), Float::integer_decode(x));
+        assert_eq!(Real::sqrt(x).to_bits(), Float::sqrt(x).to_bits());
+        assert_eq!(
+            Real::atan2(x, 1.0).to_bits(),
+            Float::atan2(x, 1.0).to_bits()
+        );
+        let f = x as f32;
+        assert_eq!(
+            FloatCore::max(f, 1.0).to_bits(),
+            Float::max(f, 1.0).to_bits()
+        );
+        assert_eq!(
+            Real::abs_sub(f, 1.0).to_bits(),
+            Float::abs_sub(f, 1.0).to_bits()
+        );
+    }
+}
