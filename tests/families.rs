@@ -11,12 +11,13 @@
 mod support;
 
 use std::fmt::Debug;
+use std::iter::{Product, Sum};
 use std::marker::PhantomData;
 
 use support::{f32s, Bits, Newtype, F64S};
 use zarn_derive::{
-    AsPrimitive, FloatConst, FloatCore, Inv, MulAdd, MulAddAssign, Neg, Not, Pow, PrimInt, Real,
-    ZarnBitOps,
+    AsPrimitive, FloatConst, FloatCore, Inv, MulAdd, MulAddAssign, Neg, Not, Pow, PrimInt, Product,
+    Real, Sum, ZarnBitOps,
 };
 use zarn_derive::{
     Bounded, CheckedAdd, CheckedDiv, CheckedEuclid, CheckedMul, CheckedNeg, CheckedRem, CheckedShl,
@@ -67,6 +68,8 @@ use zarn_traits::{
     FloatConst,
     FloatCore,
     Real,
+    Sum,
+    Product,
 )]
 struct Meters(f64);
 
@@ -119,6 +122,8 @@ struct Meters(f64);
     AsPrimitive,
     Not,
     PrimInt,
+    Sum,
+    Product,
 )]
 struct Count(u32);
 
@@ -177,6 +182,8 @@ struct Count(u32);
     PrimInt,
     FloatCore,
     Real,
+    Sum,
+    Product,
 )]
 struct Wrap<T>(T);
 
@@ -233,6 +240,8 @@ struct Items;
     Zarn,
     Not,
     PrimInt,
+    Sum,
+    Product,
 )]
 struct Quantity<U> {
     value: i64,
@@ -289,6 +298,8 @@ struct Quantity<U> {
     Zarn,
     Not,
     PrimInt,
+    Sum,
+    Product,
 )]
 #[repr(packed)]
 struct Packed(i32);
@@ -880,6 +891,49 @@ where
     }
 }
 
+impl<W, F> Newtype<W, F>
+where
+    W: Sum + Product + for<'a> Sum<&'a W> + for<'a> Product<&'a W> + Copy + Debug,
+    F: Sum + Product + for<'a> Sum<&'a F> + for<'a> Product<&'a F> + Bits,
+{
+    /// The folds over values and over references, where `fits` says the
+    /// field's own fold has an answer (an integer's overflows).
+    fn folds(&self, values: &[F], fits: fn(&[F]) -> bool) {
+        let bits = |w: W| (self.unwrap)(w).bits();
+        for n in 0..=values.len().min(4) {
+            for window in values.windows(n.max(1)) {
+                let window = &window[..n];
+                if !fits(window) {
+                    continue;
+                }
+                let wrapped: Vec<W> = window.iter().map(|&x| (self.wrap)(x)).collect();
+                let sum: F = window.iter().copied().sum();
+                let product: F = window.iter().copied().product();
+                assert_eq!(
+                    bits(wrapped.iter().copied().sum()),
+                    sum.bits(),
+                    "sum {window:?}"
+                );
+                assert_eq!(
+                    bits(wrapped.iter().sum()),
+                    sum.bits(),
+                    "sum of refs {window:?}"
+                );
+                assert_eq!(
+                    bits(wrapped.iter().copied().product()),
+                    product.bits(),
+                    "product {window:?}"
+                );
+                assert_eq!(
+                    bits(wrapped.iter().product()),
+                    product.bits(),
+                    "product of refs {window:?}"
+                );
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The newtypes, each against its field's type.
 
@@ -1235,4 +1289,30 @@ fn the_traits_defaults_answer_as_the_primitives_do() {
             "reverse_bits({x:#x})"
         );
     }
+}
+
+#[test]
+fn sums_and_products_are_the_fields() {
+    /// Where an integer's sum and product do not overflow.
+    fn fits<T: CheckedAdd + CheckedMul + zarn_traits::Zero + zarn_traits::One>(
+        values: &[T],
+    ) -> bool {
+        let sum = values.iter().try_fold(T::zero(), |a, b| a.checked_add(b));
+        let product = values.iter().try_fold(T::one(), |a, b| a.checked_mul(b));
+        sum.is_some() && product.is_some()
+    }
+    fn always<T>(_: &[T]) -> bool {
+        true
+    }
+    Newtype {
+        wrap: Meters,
+        unwrap: |m| m.0,
+    }
+    .folds(&F64S, always);
+    wrap::<f32>().folds(&f32s(), always);
+    count().folds(&U32S, fits);
+    wrap::<u8>().folds(&U8S, fits);
+    wrap::<i64>().folds(&I64S, fits);
+    quantities().folds(&I64S, fits);
+    packed().folds(&I32S, fits);
 }
