@@ -33,7 +33,6 @@ constexpr Method bounded_rows[] = {
     {"min_value", "", Returns::Self},
     {"max_value", "", Returns::Self},
 };
-ZD_CHECK_ROWS(bounded_rows, "");
 
 constexpr Method const_zero_rows[] = {{"ZERO", "", Returns::Const}};
 constexpr Method const_one_rows[] = {{"ONE", "", Returns::Const}};
@@ -55,9 +54,6 @@ constexpr Method checked_shl_rows[] = {
     {"checked_shl", "& self , rhs : u32", Returns::OptionOfSelf}};
 constexpr Method checked_shr_rows[] = {
     {"checked_shr", "& self , rhs : u32", Returns::OptionOfSelf}};
-ZD_CHECK_ROWS(checked_add_rows, checked_bindings);
-ZD_CHECK_ROWS(checked_neg_rows, checked_bindings);
-ZD_CHECK_ROWS(checked_shl_rows, checked_bindings);
 
 // The wrapping family: the inner type's answer, wrapped around at its bounds.
 constexpr TextView wrapping_bindings = "v rhs";
@@ -67,9 +63,6 @@ constexpr Method wrapping_mul_rows[] = {{"wrapping_mul", "& self , v : & Self", 
 constexpr Method wrapping_neg_rows[] = {{"wrapping_neg", "& self", Returns::Self}};
 constexpr Method wrapping_shl_rows[] = {{"wrapping_shl", "& self , rhs : u32", Returns::Self}};
 constexpr Method wrapping_shr_rows[] = {{"wrapping_shr", "& self , rhs : u32", Returns::Self}};
-ZD_CHECK_ROWS(wrapping_add_rows, wrapping_bindings);
-ZD_CHECK_ROWS(wrapping_neg_rows, wrapping_bindings);
-ZD_CHECK_ROWS(wrapping_shl_rows, wrapping_bindings);
 
 // The saturating family, by reference, and `Saturating`, by value.
 constexpr TextView saturating_bindings = "v";
@@ -80,8 +73,6 @@ constexpr Method saturating_rows[] = {
     {"saturating_add", "self , v : Self", Returns::Self},
     {"saturating_sub", "self , v : Self", Returns::Self},
 };
-ZD_CHECK_ROWS(saturating_add_rows, saturating_bindings);
-ZD_CHECK_ROWS(saturating_rows, saturating_bindings);
 
 // The overflowing family: the wrapped value rebuilt, beside the flag.
 constexpr TextView overflowing_bindings = "v x y";
@@ -91,7 +82,6 @@ constexpr Method overflowing_sub_rows[] = {
     {"overflowing_sub", "& self , v : & Self", Returns::SelfAndPlain, "bool"}};
 constexpr Method overflowing_mul_rows[] = {
     {"overflowing_mul", "& self , v : & Self", Returns::SelfAndPlain, "bool"}};
-ZD_CHECK_ROWS(overflowing_add_rows, overflowing_bindings);
 
 // Euclidean division, plain and checked.
 constexpr TextView euclid_bindings = "v";
@@ -103,8 +93,6 @@ constexpr Method checked_euclid_rows[] = {
     {"checked_div_euclid", "& self , v : & Self", Returns::OptionOfSelf},
     {"checked_rem_euclid", "& self , v : & Self", Returns::OptionOfSelf},
 };
-ZD_CHECK_ROWS(euclid_rows, euclid_bindings);
-ZD_CHECK_ROWS(checked_euclid_rows, euclid_bindings);
 
 // The inverse, fused multiply-add and powers: the impl's `Output` is the
 // newtype itself, where the field's type's is the field's type.
@@ -113,14 +101,10 @@ constexpr TextView mul_add_bindings = "a b x";
 constexpr Method mul_add_rows[] = {{"mul_add", "self , a : Self , b : Self", Returns::Self}};
 constexpr Method mul_add_assign_rows[] = {
     {"mul_add_assign", "& mut self , a : Self , b : Self", Returns::Nothing}};
-ZD_CHECK_ROWS(mul_add_rows, mul_add_bindings);
-ZD_CHECK_ROWS(mul_add_assign_rows, mul_add_bindings);
 constexpr Method pow_rows[] = {{"pow", "self , rhs : $param", Returns::Self}};
-ZD_CHECK_ROWS(pow_rows, "rhs");
 
 // The cast into every type the field's type casts into.
 constexpr Method as_primitive_rows[] = {{"as_", "self", Returns::Plain, "$param"}};
-ZD_CHECK_ROWS(as_primitive_rows, "");
 
 // The constants of the floats, in the trait's order.
 constexpr Method float_const_rows[] = {
@@ -146,7 +130,6 @@ constexpr Method float_const_rows[] = {
 };
 static_assert(sizeof float_const_rows / sizeof float_const_rows[0] == 19,
               "FloatConst has 19 constants");
-ZD_CHECK_ROWS(float_const_rows, "");
 
 // The primitive integers' bits, byte order and powers. `leading_ones`,
 // `trailing_ones` and `reverse_bits` have defaults in the trait: forwarded
@@ -174,7 +157,6 @@ constexpr Method prim_int_rows[] = {
     {"to_le", "self", Returns::Self},
     {"pow", "self , exp : u32", Returns::Self},
 };
-ZD_CHECK_ROWS(prim_int_rows, prim_int_bindings);
 
 // `FloatCore` and `Real`: each method with the signature of `Float`'s of
 // the same name, in the trait's order.
@@ -211,7 +193,6 @@ constexpr Method float_core_rows[] = {
     {"integer_decode", "self", Returns::Plain, "( u64 , i16 , i8 )"},
 };
 static_assert(sizeof float_core_rows / sizeof float_core_rows[0] == 29, "FloatCore has 29 methods");
-ZD_CHECK_ROWS(float_core_rows, float_core_bindings);
 
 constexpr TextView real_bindings = "a b n base other x y";
 constexpr Method real_rows[] = {
@@ -264,6 +245,42 @@ constexpr Method real_rows[] = {
     {"atanh", "self", Returns::Self},
 };
 static_assert(sizeof real_rows / sizeof real_rows[0] == 47, "Real has 47 methods");
+
+// Every table's rows: valid templates, binding only the names listed.
+ZD_CHECK_ROWS(bounded_rows, "");
+ZD_CHECK_ROWS(const_zero_rows, "");
+ZD_CHECK_ROWS(const_one_rows, "");
+ZD_CHECK_ROWS(checked_add_rows, checked_bindings);
+ZD_CHECK_ROWS(checked_sub_rows, checked_bindings);
+ZD_CHECK_ROWS(checked_mul_rows, checked_bindings);
+ZD_CHECK_ROWS(checked_div_rows, checked_bindings);
+ZD_CHECK_ROWS(checked_rem_rows, checked_bindings);
+ZD_CHECK_ROWS(checked_neg_rows, checked_bindings);
+ZD_CHECK_ROWS(checked_shl_rows, checked_bindings);
+ZD_CHECK_ROWS(checked_shr_rows, checked_bindings);
+ZD_CHECK_ROWS(wrapping_add_rows, wrapping_bindings);
+ZD_CHECK_ROWS(wrapping_sub_rows, wrapping_bindings);
+ZD_CHECK_ROWS(wrapping_mul_rows, wrapping_bindings);
+ZD_CHECK_ROWS(wrapping_neg_rows, wrapping_bindings);
+ZD_CHECK_ROWS(wrapping_shl_rows, wrapping_bindings);
+ZD_CHECK_ROWS(wrapping_shr_rows, wrapping_bindings);
+ZD_CHECK_ROWS(saturating_add_rows, saturating_bindings);
+ZD_CHECK_ROWS(saturating_sub_rows, saturating_bindings);
+ZD_CHECK_ROWS(saturating_mul_rows, saturating_bindings);
+ZD_CHECK_ROWS(saturating_rows, saturating_bindings);
+ZD_CHECK_ROWS(overflowing_add_rows, overflowing_bindings);
+ZD_CHECK_ROWS(overflowing_sub_rows, overflowing_bindings);
+ZD_CHECK_ROWS(overflowing_mul_rows, overflowing_bindings);
+ZD_CHECK_ROWS(euclid_rows, euclid_bindings);
+ZD_CHECK_ROWS(checked_euclid_rows, euclid_bindings);
+ZD_CHECK_ROWS(inv_rows, "");
+ZD_CHECK_ROWS(mul_add_rows, mul_add_bindings);
+ZD_CHECK_ROWS(mul_add_assign_rows, mul_add_bindings);
+ZD_CHECK_ROWS(pow_rows, "rhs");
+ZD_CHECK_ROWS(as_primitive_rows, "");
+ZD_CHECK_ROWS(float_const_rows, "");
+ZD_CHECK_ROWS(prim_int_rows, prim_int_bindings);
+ZD_CHECK_ROWS(float_core_rows, float_core_bindings);
 ZD_CHECK_ROWS(real_rows, real_bindings);
 
 }  // namespace
