@@ -1,10 +1,9 @@
 //! A short tour: conversions on a field-less enum and the numeric stack on
 //! newtypes, all derived.
 
-use core::ops::Neg;
-
 use zarn_derive::{
-    Float, FromPrimitive, One, Signed, ToPrimitive, Unsigned, Zarn, ZarnCast, ZarnOps, Zero,
+    Float, FromPrimitive, Neg, Not, One, Product, Signed, Sum, ToPrimitive, Unsigned, Zarn,
+    ZarnAssignOps, ZarnBitOps, ZarnCast, ZarnOps, Zero,
 };
 use zarn_traits::{Float as _, FromPrimitive as _, One as _, Signed as _, ToPrimitive as _};
 use zarn_traits::{Zarn as _, Zero as _};
@@ -31,21 +30,31 @@ enum Shade {
     One,
     Zarn,
     ZarnOps,
+    Neg,
     Signed,
     Float,
+    ZarnAssignOps,
+    Sum,
 )]
 struct Meters(f64);
 
-// The derives do not cover negation; `Signed` and `Float` need it.
-impl Neg for Meters {
-    type Output = Meters;
-    fn neg(self) -> Meters {
-        Meters(-self.0)
-    }
-}
-
 /// A count that behaves like the `u32` inside it.
-#[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned)]
+#[derive(
+    Debug,
+    Clone,
+    Copy,
+    PartialEq,
+    Zero,
+    One,
+    Zarn,
+    ZarnOps,
+    Unsigned,
+    Not,
+    ZarnBitOps,
+    ZarnAssignOps,
+    Sum,
+    Product,
+)]
 struct Count(u32);
 
 fn main() {
@@ -83,9 +92,27 @@ fn main() {
     );
     println!("  Meters::from_i32(-3) = {:?}", Meters::from_i32(-3));
     println!("  Meters(1e300).to_f32() = {:?}", Meters(1e300).to_f32());
+    println!("  -Meters(2.5) = {:?}", -Meters(2.5));
+    let mut total = Meters(1.0);
+    total += Meters(0.5);
+    println!("  Meters(1.0) += Meters(0.5) gives {total:?}");
+    let legs = [Meters(1.5), Meters(2.5)];
+    println!(
+        "  {legs:?}.iter().sum() = {:?}",
+        legs.iter().sum::<Meters>()
+    );
 
     println!("struct Count(u32)");
     println!("  Count(7) % Count(4) = {:?}", Count(7) % Count(4));
+    println!("  !Count(0) >> 28 = {:?}", !Count(0) >> 28);
+    println!(
+        "  Count(0b1100) ^ Count(0b1010) = {:?}",
+        Count(0b1100) ^ Count(0b1010)
+    );
+    println!(
+        "  [Count(2), Count(3), Count(7)].iter().product() = {:?}",
+        [Count(2), Count(3), Count(7)].iter().product::<Count>()
+    );
     println!(
         "  Count::from_str_radix(\"ff\", 16) = {:?}",
         Count::from_str_radix("ff", 16)

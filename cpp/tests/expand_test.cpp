@@ -974,6 +974,14 @@ TEST(Generics, ConstParameterNamedLikeABindingFails) {
         {"Zarn", "struct F<const radix: usize>(u8);", "radix"},
         {"Signed", "struct F<const other: usize>(i8);", "other"},
         {"ZarnOps", "struct F<const other: usize>(i8);", "other"},
+        {"ZarnBitOps", "struct F<const other: usize>(u8);", "other"},
+        {"ZarnAssignOps", "struct F<const other: usize>(u8);", "other"},
+        {"Neg", "struct F<const other: usize, const x: usize>(i8);", nullptr},
+        // The folds' parameter and variable, and a packed item's copy, are
+        // named apart from the item's names instead.
+        {"Sum", "struct F<const iter: usize, const x: usize>(u8);", nullptr},
+        {"Product", "struct F<const other: usize>(u8);", nullptr},
+        {"ZarnAssignOps", "#[repr(packed)] struct F<const v: usize>(u8);", nullptr},
         {"Float", "struct F<const A: usize, const r#base: usize>(f64);", "r#base"},
         {"Float", "struct F<const y: usize>(f64);", "y"},
         {"Float", "struct F<const min: usize>(f64);", "min"},

@@ -10,13 +10,13 @@ extern crate zarn_traits as other_traits;
 extern crate zarn_traits as _zarn_traits;
 
 use zarn_derive::{
-    FromPrimitive, One, ToPrimitive, Unsigned, Zarn, ZarnOps, Zero,
-};
-use zarn_derive::{Neg, Not, Product, Sum, ZarnAssignOps, ZarnBitOps};
-use zarn_derive::{
     AsPrimitive, Bounded, CheckedAdd, CheckedNeg, ConstZero, MulAddAssign,
     OverflowingAdd, Pow,
 };
+use zarn_derive::{
+    FromPrimitive, One, ToPrimitive, Unsigned, Zarn, ZarnOps, Zero,
+};
+use zarn_derive::{Neg, Not, Product, Sum, ZarnAssignOps, ZarnBitOps};
 
 pub struct Celsius(u32);
 #[allow(non_upper_case_globals, unused_qualifications)]
