@@ -118,8 +118,8 @@
 //!   the name of a variable in the generated code; rename the parameter" (and
 //!   the same with the other derives): a generic item whose const parameter
 //!   is named like a variable that the derive's code binds (`n`, `x`, `y`,
-//!   `a`, `b`, `s`, `radix`, `base`, `other`, `min`, `max`, `sign`), which
-//!   would turn the variable into a use of the const.
+//!   `a`, `b`, `s`, `radix`, `base`, `other`, `min`, `max`, `sign`, `v`,
+//!   `rhs`, `exp`), which would turn the variable into a use of the const.
 //!
 //! # Generic items
 //!
