@@ -841,7 +841,8 @@ Result<TokenStream> derive_zarn_cast(const Context &cx, const Item &item) {
                      "< $inner as $traits :: ZarnCast > :: from ( n ) . map ( $constructor ) } }"),
          "n",
          false,
-         {{"cast_param", cast_param}}});
+         {{"cast_param", cast_param}},
+         ZD_TEMPLATE("$traits :: ToPrimitive")});
 }
 
 }  // namespace zd

@@ -6,27 +6,9 @@
 namespace zd {
 namespace {
 
-using Holes = std::initializer_list<Hole>;
-
-// How a method of `Float` returns: the newtype rebuilt around the inner
-// type's result, a pair of newtypes from a pair of results, or the inner
-// type's result as it is, of the type that the row names.
-enum class Returns : uint8_t { Self, PairOfSelf, Plain };
-
-// One method of `Float`: its name, its parameters as written between the
-// parentheses of `fn name ( ... )`, and how it returns. The inner call
-// passes each parameter on by name: `self` and a parameter of type `Self` as
-// their value field (`. 0` on a tuple newtype of one field), any other as it
-// is.
-struct FloatMethod {
-    const char *name;
-    const char *params;
-    Returns returns;
-    const char *plain_type = "";  // Returns::Plain: the return type
-};
-
-// The 57 methods of `Float`, in emission order.
-constexpr FloatMethod float_methods[] = {
+// The methods of `Float`, in emission order: the 57 that the trait requires,
+// then the 3 it provides.
+constexpr Method float_methods[] = {
     {"nan", "", Returns::Self},
     {"infinity", "", Returns::Self},
     {"neg_infinity", "", Returns::Self},
@@ -84,102 +66,24 @@ constexpr FloatMethod float_methods[] = {
     {"epsilon", "", Returns::Self},
     {"to_degrees", "self", Returns::Self},
     {"to_radians", "self", Returns::Self},
+    // Provided by the trait: forwarded too, so that the newtype answers as
+    // its field does where the field's type overrides the default.
+    {"is_subnormal", "self", Returns::Plain, "bool"},
+    {"clamp", "self , min : Self , max : Self", Returns::Self},
+    {"copysign", "self , sign : Self", Returns::Self},
 };
-static_assert(sizeof float_methods / sizeof float_methods[0] == 57, "Float has 57 methods");
+static_assert(sizeof float_methods / sizeof float_methods[0] == 60,
+              "Float has 57 required methods and 3 provided ones");
 
 // The variables that Float's methods bind: their parameters and the pair of
 // `sin_cos`.
-constexpr TextView float_bindings = "a b n base other x y";
+constexpr TextView float_bindings = "a b n base other min max sign x y";
 
-// Whether every row's parameters and plain type are valid templates and
-// every variable the rows bind is in `float_bindings`, so that a const
-// parameter of that name is reported; checked where templates are (see
-// ZD_TEMPLATE).
 #ifdef ZD_CHECK_TEMPLATES
-constexpr bool float_rows_valid() {
-    for (const FloatMethod &m : float_methods) {
-        if (!template_valid(m.params) || !template_valid(m.plain_type)) return false;
-        if ((m.returns == Returns::Plain) == TextView(m.plain_type).empty()) return false;
-        if (m.returns == Returns::PairOfSelf &&
-            !(has_word(float_bindings, "x") && has_word(float_bindings, "y")))
-            return false;
-        TextView params = m.params;
-        while (!params.empty()) {
-            const size_t comma = params.find(" , ");
-            const TextView param = params.substr(0, comma);
-            params = comma == TextView::npos ? TextView() : params.substr(comma + 3);
-            const TextView name = param.substr(0, param.find(" : "));
-            if (name != "self" && !has_word(float_bindings, name)) return false;
-        }
-    }
-    return true;
-}
-static_assert(float_rows_valid(), "a Float row is malformed or binds an unlisted name");
+static_assert(rows_valid(float_methods, sizeof float_methods / sizeof float_methods[0],
+                         float_bindings),
+              "a Float row is malformed or binds an unlisted name");
 #endif
-
-// The arguments of the inner call for a row's parameters.
-void float_args(TextView params, const NewtypeParts &parts, TokenStream &args) {
-    bool first = true;
-    while (!params.empty()) {
-        const size_t comma = params.find(" , ");
-        const TextView param = params.substr(0, comma);
-        params = comma == TextView::npos ? TextView() : params.substr(comma + 3);
-        const size_t colon = param.find(" : ");
-        const bool field = colon == TextView::npos || param.substr(colon + 3) == "Self";
-        if (!first) args.punct(',');
-        first = false;
-        if (field)
-            parts.field_of(args, param.substr(0, colon));
-        else
-            args.ident(param.substr(0, colon));
-    }
-}
-
-// Float's own hole: every method, each from its row and its shape's template.
-TokenStream float_method_tokens(const Context &, const Item &, const NewtypeParts &parts,
-                                const ZarnTraits &traits) {
-    TokenStream methods, method, params, args, type, value;
-    for (const FloatMethod &m : float_methods) {
-        method.clear();
-        params.clear();
-        args.clear();
-        type.clear();
-        value.clear();
-        method.ident(m.name);
-        emit(params, Template{m.params});
-        float_args(m.params, parts, args);
-        emit(type, Template{m.plain_type});
-        const Holes holes{{"method", &method},     {"params", &params}, {"args", &args},
-                          {"type", &type},         {"value", &value},   {"inner", &parts.inner},
-                          {"traits", &traits.path}};
-        switch (m.returns) {
-        case Returns::Self:
-            parts.rebuild(value, ZD_TEMPLATE("< $inner as $traits :: Float > :: $method ( $args )"),
-                          holes);
-            emit(methods, ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> Self { $value }"),
-                 holes);
-            break;
-        case Returns::PairOfSelf:
-            parts.rebuild(value, ZD_TEMPLATE("x"));
-            value.punct(',');
-            parts.rebuild(value, ZD_TEMPLATE("y"));
-            emit(methods,
-                 ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> ( Self , Self ) { "
-                             "let ( x , y ) = "
-                             "< $inner as $traits :: Float > :: $method ( $args ) ; "
-                             "( $value ) }"),
-                 holes);
-            break;
-        case Returns::Plain:
-            emit(methods,
-                 ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> $type { "
-                             "< $inner as $traits :: Float > :: $method ( $args ) }"),
-                 holes);
-            break;
-        }
-    }
-    return methods;
-}
 
 // The own holes of the derives whose methods rebuild the newtype: the
 // inner type's answer to `call`, rebuilt; the stream is sized for it at once.
@@ -227,9 +131,11 @@ Result<TokenStream> derive_unsigned(const Context &cx, const Item &item) {
     TokenStream where;
     if (generics.generic) {
         InnerType inner = newtype_inner(cx, item);
-        where = inner.found ? newtype_parts_of(cx, item, move(inner))
-                                  .where_forwarding(traits->path, "Unsigned", false)
-                            : generics.where_clause(TokenStream());
+        where = inner.found
+                    ? newtype_parts_of(cx, item, move(inner))
+                          .where_forwarding(traits->path, {ZD_TEMPLATE("$traits :: Unsigned"),
+                                                           ZD_TEMPLATE("$traits :: Zarn")})
+                    : generics.where_clause(TokenStream());
     }
     TokenStream out;
     impl_attributes(item, out);
@@ -258,7 +164,8 @@ Result<TokenStream> derive_signed(const Context &cx, const Item &item) {
                      "< $inner as $traits :: Signed > :: is_negative ( $self_ref ) } }"),
          "other",
          true,
-         {{"abs", abs_value}, {"abs_sub", abs_sub_value}, {"signum", signum_value}}});
+         {{"abs", abs_value}, {"abs_sub", abs_sub_value}, {"signum", signum_value}},
+         ZD_TEMPLATE("$traits :: Zarn + :: core :: ops :: Neg < Output = Self >")});
 }
 
 Result<TokenStream> derive_zero(const Context &cx, const Item &item) {
@@ -271,9 +178,14 @@ Result<TokenStream> derive_zero(const Context &cx, const Item &item) {
                                 "< $inner as $traits :: Zero > :: is_zero ( $self_ref ) } }"),
                     {},
                     true,
-                    {{"zero", zero_value}}});
+                    {{"zero", zero_value}},
+                    ZD_TEMPLATE(":: core :: ops :: Add < Output = Self >")});
 }
 
+// `is_one` is a provided method with `where Self: PartialEq`; forwarding
+// it asks `PartialEq` of the field's type, which a generic item bounds.
+// `set_one` and `set_zero` keep the trait's defaults, `*self = one()`,
+// which is what the field's own answer would rebuild.
 Result<TokenStream> derive_one(const Context &cx, const Item &item) {
     return forward(cx, item,
                    {"One",
@@ -284,7 +196,9 @@ Result<TokenStream> derive_one(const Context &cx, const Item &item) {
                                 "< $inner as $traits :: One > :: is_one ( $self_ref ) } }"),
                     {},
                     true,
-                    {{"one", one_value}}});
+                    {{"one", one_value}},
+                    ZD_TEMPLATE(":: core :: ops :: Mul < Output = Self >"),
+                    ZD_TEMPLATE("$traits :: One + :: core :: cmp :: PartialEq")});
 }
 
 Result<TokenStream> derive_zarn(const Context &cx, const Item &item) {
@@ -297,17 +211,28 @@ Result<TokenStream> derive_zarn(const Context &cx, const Item &item) {
                      ":: core :: result :: Result < Self , Self :: FromStrRadixErr > { "
                      "< $inner as $traits :: Zarn > :: from_str_radix ( s , radix ) "
                      ". map ( $constructor ) } }"),
-         "s radix"});
+         "s radix",
+         false,
+         {},
+         ZD_TEMPLATE(
+             ":: core :: cmp :: PartialEq + $traits :: Zero + $traits :: One + "
+             ":: core :: ops :: Add < Output = Self > + :: core :: ops :: Sub < Output = Self > + "
+             ":: core :: ops :: Mul < Output = Self > + :: core :: ops :: Div < Output = Self > + "
+             ":: core :: ops :: Rem < Output = Self >")});
 }
 
 Result<TokenStream> derive_float(const Context &cx, const Item &item) {
-    return forward(cx, item,
-                   {"Float",
-                    ZD_TEMPLATE("impl $impl_generics $traits :: Float for $name $ty_generics "
-                                "$where_clause { $methods }"),
-                    float_bindings,
-                    false,
-                    {{"methods", float_method_tokens}}});
+    return forward_methods(
+        cx, item,
+        {"Float",
+         ZD_TEMPLATE("Float"),
+         {},
+         ZD_TEMPLATE("$traits :: Zarn + :: core :: marker :: Copy + $traits :: ZarnCast + "
+                     ":: core :: cmp :: PartialOrd + :: core :: ops :: Neg < Output = Self >"),
+         {},
+         float_methods,
+         sizeof float_methods / sizeof float_methods[0],
+         float_bindings});
 }
 
 }  // namespace zd

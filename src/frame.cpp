@@ -185,9 +185,16 @@ void impl_attributes(const Item &item, TokenStream &out) {
     emit(out, ZD_TEMPLATE("# [ automatically_derived ]"));
 }
 
-ImplGenerics ImplGenerics::of(const Item &item, const Input &input) {
+ImplGenerics ImplGenerics::of(const Item &item, const Input &input, const TokenStream *own) {
     ImplGenerics g;
-    if (item.generic_params.empty()) return g;
+    if (item.generic_params.empty()) {
+        if (own) {
+            g.params.punct('<');
+            g.params.append(*own);
+            g.params.punct('>');
+        }
+        return g;
+    }
     g.generic = true;
     g.params.punct('<');
     g.args.punct('<');
@@ -200,6 +207,12 @@ ImplGenerics ImplGenerics::of(const Item &item, const Input &input) {
         first = false;
         g.params.copy(input, p.decl);
         g.args.copy(input, p.name);
+    }
+    // After the item's own, const parameters included: the order of type
+    // and const parameters is free.
+    if (own) {
+        g.params.punct(',');
+        g.params.append(*own);
     }
     g.params.punct('>');
     g.args.punct('>');
@@ -286,29 +299,6 @@ Range unwrapped(const Input &in, Range r) {
 
 bool is_path_separator(const Input &in, uint32_t pos, uint32_t end) {
     return pos + 1 < end && in.is_punct(pos, ':') && in.joint(pos) && in.is_punct(pos + 1, ':');
-}
-
-// The supertraits of a trait of the trait crate, as a bound on `Self`
-// names them (`Sized` aside, which the bound on the field implies); empty
-// for a trait without others.
-Template supertraits_of(TextView trait) {
-    if (trait == "Zero") return ZD_TEMPLATE(":: core :: ops :: Add < Output = Self >");
-    if (trait == "One") return ZD_TEMPLATE(":: core :: ops :: Mul < Output = Self >");
-    if (trait == "Zarn")
-        return ZD_TEMPLATE(
-            ":: core :: cmp :: PartialEq + $traits :: Zero + $traits :: One + "
-            ":: core :: ops :: Add < Output = Self > + :: core :: ops :: Sub < Output = Self > + "
-            ":: core :: ops :: Mul < Output = Self > + :: core :: ops :: Div < Output = Self > + "
-            ":: core :: ops :: Rem < Output = Self >");
-    if (trait == "Signed")
-        return ZD_TEMPLATE("$traits :: Zarn + :: core :: ops :: Neg < Output = Self >");
-    if (trait == "Unsigned") return ZD_TEMPLATE("$traits :: Zarn");
-    if (trait == "ZarnCast") return ZD_TEMPLATE("$traits :: ToPrimitive");
-    if (trait == "Float")
-        return ZD_TEMPLATE(
-            "$traits :: Zarn + :: core :: marker :: Copy + $traits :: ZarnCast + "
-            ":: core :: cmp :: PartialOrd + :: core :: ops :: Neg < Output = Self >");
-    return Template{};
 }
 
 }  // namespace
@@ -400,14 +390,8 @@ NewtypeParts newtype_parts_of(const Context &cx, const Item &item, InnerType &&i
             out.literal(decimal(i));
     };
     member(inner.field, p.field);
-    const auto reference = [&p](TokenStream &ref, TextView var) {
-        ref.punct('&');
-        if (p.packed) ref.open(Delim::Brace);
-        p.field_of(ref, var);
-        if (p.packed) ref.close();
-    };
-    reference(p.self_ref, "self");
-    reference(p.other_ref, "other");
+    p.field_ref(p.self_ref, "self");
+    p.field_ref(p.other_ref, "other");
     if (p.plain) return p;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i == inner.field) continue;
@@ -455,24 +439,57 @@ void NewtypeParts::field_of(TokenStream &out, TextView var) const {
     out.append(field);
 }
 
-TokenStream NewtypeParts::where_forwarding(const TokenStream &traits, TextView trait,
-                                           bool copies) const {
-    if (!generics.generic) return TokenStream();
-    TokenStream name, bounds;
-    name.ident(trait);
-    emit(bounds, ZD_TEMPLATE("$inner : $traits :: $trait"),
-         {{"inner", &inner}, {"traits", &traits}, {"trait", &name}});
-    if (packed && copies)
+void NewtypeParts::field_ref(TokenStream &out, TextView var) const {
+    out.punct('&');
+    if (packed) out.open(Delim::Brace);
+    field_of(out, var);
+    if (packed) out.close();
+}
+
+namespace {
+
+void static_lifetime(TokenStream &out, const void *) {
+    out.punct('\'', true);
+    out.ident("static");
+}
+
+}  // namespace
+
+TokenStream NewtypeParts::where_forwarding(const TokenStream &traits, const FieldBounds &b,
+                                           const Hole *own, size_t own_count) const {
+    if (!generics.generic && !b.always) return TokenStream();
+    Hole holes[8] = {{"inner", &inner}, {"traits", &traits}, {"static", nullptr, static_lifetime}};
+    size_t count = 3;
+    for (size_t i = 0; i < own_count && count < 8; ++i) holes[count++] = own[i];
+    TokenStream bounds;
+    bounds.append(inner);
+    bounds.punct(':');
+    emit(bounds, b.bound, holes, count);
+    if (!generics.generic) {
+        TokenStream out;
+        out.ident("where");
+        out.append(move(bounds));
+        return out;
+    }
+    if (packed && b.copies)
         emit(bounds, ZD_TEMPLATE(", $inner : :: core :: marker :: Copy"), {{"inner", &inner}});
-    const Template supertraits = supertraits_of(trait);
     // `Self` by the trait's supertraits on every generic newtype: the impl
     // then holds wherever the user's impls of them hold, however they are
     // bounded, and a use that lacks one is reported at the use.
-    if (!supertraits.text.empty()) {
+    if (!b.supertraits.text.empty()) {
         emit(bounds, ZD_TEMPLATE(", Self :"));
-        emit(bounds, supertraits, {{"traits", &traits}});
+        emit(bounds, b.supertraits, holes, count);
     }
     return generics.where_clause(bounds);
+}
+
+TokenStream NewtypeParts::where_forwarding(const TokenStream &traits, TextView trait,
+                                           bool copies) const {
+    if (!generics.generic) return TokenStream();
+    TokenStream name;
+    name.ident(trait);
+    const Hole own{"trait", &name};
+    return where_forwarding(traits, {ZD_TEMPLATE("$traits :: $trait"), {}, copies}, &own, 1);
 }
 
 Failure at_second_value_field(const Context &cx, const Item &item, Failure failure) {
@@ -503,7 +520,14 @@ Result<TokenStream> forward(const Context &cx, const Item &item, const Forwardin
     const Result<void> names = check_bindings(cx, item, f.trait, f.bindings);
     if (!names.ok()) return names.failure();
     const NewtypeParts &p = *parts;
-    const TokenStream where = p.where_forwarding(traits->path, f.trait, f.copies);
+    TokenStream trait;
+    trait.ident(f.trait);
+    const Hole trait_hole{"trait", &trait};
+    const TokenStream where =
+        p.where_forwarding(traits->path,
+                           {f.bound.text.empty() ? ZD_TEMPLATE("$traits :: $trait") : f.bound,
+                            f.supertraits, f.copies},
+                           &trait_hole, 1);
     TokenStream own[3];
     Hole holes[12] = {
         {"traits", &traits->path},
@@ -524,6 +548,188 @@ Result<TokenStream> forward(const Context &cx, const Item &item, const Forwardin
     TokenStream out;
     impl_attributes(item, out);
     emit(out, f.impl, holes, count);
+    return out;
+}
+
+namespace {
+
+// The arguments of the inner call for a row's parameters (see `Method`).
+void forwarded_args(TextView params, const NewtypeParts &parts, TokenStream &args) {
+    bool first = true;
+    while (!params.empty()) {
+        const size_t comma = params.find(" , ");
+        const TextView param = params.substr(0, comma);
+        params = comma == TextView::npos ? TextView() : params.substr(comma + 3);
+        if (!first) args.punct(',');
+        first = false;
+        if (param == "self") {
+            parts.field_of(args, "self");
+        } else if (param == "& self") {
+            args.append(parts.self_ref);
+        } else if (param == "& mut self") {
+            args.punct('&');
+            args.ident("mut");
+            if (parts.packed)
+                args.ident("x");
+            else
+                parts.field_of(args, "self");
+        } else {
+            const size_t colon = param.find(" : ");
+            const TextView name = param.substr(0, colon), type = param.substr(colon + 3);
+            if (type == "Self")
+                parts.field_of(args, name);
+            else if (type == "& Self")
+                parts.field_ref(args, name);
+            else
+                args.ident(name);
+        }
+    }
+}
+
+// Whether a row reads the field by reference: by copy in a packed item.
+bool reads_by_reference(TextView params) {
+    return params.find("& self") != TextView::npos || params.find("& mut self") != TextView::npos ||
+           params.find(": & Self") != TextView::npos;
+}
+
+struct TableContext {
+    const MethodTable &table;
+    const NewtypeParts &parts;
+    const TokenStream &traits;
+    const TokenStream &path;
+    const TokenStream &param;
+};
+
+// Every method of the table, each from its row and its shape's template.
+void table_methods(TokenStream &out, const TableContext &c) {
+    const NewtypeParts &p = c.parts;
+    TokenStream method, params, args, type, value;
+    for (size_t i = 0; i < c.table.count; ++i) {
+        const Method &m = c.table.methods[i];
+        method.clear();
+        params.clear();
+        args.clear();
+        type.clear();
+        value.clear();
+        method.ident(m.name);
+        const Hole param_hole{"param", &c.param};
+        emit(params, Template{m.params}, &param_hole, 1);
+        forwarded_args(m.params, p, args);
+        emit(type, Template{m.type}, &param_hole, 1);
+        const Hole holes[] = {
+            {"method", &method},   {"params", &params}, {"args", &args},
+            {"type", &type},       {"value", &value},   {"inner", &p.inner},
+            {"traits", &c.traits}, {"path", &c.path},   {"constructor", &p.constructor()}};
+        const size_t count = sizeof holes / sizeof holes[0];
+        switch (m.returns) {
+        case Returns::Self:
+            p.rebuild(value, ZD_TEMPLATE("< $inner as $traits :: $path > :: $method ( $args )"),
+                      holes, count);
+            emit(out, ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> Self { $value }"), holes,
+                 count);
+            break;
+        case Returns::OptionOfSelf:
+            emit(out,
+                 ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> "
+                             ":: core :: option :: Option < Self > { "
+                             "< $inner as $traits :: $path > :: $method ( $args ) "
+                             ". map ( $constructor ) }"),
+                 holes, count);
+            break;
+        case Returns::PairOfSelf:
+            p.rebuild(value, ZD_TEMPLATE("x"));
+            value.punct(',');
+            p.rebuild(value, ZD_TEMPLATE("y"));
+            emit(out,
+                 ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> ( Self , Self ) { "
+                             "let ( x , y ) = "
+                             "< $inner as $traits :: $path > :: $method ( $args ) ; "
+                             "( $value ) }"),
+                 holes, count);
+            break;
+        case Returns::SelfAndPlain:
+            p.rebuild(value, ZD_TEMPLATE("x"));
+            emit(out,
+                 ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> ( Self , $type ) { "
+                             "let ( x , y ) = "
+                             "< $inner as $traits :: $path > :: $method ( $args ) ; "
+                             "( $value , y ) }"),
+                 holes, count);
+            break;
+        case Returns::Plain:
+            emit(out,
+                 ZD_TEMPLATE("# [ inline ] fn $method ( $params ) -> $type { "
+                             "< $inner as $traits :: $path > :: $method ( $args ) }"),
+                 holes, count);
+            break;
+        case Returns::Nothing:
+            // A reference to a packed item's field may be unaligned: the
+            // method changes a copy and writes it back.
+            if (p.packed) {
+                p.field_of(value, "self");
+                emit(out,
+                     ZD_TEMPLATE("# [ inline ] fn $method ( $params ) { "
+                                 "let mut x = $value ; "
+                                 "< $inner as $traits :: $path > :: $method ( $args ) ; "
+                                 "$value = x ; }"),
+                     holes, count);
+            } else {
+                emit(out,
+                     ZD_TEMPLATE("# [ inline ] fn $method ( $params ) { "
+                                 "< $inner as $traits :: $path > :: $method ( $args ) }"),
+                     holes, count);
+            }
+            break;
+        case Returns::Const:
+            p.rebuild(value, ZD_TEMPLATE("< $inner as $traits :: $path > :: $method"), holes,
+                      count);
+            emit(out, ZD_TEMPLATE("const $method : Self = $value ;"), holes, count);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+Result<TokenStream> forward_methods(const Context &cx, const Item &item, const MethodTable &t) {
+    Result<NewtypeParts> parts = newtype_parts(cx, item);
+    if (!parts.ok()) return parts.failure();
+    const Result<ZarnTraits> traits = ZarnTraits::resolve(cx, item);
+    if (!traits.ok()) return traits.failure();
+    const Result<void> names = check_bindings(cx, item, t.trait, t.bindings);
+    if (!names.ok()) return names.failure();
+    NewtypeParts &p = *parts;
+    TokenStream param;
+    if (t.param) {
+        param.ident(fresh_type_param(cx, item, p.inner_range, traits->text, t.param));
+        p.generics = ImplGenerics::of(item, cx.input, &param);
+    }
+    TokenStream path;
+    const Hole param_hole{"param", &param};
+    emit(path, t.path, &param_hole, 1);
+    bool copies = false;
+    for (size_t i = 0; i < t.count; ++i) copies = copies || reads_by_reference(t.methods[i].params);
+    const Hole own[] = {{"path", &path}, param_hole};
+    const TokenStream where =
+        p.where_forwarding(traits->path,
+                           {t.bound.text.empty() ? ZD_TEMPLATE("$traits :: $path") : t.bound,
+                            t.supertraits, copies, t.param != nullptr},
+                           own, 2);
+    const TableContext context{t, p, traits->path, path, param};
+    const auto methods = [&](TokenStream &out) { table_methods(out, context); };
+    TokenStream out;
+    impl_attributes(item, out);
+    emit(out,
+         ZD_TEMPLATE("impl $impl_generics $traits :: $path for $name $ty_generics "
+                     "$where_clause { $items $methods }"),
+         {{"traits", &traits->path},
+          {"path", &path},
+          {"name", &p.name},
+          {"impl_generics", &p.generics.params},
+          {"ty_generics", &p.generics.args},
+          {"where_clause", &where},
+          written("items", [&](TokenStream &o) { emit(o, t.items, own, 2); }),
+          written("methods", methods)});
     return out;
 }
 

@@ -130,7 +130,10 @@ struct ImplGenerics {
     TokenStream predicates;      // the item's own where predicates, as written
     bool ends_in_comma = false;  // ... and whether a `,` follows the last one
 
-    static ImplGenerics of(const Item &item, const Input &input);
+    // With `own`, an identifier, the impl also declares that type
+    // parameter of its own after the item's: `< ⟨params⟩ , ⟨own⟩ >`, or
+    // `< ⟨own⟩ >` for an item without generic parameters.
+    static ImplGenerics of(const Item &item, const Input &input, const TokenStream *own = nullptr);
     // `where`, the item's predicates, then `bounds` (what the derive needs
     // of the inner type); empty when the item is not generic or there is
     // nothing to put after `where`.
@@ -181,6 +184,15 @@ struct InnerType {
 
 InnerType newtype_inner(const Context &cx, const Item &item);
 
+// What an impl that forwards to the value field asks of its types (see
+// `NewtypeParts::where_forwarding`).
+struct FieldBounds {
+    Template bound;        // what the field's type implements: "$traits :: Zero"
+    Template supertraits;  // the trait's supertraits, as a bound on `Self` names them
+    bool copies = false;   // the impl reads the field by reference (by copy when packed)
+    bool always = false;   // the impl has a type parameter of its own, which the bound names
+};
+
 // The pieces of a newtype that the newtype derives work with. A tuple
 // struct of one field is `plain`: its impls read `self . 0` and rebuild
 // with `Name ( v )`, as they always have. Every other shape reads the value
@@ -214,12 +226,20 @@ struct NewtypeParts {
     // Appends `var . f`, the value field of `var` (`self` or a parameter of
     // type `Self`).
     void field_of(TokenStream &out, TextView var) const;
-    // The where clause of an impl of `trait`, one of the trait crate's,
-    // that forwards to the value field: the item's predicates, then
-    // "⟨INNER⟩ : ⟨TRAITS⟩ :: ⟨trait⟩", then for a packed item whose impl
-    // reads the field by copy (`copies`) "⟨INNER⟩ : :: core :: marker :: Copy",
-    // then "Self : ⟨the trait's supertraits⟩" for a trait that has any. Empty for
-    // an item without generic parameters.
+    // Appends `& var . f`, or `& { var . f }` in a packed item.
+    void field_ref(TokenStream &out, TextView var) const;
+    // The where clause of an impl that forwards to the value field: the
+    // item's predicates, then "⟨INNER⟩ : ⟨b.bound⟩", then for a packed item
+    // whose impl reads the field by copy (`b.copies`) "⟨INNER⟩ : :: core ::
+    // marker :: Copy", then "Self : ⟨b.supertraits⟩" where the trait has supertraits.
+    // Empty for an item without generic parameters, unless `b.always`:
+    // then the field's bound stands alone. The templates' holes are
+    // $traits, $inner, $static (the lifetime `'static`, which a template
+    // cannot spell) and `own`.
+    TokenStream where_forwarding(const TokenStream &traits, const FieldBounds &b,
+                                 const Hole *own = nullptr, size_t own_count = 0) const;
+    // The same for a trait without supertraits that asks nothing else of
+    // the field's type: "⟨INNER⟩ : ⟨TRAITS⟩ :: ⟨trait⟩".
     TokenStream where_forwarding(const TokenStream &traits, TextView trait, bool copies) const;
 };
 
@@ -246,13 +266,17 @@ struct OwnHole {
 
 // What sets one forwarding derive apart: its trait, the impl's template,
 // the variables its code binds, whether it reads the field by reference
-// (by copy in a packed item), and the holes it fills itself.
+// (by copy in a packed item), the holes it fills itself, the trait's
+// supertraits, and what the field's type must implement where that is
+// more than "$traits :: ⟨trait⟩" (see `where_forwarding`).
 struct Forwarding {
     const char *trait;
     Template impl;
     TextView bindings = {};
     bool copies = false;
     OwnHole own[3] = {};
+    Template supertraits = {};
+    Template bound = {};
 };
 
 // The steps of every derive that forwards to the newtype's value field
@@ -263,6 +287,81 @@ struct Forwarding {
 // `NewtypeParts::where_forwarding`), $self_ref, $other_ref, $constructor
 // and the derive's own.
 Result<TokenStream> forward(const Context &cx, const Item &item, const Forwarding &f);
+
+// How a method of a table returns the inner type's answer.
+enum class Returns : uint8_t {
+    Self,          // `-> Self`: the newtype rebuilt around it
+    OptionOfSelf,  // `-> Option < Self >`: its value rebuilt, `. map ( ⟨constructor⟩ )`
+    PairOfSelf,    // `-> ( Self , Self )`: both rebuilt, bound as `x` and `y`
+    SelfAndPlain,  // `-> ( Self , ⟨type⟩ )`: the first rebuilt, bound as `x` and `y`
+    Plain,         // `-> ⟨type⟩`: as it is
+    Nothing,       // no return type: the method changes `self` in place
+    Const,         // not a method: an associated constant of type `Self`, rebuilt
+};
+
+// One method of a trait: its name, its parameters as written between the
+// parentheses of `fn name ( ... )`, how it returns, and the type of a
+// plain return. The inner call passes each parameter on in order: `self`
+// and a parameter `v : Self` as their value field (`self . 0`), `& self`
+// and `v : & Self` as a reference to it (by copy in a packed item),
+// `& mut self` as the field by mutable reference (through a copy in a
+// packed item: `let mut x = self . 0 ; ... ; self . 0 = x ;`), any other
+// by its name. The parameters and the type may name the hole $param.
+struct Method {
+    const char *name;
+    const char *params;
+    Returns returns;
+    const char *type = "";
+};
+
+// A trait whose derive forwards every method of a table: its name, the
+// trait as the impl names it after "⟨TRAITS⟩ ::", what the field's type
+// must implement (empty: the same as the impl's trait), the trait's
+// supertraits, the associated items before the methods, the methods, the
+// variables they bind, and the base name of a type parameter that the
+// impl declares itself, $param (named apart from the item's), or null.
+struct MethodTable {
+    const char *trait;
+    Template path;
+    Template bound;
+    Template supertraits;
+    Template items;
+    const Method *methods;
+    size_t count;
+    TextView bindings;
+    const char *param = nullptr;
+};
+
+// Whether each row's parameters and type are valid templates, a plain
+// return has a type, and every variable the rows bind is in the table's
+// bindings (`x` and `y` for the pairs, `x` for a method that changes
+// `self` in place), so that a const parameter of that name is reported.
+// For ZD_TEMPLATE's compile-time check of every table.
+constexpr bool rows_valid(const Method *methods, size_t count, TextView bindings) {
+    for (size_t i = 0; i < count; ++i) {
+        const Method &m = methods[i];
+        if (!template_valid(m.params) || !template_valid(m.type)) return false;
+        const bool typed = m.returns == Returns::Plain || m.returns == Returns::SelfAndPlain;
+        if (typed == TextView(m.type).empty()) return false;
+        const bool pair = m.returns == Returns::PairOfSelf || m.returns == Returns::SelfAndPlain;
+        if (pair && !(has_word(bindings, "x") && has_word(bindings, "y"))) return false;
+        TextView params = m.params;
+        while (!params.empty()) {
+            const size_t comma = params.find(" , ");
+            const TextView param = params.substr(0, comma);
+            params = comma == TextView::npos ? TextView() : params.substr(comma + 3);
+            if (param == "& mut self" && !has_word(bindings, "x")) return false;
+            if (param == "self" || param == "& self" || param == "& mut self") continue;
+            if (!has_word(bindings, param.substr(0, param.find(" : ")))) return false;
+        }
+    }
+    return true;
+}
+
+// The steps of `forward` for a table: the impl
+// "impl ⟨generics⟩ ⟨TRAITS⟩ :: ⟨path⟩ for ⟨NAME⟩ ⟨args⟩ ⟨where⟩ { ⟨items⟩ ⟨methods⟩ }",
+// each method forwarding to the inner type's method of the same name.
+Result<TokenStream> forward_methods(const Context &cx, const Item &item, const MethodTable &t);
 
 }  // namespace zd
 

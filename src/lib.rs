@@ -18,6 +18,41 @@
 //! | [`ZarnAssignOps`](derive@ZarnAssignOps) | newtypes | `core::ops::{AddAssign, SubAssign, MulAssign, DivAssign, RemAssign}` |
 //! | [`Sum`](derive@Sum) | newtypes | `core::iter::Sum`, over values and references |
 //! | [`Product`](derive@Product) | newtypes | `core::iter::Product`, over values and references |
+//! | [`Bounded`](derive@Bounded) | newtypes | `zarn_traits::Bounded` (with `LowerBounded` and `UpperBounded`) |
+//! | [`ConstZero`](derive@ConstZero) | newtypes | `zarn_traits::ConstZero` |
+//! | [`ConstOne`](derive@ConstOne) | newtypes | `zarn_traits::ConstOne` |
+//! | [`CheckedAdd`](derive@CheckedAdd) | newtypes | `zarn_traits::CheckedAdd` |
+//! | [`CheckedSub`](derive@CheckedSub) | newtypes | `zarn_traits::CheckedSub` |
+//! | [`CheckedMul`](derive@CheckedMul) | newtypes | `zarn_traits::CheckedMul` |
+//! | [`CheckedDiv`](derive@CheckedDiv) | newtypes | `zarn_traits::CheckedDiv` |
+//! | [`CheckedRem`](derive@CheckedRem) | newtypes | `zarn_traits::CheckedRem` |
+//! | [`CheckedNeg`](derive@CheckedNeg) | newtypes | `zarn_traits::CheckedNeg` |
+//! | [`CheckedShl`](derive@CheckedShl) | newtypes | `zarn_traits::CheckedShl` |
+//! | [`CheckedShr`](derive@CheckedShr) | newtypes | `zarn_traits::CheckedShr` |
+//! | [`WrappingAdd`](derive@WrappingAdd) | newtypes | `zarn_traits::WrappingAdd` |
+//! | [`WrappingSub`](derive@WrappingSub) | newtypes | `zarn_traits::WrappingSub` |
+//! | [`WrappingMul`](derive@WrappingMul) | newtypes | `zarn_traits::WrappingMul` |
+//! | [`WrappingNeg`](derive@WrappingNeg) | newtypes | `zarn_traits::WrappingNeg` |
+//! | [`WrappingShl`](derive@WrappingShl) | newtypes | `zarn_traits::WrappingShl` |
+//! | [`WrappingShr`](derive@WrappingShr) | newtypes | `zarn_traits::WrappingShr` |
+//! | [`SaturatingAdd`](derive@SaturatingAdd) | newtypes | `zarn_traits::SaturatingAdd` |
+//! | [`SaturatingSub`](derive@SaturatingSub) | newtypes | `zarn_traits::SaturatingSub` |
+//! | [`SaturatingMul`](derive@SaturatingMul) | newtypes | `zarn_traits::SaturatingMul` |
+//! | [`Saturating`](derive@Saturating) | newtypes | `zarn_traits::Saturating` |
+//! | [`OverflowingAdd`](derive@OverflowingAdd) | newtypes | `zarn_traits::OverflowingAdd` |
+//! | [`OverflowingSub`](derive@OverflowingSub) | newtypes | `zarn_traits::OverflowingSub` |
+//! | [`OverflowingMul`](derive@OverflowingMul) | newtypes | `zarn_traits::OverflowingMul` |
+//! | [`Euclid`](derive@Euclid) | newtypes | `zarn_traits::Euclid` |
+//! | [`CheckedEuclid`](derive@CheckedEuclid) | newtypes | `zarn_traits::CheckedEuclid` |
+//! | [`Inv`](derive@Inv) | newtypes | `zarn_traits::Inv` |
+//! | [`MulAdd`](derive@MulAdd) | newtypes | `zarn_traits::MulAdd` |
+//! | [`MulAddAssign`](derive@MulAddAssign) | newtypes | `zarn_traits::MulAddAssign` |
+//! | [`Pow`](derive@Pow) | newtypes | `zarn_traits::Pow<RHS>`, for every `RHS` of the field's type |
+//! | [`AsPrimitive`](derive@AsPrimitive) | newtypes | `zarn_traits::AsPrimitive<T>`, for every `T` of the field's type |
+//! | [`FloatConst`](derive@FloatConst) | newtypes | `zarn_traits::FloatConst` |
+//! | [`PrimInt`](derive@PrimInt) | newtypes | `zarn_traits::PrimInt` |
+//! | [`FloatCore`](derive@FloatCore) | newtypes | `zarn_traits::FloatCore` |
+//! | [`Real`](derive@Real) | newtypes | `zarn_traits::Real` |
 //!
 //! A *newtype* is a struct, with tuple or named fields, that has exactly one
 //! field which is not a marker: `struct Meters(f64);`,
@@ -73,10 +108,9 @@
 //! compile error at its second value field, the one that makes it no
 //! newtype:
 //!
-//! - "This trait can only be derived for newtypes": `ZarnOps`, `ZarnCast`,
-//!   `Zero`, `One`, `Zarn`, `Float`, `Signed` and the operator derives
-//!   (`Neg`, `Not`, `ZarnBitOps`, `ZarnAssignOps`, `Sum`, `Product`) on
-//!   anything but a newtype.
+//! - "This trait can only be derived for newtypes": every derive but
+//!   `FromPrimitive`, `ToPrimitive` and `Unsigned`, on anything but a
+//!   newtype.
 //! - "`` `FromPrimitive` `` can be applied only to enums and newtypes,
 //!   *Name* is neither" and "`` `FromPrimitive` `` can be applied only to
 //!   unitary enums and newtypes, *Name*::*Variant* is either struct or
@@ -97,8 +131,8 @@
 //!   the name of a variable in the generated code; rename the parameter" (and
 //!   the same with the other derives): a generic item whose const parameter
 //!   is named like a variable that the derive's code binds (`n`, `x`, `y`,
-//!   `a`, `b`, `s`, `radix`, `base`, `other`), which would turn the variable
-//!   into a use of the const.
+//!   `a`, `b`, `s`, `radix`, `base`, `other`, `min`, `max`, `sign`, `v`,
+//!   `rhs`, `exp`), which would turn the variable into a use of the const.
 //! - "\`Float\` cannot be derived for x: the tuple struct has the name of a
 //!   variable in the generated code; rename the struct" (and the same with
 //!   the other derives): a tuple struct named so, such as `struct x(f64);`,
@@ -128,7 +162,10 @@
 //! ```
 //!
 //! The bound names the value field's type as written
-//! (`Vec<T>: ::zarn_traits::Zero` for `struct Pair<T>(Vec<T>)`). The enum
+//! (`Vec<T>: ::zarn_traits::Zero` for `struct Pair<T>(Vec<T>)`), and asks
+//! beside the trait what the forwarded bodies need: `One`'s `is_one` is
+//! declared `where Self: PartialEq` and compares the field, so `One` bounds
+//! `T: ::zarn_traits::One + ::core::cmp::PartialEq`. The enum
 //! forms of `FromPrimitive` and `ToPrimitive`, and `Unsigned` on anything but
 //! a newtype, carry the item's generics and where clause and add nothing. So
 //! each impl holds exactly where the field's type has the trait, and a
@@ -658,6 +695,12 @@ derive! {
 /// }
 /// ```
 ///
+/// `is_one` is declared `where Self: PartialEq`, and its forwarded body
+/// compares the field, so on a generic item the impl bounds the field's
+/// type by `PartialEq` beside `One` (`T: _zarn_traits::One +
+/// ::core::cmp::PartialEq`). `set_one` keeps the trait's default,
+/// `*self = One::one()`.
+///
 /// Fails with "This trait can only be derived for newtypes" on anything but
 /// a newtype. The trait requires `Mul`, which [`ZarnOps`](derive@ZarnOps)
 /// provides.
@@ -665,7 +708,7 @@ derive! {
 /// ```
 /// use zarn_traits::One as _;
 ///
-/// #[derive(zarn_derive::One, zarn_derive::ZarnOps)]
+/// #[derive(PartialEq, zarn_derive::One, zarn_derive::ZarnOps)]
 /// struct Meters(f64);
 ///
 /// assert!(Meters::one().is_one());
@@ -708,8 +751,11 @@ Zarn, attributes(zarn_traits) => fn zarn
 }
 
 derive! {
-/// Derives `zarn_traits::Float` for a newtype: all 57 methods, each
-/// forwarding to the field's type and wrapping results of type `Self`:
+/// Derives `zarn_traits::Float` for a newtype: all 57 required methods and
+/// the three provided ones (`is_subnormal`, `clamp`, `copysign`, so that the
+/// newtype answers as its field does where the field's type overrides the
+/// defaults), each forwarding to the field's type and wrapping results of
+/// type `Self`:
 ///
 /// ```rust,ignore
 /// // Generated:
@@ -1001,6 +1047,1027 @@ derive! {
 /// assert_eq!(core::iter::empty::<Count>().product::<Count>(), Count(1));
 /// ```
 Product => fn product
+}
+
+derive! {
+/// Derives `zarn_traits::Bounded` for a newtype, whose bounds are its
+/// field's:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::Bounded for Count {
+///     #[inline]
+///     fn min_value() -> Self { Count(<u32 as _zarn_traits::Bounded>::min_value()) }
+///     #[inline]
+///     fn max_value() -> Self { Count(<u32 as _zarn_traits::Bounded>::max_value()) }
+/// }
+/// ```
+///
+/// `LowerBounded` and `UpperBounded` come with it, from the trait crate's
+/// blanket impls. Fails with "This trait can only be derived for newtypes"
+/// on anything but a newtype.
+///
+/// ```
+/// use zarn_traits::{Bounded, LowerBounded};
+///
+/// #[derive(Debug, PartialEq, zarn_derive::Bounded)]
+/// struct Count(u32);
+///
+/// assert_eq!(<Count as Bounded>::max_value(), Count(u32::MAX));
+/// assert_eq!(<Count as LowerBounded>::min_value(), Count(0));
+/// ```
+Bounded, attributes(zarn_traits) => fn bounded
+}
+
+derive! {
+/// Derives `zarn_traits::ConstZero` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::ConstZero for Meters {
+///     const ZERO: Self = Meters(<f64 as _zarn_traits::ConstZero>::ZERO);
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Zero`, which can be derived too.
+///
+/// ```
+/// use zarn_traits::ConstZero;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::Zero, zarn_derive::ConstZero)]
+/// struct Meters(f64);
+///
+/// const ORIGIN: Meters = Meters::ZERO;
+/// assert_eq!(ORIGIN, Meters(0.0));
+/// ```
+ConstZero, attributes(zarn_traits) => fn const_zero
+}
+
+derive! {
+/// Derives `zarn_traits::ConstOne` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::ConstOne for Meters {
+///     const ONE: Self = Meters(<f64 as _zarn_traits::ConstOne>::ONE);
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `One`, which can be derived too.
+///
+/// ```
+/// use zarn_traits::ConstOne;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::One, zarn_derive::ConstOne)]
+/// struct Meters(f64);
+///
+/// const UNIT: Meters = Meters::ONE;
+/// assert_eq!(UNIT, Meters(1.0));
+/// ```
+ConstOne, attributes(zarn_traits) => fn const_one
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedAdd` for a newtype: `None` exactly where the
+/// field's type answers `None`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedAdd for Count {
+///     #[inline]
+///     fn checked_add(&self, v: &Self) -> ::core::option::Option<Self> {
+///         <u32 as _zarn_traits::CheckedAdd>::checked_add(&self.0, &v.0).map(Count)
+///     }
+/// }
+/// ```
+///
+/// The same for [`CheckedSub`](derive@CheckedSub),
+/// [`CheckedMul`](derive@CheckedMul), [`CheckedDiv`](derive@CheckedDiv) and
+/// [`CheckedRem`](derive@CheckedRem). Fails with "This trait can only be
+/// derived for newtypes" on anything but a newtype. The trait requires
+/// `Add`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::CheckedAdd;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::CheckedAdd)]
+/// struct Count(u32);
+///
+/// assert_eq!(Count(2).checked_add(&Count(3)), Some(Count(5)));
+/// assert_eq!(Count(u32::MAX).checked_add(&Count(1)), None);
+/// ```
+CheckedAdd, attributes(zarn_traits) => fn checked_add
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedSub` for a newtype, as
+/// [`CheckedAdd`](derive@CheckedAdd) does `CheckedAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedSub for Count {
+///     #[inline]
+///     fn checked_sub(&self, v: &Self) -> ::core::option::Option<Self> {
+///         <u32 as _zarn_traits::CheckedSub>::checked_sub(&self.0, &v.0).map(Count)
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Sub`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::CheckedSub;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::CheckedSub)]
+/// struct Count(u32);
+///
+/// assert_eq!(Count(2).checked_sub(&Count(3)), None);
+/// assert_eq!(Count(3).checked_sub(&Count(2)), Some(Count(1)));
+/// ```
+CheckedSub, attributes(zarn_traits) => fn checked_sub
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedMul` for a newtype, as
+/// [`CheckedAdd`](derive@CheckedAdd) does `CheckedAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedMul for Count {
+///     #[inline]
+///     fn checked_mul(&self, v: &Self) -> ::core::option::Option<Self> {
+///         <u32 as _zarn_traits::CheckedMul>::checked_mul(&self.0, &v.0).map(Count)
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Mul`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::CheckedMul;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::CheckedMul)]
+/// struct Count(u32);
+///
+/// assert_eq!(Count(u32::MAX).checked_mul(&Count(2)), None);
+/// assert_eq!(Count(3).checked_mul(&Count(2)), Some(Count(6)));
+/// ```
+CheckedMul, attributes(zarn_traits) => fn checked_mul
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedDiv` for a newtype, as
+/// [`CheckedAdd`](derive@CheckedAdd) does `CheckedAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedDiv for Count {
+///     #[inline]
+///     fn checked_div(&self, v: &Self) -> ::core::option::Option<Self> {
+///         <u32 as _zarn_traits::CheckedDiv>::checked_div(&self.0, &v.0).map(Count)
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Div`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::CheckedDiv;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::CheckedDiv)]
+/// struct Count(u32);
+///
+/// assert_eq!(Count(1).checked_div(&Count(0)), None);
+/// assert_eq!(Count(7).checked_div(&Count(2)), Some(Count(3)));
+/// ```
+CheckedDiv, attributes(zarn_traits) => fn checked_div
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedRem` for a newtype, as
+/// [`CheckedAdd`](derive@CheckedAdd) does `CheckedAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedRem for Count {
+///     #[inline]
+///     fn checked_rem(&self, v: &Self) -> ::core::option::Option<Self> {
+///         <u32 as _zarn_traits::CheckedRem>::checked_rem(&self.0, &v.0).map(Count)
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Rem`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::CheckedRem;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::CheckedRem)]
+/// struct Count(u32);
+///
+/// assert_eq!(Count(1).checked_rem(&Count(0)), None);
+/// assert_eq!(Count(7).checked_rem(&Count(2)), Some(Count(1)));
+/// ```
+CheckedRem, attributes(zarn_traits) => fn checked_rem
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedNeg` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedNeg for Delta {
+///     #[inline]
+///     fn checked_neg(&self) -> ::core::option::Option<Self> {
+///         <i32 as _zarn_traits::CheckedNeg>::checked_neg(&self.0).map(Delta)
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype.
+///
+/// ```
+/// use zarn_traits::CheckedNeg;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::CheckedNeg)]
+/// struct Delta(i32);
+///
+/// assert_eq!(Delta(5).checked_neg(), Some(Delta(-5)));
+/// assert_eq!(Delta(i32::MIN).checked_neg(), None);
+/// ```
+CheckedNeg, attributes(zarn_traits) => fn checked_neg
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedShl` for a newtype: `None` where the shift is
+/// the field's width or more, as for the field's type:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedShl for Bits {
+///     #[inline]
+///     fn checked_shl(&self, rhs: u32) -> ::core::option::Option<Self> {
+///         <u8 as _zarn_traits::CheckedShl>::checked_shl(&self.0, rhs).map(Bits)
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Shl<u32>`, which
+/// [`ZarnBitOps`](derive@ZarnBitOps) provides.
+///
+/// ```
+/// use zarn_traits::CheckedShl;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnBitOps, zarn_derive::CheckedShl)]
+/// struct Bits(u8);
+///
+/// assert_eq!(Bits(0b10).checked_shl(1), Some(Bits(0b10 << 1)));
+/// assert_eq!(Bits(1).checked_shl(8), None);
+/// ```
+CheckedShl, attributes(zarn_traits) => fn checked_shl
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedShr` for a newtype: `None` where the shift is
+/// the field's width or more, as for the field's type:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedShr for Bits {
+///     #[inline]
+///     fn checked_shr(&self, rhs: u32) -> ::core::option::Option<Self> {
+///         <u8 as _zarn_traits::CheckedShr>::checked_shr(&self.0, rhs).map(Bits)
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Shr<u32>`, which
+/// [`ZarnBitOps`](derive@ZarnBitOps) provides.
+///
+/// ```
+/// use zarn_traits::CheckedShr;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnBitOps, zarn_derive::CheckedShr)]
+/// struct Bits(u8);
+///
+/// assert_eq!(Bits(0b10).checked_shr(1), Some(Bits(0b10 >> 1)));
+/// assert_eq!(Bits(1).checked_shr(8), None);
+/// ```
+CheckedShr, attributes(zarn_traits) => fn checked_shr
+}
+
+derive! {
+/// Derives `zarn_traits::WrappingAdd` for a newtype: wrapped around at the field's bounds:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::WrappingAdd for Count {
+///     #[inline]
+///     fn wrapping_add(&self, v: &Self) -> Self {
+///         Count(<u8 as _zarn_traits::WrappingAdd>::wrapping_add(&self.0, &v.0))
+///     }
+/// }
+/// ```
+///
+/// The same for [`WrappingSub`](derive@WrappingSub) and
+/// [`WrappingMul`](derive@WrappingMul). Fails with "This trait can only be
+/// derived for newtypes" on anything but a newtype. The trait requires
+/// `Add`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::WrappingAdd;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::WrappingAdd)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(u8::MAX).wrapping_add(&Count(2)), Count(1));
+/// ```
+WrappingAdd, attributes(zarn_traits) => fn wrapping_add
+}
+
+derive! {
+/// Derives `zarn_traits::WrappingSub` for a newtype, as
+/// [`WrappingAdd`](derive@WrappingAdd) does `WrappingAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::WrappingSub for Count {
+///     #[inline]
+///     fn wrapping_sub(&self, v: &Self) -> Self {
+///         Count(<u8 as _zarn_traits::WrappingSub>::wrapping_sub(&self.0, &v.0))
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Sub`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::WrappingSub;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::WrappingSub)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(0).wrapping_sub(&Count(1)), Count(u8::MAX));
+/// ```
+WrappingSub, attributes(zarn_traits) => fn wrapping_sub
+}
+
+derive! {
+/// Derives `zarn_traits::WrappingMul` for a newtype, as
+/// [`WrappingAdd`](derive@WrappingAdd) does `WrappingAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::WrappingMul for Count {
+///     #[inline]
+///     fn wrapping_mul(&self, v: &Self) -> Self {
+///         Count(<u8 as _zarn_traits::WrappingMul>::wrapping_mul(&self.0, &v.0))
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Mul`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::WrappingMul;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::WrappingMul)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(128).wrapping_mul(&Count(2)), Count(0));
+/// ```
+WrappingMul, attributes(zarn_traits) => fn wrapping_mul
+}
+
+derive! {
+/// Derives `zarn_traits::WrappingNeg` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::WrappingNeg for Delta {
+///     #[inline]
+///     fn wrapping_neg(&self) -> Self {
+///         Delta(<i8 as _zarn_traits::WrappingNeg>::wrapping_neg(&self.0))
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype.
+///
+/// ```
+/// use zarn_traits::WrappingNeg;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::WrappingNeg)]
+/// struct Delta(i8);
+///
+/// assert_eq!(Delta(5).wrapping_neg(), Delta(-5));
+/// assert_eq!(Delta(i8::MIN).wrapping_neg(), Delta(i8::MIN));
+/// ```
+WrappingNeg, attributes(zarn_traits) => fn wrapping_neg
+}
+
+derive! {
+/// Derives `zarn_traits::WrappingShl` for a newtype: the shift taken modulo
+/// the field's width, as for the field's type:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::WrappingShl for Bits {
+///     #[inline]
+///     fn wrapping_shl(&self, rhs: u32) -> Self {
+///         Bits(<u8 as _zarn_traits::WrappingShl>::wrapping_shl(&self.0, rhs))
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Shl<usize>`, which
+/// [`ZarnBitOps`](derive@ZarnBitOps) provides.
+///
+/// ```
+/// use zarn_traits::WrappingShl;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnBitOps, zarn_derive::WrappingShl)]
+/// struct Bits(u8);
+///
+/// assert_eq!(Bits(0b10).wrapping_shl(9), Bits(0b10 << 1));
+/// ```
+WrappingShl, attributes(zarn_traits) => fn wrapping_shl
+}
+
+derive! {
+/// Derives `zarn_traits::WrappingShr` for a newtype: the shift taken modulo
+/// the field's width, as for the field's type:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::WrappingShr for Bits {
+///     #[inline]
+///     fn wrapping_shr(&self, rhs: u32) -> Self {
+///         Bits(<u8 as _zarn_traits::WrappingShr>::wrapping_shr(&self.0, rhs))
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Shr<usize>`, which
+/// [`ZarnBitOps`](derive@ZarnBitOps) provides.
+///
+/// ```
+/// use zarn_traits::WrappingShr;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnBitOps, zarn_derive::WrappingShr)]
+/// struct Bits(u8);
+///
+/// assert_eq!(Bits(0b10).wrapping_shr(9), Bits(0b10 >> 1));
+/// ```
+WrappingShr, attributes(zarn_traits) => fn wrapping_shr
+}
+
+derive! {
+/// Derives `zarn_traits::SaturatingAdd` for a newtype: stopping at the field's bounds:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::SaturatingAdd for Count {
+///     #[inline]
+///     fn saturating_add(&self, v: &Self) -> Self {
+///         Count(<u8 as _zarn_traits::SaturatingAdd>::saturating_add(&self.0, &v.0))
+///     }
+/// }
+/// ```
+///
+/// The same for [`SaturatingSub`](derive@SaturatingSub) and
+/// [`SaturatingMul`](derive@SaturatingMul). Fails with "This trait can only be
+/// derived for newtypes" on anything but a newtype. The trait requires
+/// `Add`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::SaturatingAdd;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::SaturatingAdd)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(u8::MAX).saturating_add(&Count(2)), Count(u8::MAX));
+/// ```
+SaturatingAdd, attributes(zarn_traits) => fn saturating_add
+}
+
+derive! {
+/// Derives `zarn_traits::SaturatingSub` for a newtype, as
+/// [`SaturatingAdd`](derive@SaturatingAdd) does `SaturatingAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::SaturatingSub for Count {
+///     #[inline]
+///     fn saturating_sub(&self, v: &Self) -> Self {
+///         Count(<u8 as _zarn_traits::SaturatingSub>::saturating_sub(&self.0, &v.0))
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Sub`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::SaturatingSub;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::SaturatingSub)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(0).saturating_sub(&Count(1)), Count(0));
+/// ```
+SaturatingSub, attributes(zarn_traits) => fn saturating_sub
+}
+
+derive! {
+/// Derives `zarn_traits::SaturatingMul` for a newtype, as
+/// [`SaturatingAdd`](derive@SaturatingAdd) does `SaturatingAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::SaturatingMul for Count {
+///     #[inline]
+///     fn saturating_mul(&self, v: &Self) -> Self {
+///         Count(<u8 as _zarn_traits::SaturatingMul>::saturating_mul(&self.0, &v.0))
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Mul`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::SaturatingMul;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::SaturatingMul)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(128).saturating_mul(&Count(2)), Count(u8::MAX));
+/// ```
+SaturatingMul, attributes(zarn_traits) => fn saturating_mul
+}
+
+derive! {
+/// Derives `zarn_traits::Saturating`, the by-value saturating addition and
+/// subtraction, for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::Saturating for Count {
+///     #[inline]
+///     fn saturating_add(self, v: Self) -> Self {
+///         Count(<u8 as _zarn_traits::Saturating>::saturating_add(self.0, v.0))
+///     }
+///     #[inline]
+///     fn saturating_sub(self, v: Self) -> Self {
+///         Count(<u8 as _zarn_traits::Saturating>::saturating_sub(self.0, v.0))
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype.
+///
+/// ```
+/// use zarn_traits::Saturating;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::Saturating)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(250).saturating_add(Count(10)), Count(u8::MAX));
+/// assert_eq!(Count(3).saturating_sub(Count(10)), Count(0));
+/// ```
+Saturating, attributes(zarn_traits) => fn saturating
+}
+
+derive! {
+/// Derives `zarn_traits::OverflowingAdd` for a newtype: the field's wrapped value and whether it overflowed:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::OverflowingAdd for Count {
+///     #[inline]
+///     fn overflowing_add(&self, v: &Self) -> (Self, bool) {
+///         let (x, y) = <u8 as _zarn_traits::OverflowingAdd>::overflowing_add(&self.0, &v.0);
+///         (Count(x), y)
+///     }
+/// }
+/// ```
+///
+/// The same for [`OverflowingSub`](derive@OverflowingSub) and
+/// [`OverflowingMul`](derive@OverflowingMul). Fails with "This trait can only be
+/// derived for newtypes" on anything but a newtype. The trait requires
+/// `Add`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::OverflowingAdd;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::OverflowingAdd)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(u8::MAX).overflowing_add(&Count(2)), (Count(1), true));
+/// ```
+OverflowingAdd, attributes(zarn_traits) => fn overflowing_add
+}
+
+derive! {
+/// Derives `zarn_traits::OverflowingSub` for a newtype, as
+/// [`OverflowingAdd`](derive@OverflowingAdd) does `OverflowingAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::OverflowingSub for Count {
+///     #[inline]
+///     fn overflowing_sub(&self, v: &Self) -> (Self, bool) {
+///         let (x, y) = <u8 as _zarn_traits::OverflowingSub>::overflowing_sub(&self.0, &v.0);
+///         (Count(x), y)
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Sub`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::OverflowingSub;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::OverflowingSub)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(0).overflowing_sub(&Count(1)), (Count(u8::MAX), true));
+/// ```
+OverflowingSub, attributes(zarn_traits) => fn overflowing_sub
+}
+
+derive! {
+/// Derives `zarn_traits::OverflowingMul` for a newtype, as
+/// [`OverflowingAdd`](derive@OverflowingAdd) does `OverflowingAdd`:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::OverflowingMul for Count {
+///     #[inline]
+///     fn overflowing_mul(&self, v: &Self) -> (Self, bool) {
+///         let (x, y) = <u8 as _zarn_traits::OverflowingMul>::overflowing_mul(&self.0, &v.0);
+///         (Count(x), y)
+///     }
+/// }
+/// ```
+///
+/// The trait requires `Mul`, which [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::OverflowingMul;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::OverflowingMul)]
+/// struct Count(u8);
+///
+/// assert_eq!(Count(3).overflowing_mul(&Count(2)), (Count(6), false));
+/// ```
+OverflowingMul, attributes(zarn_traits) => fn overflowing_mul
+}
+
+derive! {
+/// Derives `zarn_traits::Euclid` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::Euclid for Delta {
+///     #[inline]
+///     fn div_euclid(&self, v: &Self) -> Self {
+///         Delta(<i32 as _zarn_traits::Euclid>::div_euclid(&self.0, &v.0))
+///     }
+///     #[inline]
+///     fn rem_euclid(&self, v: &Self) -> Self {
+///         Delta(<i32 as _zarn_traits::Euclid>::rem_euclid(&self.0, &v.0))
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Div` and `Rem`, which
+/// [`ZarnOps`](derive@ZarnOps) provides.
+///
+/// ```
+/// use zarn_traits::Euclid;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::Euclid)]
+/// struct Delta(i32);
+///
+/// assert_eq!(Delta(-7).div_euclid(&Delta(2)), Delta(-4));
+/// assert_eq!(Delta(-7).rem_euclid(&Delta(2)), Delta(1));
+/// ```
+Euclid, attributes(zarn_traits) => fn euclid
+}
+
+derive! {
+/// Derives `zarn_traits::CheckedEuclid` for a newtype:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::CheckedEuclid for Delta {
+///     #[inline]
+///     fn checked_div_euclid(&self, v: &Self) -> ::core::option::Option<Self> {
+///         <i32 as _zarn_traits::CheckedEuclid>::checked_div_euclid(&self.0, &v.0).map(Delta)
+///     }
+///     #[inline]
+///     fn checked_rem_euclid(&self, v: &Self) -> ::core::option::Option<Self> {
+///         <i32 as _zarn_traits::CheckedEuclid>::checked_rem_euclid(&self.0, &v.0).map(Delta)
+///     }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Euclid`, which can be derived too.
+///
+/// ```
+/// use zarn_traits::CheckedEuclid;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::ZarnOps, zarn_derive::Euclid,
+///          zarn_derive::CheckedEuclid)]
+/// struct Delta(i32);
+///
+/// assert_eq!(Delta(-7).checked_div_euclid(&Delta(2)), Some(Delta(-4)));
+/// assert_eq!(Delta(1).checked_rem_euclid(&Delta(0)), None);
+/// assert_eq!(Delta(i32::MIN).checked_div_euclid(&Delta(-1)), None);
+/// ```
+CheckedEuclid, attributes(zarn_traits) => fn checked_euclid
+}
+
+derive! {
+/// Derives `zarn_traits::Inv` for a newtype, whose inverse is a newtype
+/// again:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::Inv for Meters {
+///     type Output = Self;
+///     #[inline]
+///     fn inv(self) -> Self { Meters(<f64 as _zarn_traits::Inv>::inv(self.0)) }
+/// }
+/// ```
+///
+/// On a generic item the field's type is bounded with its own type as its
+/// inverse's (`T: _zarn_traits::Inv<Output = T>`). Fails with "This trait
+/// can only be derived for newtypes" on anything but a newtype.
+///
+/// ```
+/// use zarn_traits::Inv;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::Inv)]
+/// struct Meters(f64);
+///
+/// assert_eq!(Meters(4.0).inv(), Meters(0.25));
+/// assert_eq!(Meters(-0.0).inv(), Meters(f64::NEG_INFINITY));
+/// ```
+Inv, attributes(zarn_traits) => fn inv
+}
+
+derive! {
+/// Derives `zarn_traits::MulAdd` (with `A` and `B` the newtype itself) for a
+/// newtype: the field's fused multiply-add, rebuilt:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::MulAdd for Meters {
+///     type Output = Self;
+///     #[inline]
+///     fn mul_add(self, a: Self, b: Self) -> Self {
+///         Meters(<f64 as _zarn_traits::MulAdd>::mul_add(self.0, a.0, b.0))
+///     }
+/// }
+/// ```
+///
+/// On a generic item the field's type is bounded with its own type as the
+/// result (`T: _zarn_traits::MulAdd<Output = T>`). Fails with "This trait
+/// can only be derived for newtypes" on anything but a newtype.
+///
+/// ```
+/// use zarn_traits::MulAdd;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::MulAdd)]
+/// struct Meters(f64);
+///
+/// assert_eq!(Meters(2.0).mul_add(Meters(3.0), Meters(1.0)), Meters(7.0));
+/// ```
+MulAdd, attributes(zarn_traits) => fn mul_add
+}
+
+derive! {
+/// Derives `zarn_traits::MulAddAssign` (with `A` and `B` the newtype itself)
+/// for a newtype, changing the field in place:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::MulAddAssign for Meters {
+///     #[inline]
+///     fn mul_add_assign(&mut self, a: Self, b: Self) {
+///         <f64 as _zarn_traits::MulAddAssign>::mul_add_assign(&mut self.0, a.0, b.0)
+///     }
+/// }
+/// ```
+///
+/// In a packed item, where a reference to the field may be unaligned, it
+/// changes a copy and writes it back (`let mut x = self.0; ...(&mut x, ...);
+/// self.0 = x;`). Fails with "This trait can only be derived for newtypes"
+/// on anything but a newtype.
+///
+/// ```
+/// use zarn_traits::MulAddAssign;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::MulAddAssign)]
+/// struct Meters(f64);
+///
+/// let mut m = Meters(2.0);
+/// m.mul_add_assign(Meters(3.0), Meters(1.0));
+/// assert_eq!(m, Meters(7.0));
+/// ```
+MulAddAssign, attributes(zarn_traits) => fn mul_add_assign
+}
+
+derive! {
+/// Derives `zarn_traits::Pow<RHS>` for a newtype, for every `RHS` that the
+/// field's type raises to with itself as the result:
+///
+/// ```rust,ignore
+/// impl<RHS> _zarn_traits::Pow<RHS> for Meters
+/// where
+///     f64: _zarn_traits::Pow<RHS, Output = f64>,
+/// {
+///     type Output = Self;
+///     #[inline]
+///     fn pow(self, rhs: RHS) -> Self {
+///         Meters(<f64 as _zarn_traits::Pow<RHS>>::pow(self.0, rhs))
+///     }
+/// }
+/// ```
+///
+/// The impl's parameter comes after the item's own; where the item has a
+/// parameter of that name, or its field's type or the trait-crate path
+/// names `RHS`, it takes the first of `RHS1`, `RHS2`, ... that is free.
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype.
+///
+/// ```
+/// use zarn_traits::Pow;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::Pow)]
+/// struct Meters(f64);
+///
+/// assert_eq!(Meters(2.0).pow(3i32), Meters(8.0));
+/// assert_eq!(Meters(4.0).pow(0.5f64), Meters(2.0));
+/// ```
+Pow, attributes(zarn_traits) => fn pow
+}
+
+derive! {
+/// Derives `zarn_traits::AsPrimitive<T>` for a newtype, for every `T` that
+/// the field's type casts into:
+///
+/// ```rust,ignore
+/// impl<T> _zarn_traits::AsPrimitive<T> for Meters
+/// where
+///     f64: _zarn_traits::AsPrimitive<T>,
+/// {
+///     #[inline]
+///     fn as_(self) -> T { <f64 as _zarn_traits::AsPrimitive<T>>::as_(self.0) }
+/// }
+/// ```
+///
+/// The impl's parameter is named apart from the item's as
+/// [`ZarnCast`](derive@ZarnCast)'s is. Fails with "This trait can only be
+/// derived for newtypes" on anything but a newtype. The trait requires
+/// `'static` and `Copy`.
+///
+/// ```
+/// use zarn_traits::AsPrimitive;
+///
+/// #[derive(Debug, Clone, Copy, PartialEq, zarn_derive::AsPrimitive)]
+/// struct Meters(f64);
+///
+/// let byte: u8 = Meters(300.7).as_();
+/// assert_eq!(byte, u8::MAX);
+/// let narrow: f32 = Meters(0.1).as_();
+/// assert_eq!(narrow, 0.1f32);
+/// ```
+AsPrimitive, attributes(zarn_traits) => fn as_primitive
+}
+
+derive! {
+/// Derives `zarn_traits::FloatConst` for a newtype: each of the 19
+/// constants, rebuilt:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::FloatConst for Meters {
+///     #[inline]
+///     fn E() -> Self { Meters(<f64 as _zarn_traits::FloatConst>::E()) }
+///     // ... FRAC_1_PI to LOG2_10, in the trait's order
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype.
+///
+/// ```
+/// use zarn_traits::FloatConst;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::FloatConst)]
+/// struct Meters(f64);
+///
+/// assert_eq!(Meters::PI(), Meters(core::f64::consts::PI));
+/// assert_eq!(Meters::TAU(), Meters(2.0 * core::f64::consts::PI));
+/// ```
+FloatConst, attributes(zarn_traits) => fn float_const
+}
+
+derive! {
+/// Derives `zarn_traits::PrimInt` for a newtype: every method, those with
+/// defaults in the trait (`leading_ones`, `trailing_ones`, `reverse_bits`)
+/// included, so that the newtype answers as its field does where the
+/// field's type overrides them:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::PrimInt for Count {
+///     #[inline]
+///     fn count_ones(self) -> u32 { <u32 as _zarn_traits::PrimInt>::count_ones(self.0) }
+///     // ...
+///     #[inline]
+///     fn from_be(x: Self) -> Self { Count(<u32 as _zarn_traits::PrimInt>::from_be(x.0)) }
+///     // ...
+///     #[inline]
+///     fn pow(self, exp: u32) -> Self { Count(<u32 as _zarn_traits::PrimInt>::pow(self.0, exp)) }
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Copy`, `Zarn`, `ZarnCast`, `Bounded`,
+/// `Ord`, `Not`, the bit operators, the shifts by `usize`, `CheckedAdd`,
+/// `CheckedSub`, `CheckedMul`, `CheckedDiv` and `Saturating`, which the
+/// other derives provide.
+///
+/// ```
+/// use zarn_derive::{
+///     Bounded, CheckedAdd, CheckedDiv, CheckedMul, CheckedSub, Not, One, PrimInt, Saturating,
+///     ToPrimitive, Zarn, ZarnBitOps, ZarnCast, ZarnOps, Zero,
+/// };
+/// use zarn_traits::PrimInt as _;
+///
+/// #[derive(Debug, Clone, Copy, PartialEq, Eq, PartialOrd, Ord, ToPrimitive, ZarnCast, Zero, One,
+///          Zarn, ZarnOps, Not, ZarnBitOps, Bounded, CheckedAdd, CheckedSub, CheckedMul,
+///          CheckedDiv, Saturating, PrimInt)]
+/// struct Flags(u8);
+///
+/// assert_eq!(Flags(0b1011).count_ones(), 3);
+/// assert_eq!(Flags(0b1000_0001).rotate_left(1), Flags(0b11));
+/// assert_eq!(Flags(0b1000_0000).signed_shr(7), Flags(u8::MAX));
+/// assert_eq!(Flags(1).reverse_bits(), Flags(0b1000_0000));
+/// ```
+PrimInt, attributes(zarn_traits) => fn prim_int
+}
+
+derive! {
+/// Derives `zarn_traits::FloatCore` for a newtype: its 29 methods, each as
+/// [`Float`](derive@Float)'s method of the same name:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::FloatCore for Meters {
+///     #[inline]
+///     fn infinity() -> Self { Meters(<f64 as _zarn_traits::FloatCore>::infinity()) }
+///     // ...
+///     #[inline]
+///     fn is_nan(self) -> bool { <f64 as _zarn_traits::FloatCore>::is_nan(self.0) }
+///     // ...
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Zarn`, `ZarnCast`, `Neg`, `PartialOrd`
+/// and `Copy`.
+///
+/// ```
+/// use zarn_derive::{FloatCore, Neg, One, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+/// use zarn_traits::FloatCore as _;
+///
+/// #[derive(Debug, Clone, Copy, PartialEq, PartialOrd, ToPrimitive, ZarnCast, Zero, One, Zarn,
+///          ZarnOps, Neg, FloatCore)]
+/// struct Meters(f64);
+///
+/// assert_eq!(Meters(-2.5).floor(), Meters(-3.0));
+/// assert!(Meters::nan().is_nan());
+/// ```
+FloatCore, attributes(zarn_traits) => fn float_core
+}
+
+derive! {
+/// Derives `zarn_traits::Real` for a newtype: its 47 methods, each as
+/// [`Float`](derive@Float)'s method of the same name:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::Real for Meters {
+///     #[inline]
+///     fn min_value() -> Self { Meters(<f64 as _zarn_traits::Real>::min_value()) }
+///     // ...
+///     #[inline]
+///     fn sin_cos(self) -> (Self, Self) {
+///         let (x, y) = <f64 as _zarn_traits::Real>::sin_cos(self.0);
+///         (Meters(x), Meters(y))
+///     }
+///     // ...
+/// }
+/// ```
+///
+/// Fails with "This trait can only be derived for newtypes" on anything but
+/// a newtype. The trait requires `Zarn`, `Copy`, `ZarnCast`, `PartialOrd`
+/// and `Neg`.
+///
+/// ```
+/// use zarn_derive::{Neg, One, Real, ToPrimitive, Zarn, ZarnCast, ZarnOps, Zero};
+/// use zarn_traits::Real as _;
+///
+/// #[derive(Debug, Clone, Copy, PartialEq, PartialOrd, ToPrimitive, ZarnCast, Zero, One, Zarn,
+///          ZarnOps, Neg, Real)]
+/// struct Meters(f64);
+///
+/// assert_eq!(Meters(3.0).hypot(Meters(4.0)), Meters(5.0));
+/// assert_eq!(Meters(0.0).sin_cos(), (Meters(0.0), Meters(1.0)));
+/// ```
+Real, attributes(zarn_traits) => fn real
 }
 
 #[cfg(test)]

@@ -93,23 +93,58 @@ enum { ZD_OK = 0, ZD_FAILED = 1 };
 // The derives, in the order of the derive table: X(id, name, expander).
 // The ids, their count, the dispatch table and the names all come from this
 // one list; src/wire.rs pins its `Derive` enum to it with a unit test.
-#define ZD_DERIVES(X)                                              \
-    X(ZD_FROM_PRIMITIVE, "FromPrimitive", derive_from_primitive)   \
-    X(ZD_TO_PRIMITIVE, "ToPrimitive", derive_to_primitive)         \
-    X(ZD_ZARN_OPS, "ZarnOps", derive_zarn_ops)                     \
-    X(ZD_ZARN_CAST, "ZarnCast", derive_zarn_cast)                  \
-    X(ZD_ZERO, "Zero", derive_zero)                                \
-    X(ZD_ONE, "One", derive_one)                                   \
-    X(ZD_ZARN, "Zarn", derive_zarn)                                \
-    X(ZD_FLOAT, "Float", derive_float)                             \
-    X(ZD_SIGNED, "Signed", derive_signed)                          \
-    X(ZD_UNSIGNED, "Unsigned", derive_unsigned)                    \
-    X(ZD_NEG, "Neg", derive_neg)                                   \
-    X(ZD_NOT, "Not", derive_not)                                   \
-    X(ZD_ZARN_BIT_OPS, "ZarnBitOps", derive_zarn_bit_ops)          \
-    X(ZD_ZARN_ASSIGN_OPS, "ZarnAssignOps", derive_zarn_assign_ops) \
-    X(ZD_SUM, "Sum", derive_sum)                                   \
-    X(ZD_PRODUCT, "Product", derive_product)
+#define ZD_DERIVES(X)                                               \
+    X(ZD_FROM_PRIMITIVE, "FromPrimitive", derive_from_primitive)    \
+    X(ZD_TO_PRIMITIVE, "ToPrimitive", derive_to_primitive)          \
+    X(ZD_ZARN_OPS, "ZarnOps", derive_zarn_ops)                      \
+    X(ZD_ZARN_CAST, "ZarnCast", derive_zarn_cast)                   \
+    X(ZD_ZERO, "Zero", derive_zero)                                 \
+    X(ZD_ONE, "One", derive_one)                                    \
+    X(ZD_ZARN, "Zarn", derive_zarn)                                 \
+    X(ZD_FLOAT, "Float", derive_float)                              \
+    X(ZD_SIGNED, "Signed", derive_signed)                           \
+    X(ZD_UNSIGNED, "Unsigned", derive_unsigned)                     \
+    X(ZD_NEG, "Neg", derive_neg)                                    \
+    X(ZD_NOT, "Not", derive_not)                                    \
+    X(ZD_ZARN_BIT_OPS, "ZarnBitOps", derive_zarn_bit_ops)           \
+    X(ZD_ZARN_ASSIGN_OPS, "ZarnAssignOps", derive_zarn_assign_ops)  \
+    X(ZD_SUM, "Sum", derive_sum)                                    \
+    X(ZD_PRODUCT, "Product", derive_product)                        \
+    X(ZD_BOUNDED, "Bounded", derive_bounded)                        \
+    X(ZD_CONST_ZERO, "ConstZero", derive_const_zero)                \
+    X(ZD_CONST_ONE, "ConstOne", derive_const_one)                   \
+    X(ZD_CHECKED_ADD, "CheckedAdd", derive_checked_add)             \
+    X(ZD_CHECKED_SUB, "CheckedSub", derive_checked_sub)             \
+    X(ZD_CHECKED_MUL, "CheckedMul", derive_checked_mul)             \
+    X(ZD_CHECKED_DIV, "CheckedDiv", derive_checked_div)             \
+    X(ZD_CHECKED_REM, "CheckedRem", derive_checked_rem)             \
+    X(ZD_CHECKED_NEG, "CheckedNeg", derive_checked_neg)             \
+    X(ZD_CHECKED_SHL, "CheckedShl", derive_checked_shl)             \
+    X(ZD_CHECKED_SHR, "CheckedShr", derive_checked_shr)             \
+    X(ZD_WRAPPING_ADD, "WrappingAdd", derive_wrapping_add)          \
+    X(ZD_WRAPPING_SUB, "WrappingSub", derive_wrapping_sub)          \
+    X(ZD_WRAPPING_MUL, "WrappingMul", derive_wrapping_mul)          \
+    X(ZD_WRAPPING_NEG, "WrappingNeg", derive_wrapping_neg)          \
+    X(ZD_WRAPPING_SHL, "WrappingShl", derive_wrapping_shl)          \
+    X(ZD_WRAPPING_SHR, "WrappingShr", derive_wrapping_shr)          \
+    X(ZD_SATURATING_ADD, "SaturatingAdd", derive_saturating_add)    \
+    X(ZD_SATURATING_SUB, "SaturatingSub", derive_saturating_sub)    \
+    X(ZD_SATURATING_MUL, "SaturatingMul", derive_saturating_mul)    \
+    X(ZD_SATURATING, "Saturating", derive_saturating)               \
+    X(ZD_OVERFLOWING_ADD, "OverflowingAdd", derive_overflowing_add) \
+    X(ZD_OVERFLOWING_SUB, "OverflowingSub", derive_overflowing_sub) \
+    X(ZD_OVERFLOWING_MUL, "OverflowingMul", derive_overflowing_mul) \
+    X(ZD_EUCLID, "Euclid", derive_euclid)                           \
+    X(ZD_CHECKED_EUCLID, "CheckedEuclid", derive_checked_euclid)    \
+    X(ZD_INV, "Inv", derive_inv)                                    \
+    X(ZD_MUL_ADD, "MulAdd", derive_mul_add)                         \
+    X(ZD_MUL_ADD_ASSIGN, "MulAddAssign", derive_mul_add_assign)     \
+    X(ZD_POW, "Pow", derive_pow)                                    \
+    X(ZD_AS_PRIMITIVE, "AsPrimitive", derive_as_primitive)          \
+    X(ZD_FLOAT_CONST, "FloatConst", derive_float_const)             \
+    X(ZD_PRIM_INT, "PrimInt", derive_prim_int)                      \
+    X(ZD_FLOAT_CORE, "FloatCore", derive_float_core)                \
+    X(ZD_REAL, "Real", derive_real)
 
 // Derive ids: 0, 1, ... in list order, then the count.
 #define ZD_DERIVE_ID(id, name, expander) id,

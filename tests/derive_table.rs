@@ -24,7 +24,7 @@ extern "C" {
 const RTLD_NOW: c_int = 2;
 const RTLD_LOCAL: c_int = 0;
 
-const EXPECTED: [(&str, &[&str]); 16] = [
+const EXPECTED: &[(&str, &[&str])] = &[
     ("FromPrimitive", &["zarn_traits"]),
     ("ToPrimitive", &["zarn_traits"]),
     ("ZarnOps", &[]),
@@ -41,6 +41,41 @@ const EXPECTED: [(&str, &[&str]); 16] = [
     ("ZarnAssignOps", &[]),
     ("Sum", &[]),
     ("Product", &[]),
+    ("Bounded", &["zarn_traits"]),
+    ("ConstZero", &["zarn_traits"]),
+    ("ConstOne", &["zarn_traits"]),
+    ("CheckedAdd", &["zarn_traits"]),
+    ("CheckedSub", &["zarn_traits"]),
+    ("CheckedMul", &["zarn_traits"]),
+    ("CheckedDiv", &["zarn_traits"]),
+    ("CheckedRem", &["zarn_traits"]),
+    ("CheckedNeg", &["zarn_traits"]),
+    ("CheckedShl", &["zarn_traits"]),
+    ("CheckedShr", &["zarn_traits"]),
+    ("WrappingAdd", &["zarn_traits"]),
+    ("WrappingSub", &["zarn_traits"]),
+    ("WrappingMul", &["zarn_traits"]),
+    ("WrappingNeg", &["zarn_traits"]),
+    ("WrappingShl", &["zarn_traits"]),
+    ("WrappingShr", &["zarn_traits"]),
+    ("SaturatingAdd", &["zarn_traits"]),
+    ("SaturatingSub", &["zarn_traits"]),
+    ("SaturatingMul", &["zarn_traits"]),
+    ("Saturating", &["zarn_traits"]),
+    ("OverflowingAdd", &["zarn_traits"]),
+    ("OverflowingSub", &["zarn_traits"]),
+    ("OverflowingMul", &["zarn_traits"]),
+    ("Euclid", &["zarn_traits"]),
+    ("CheckedEuclid", &["zarn_traits"]),
+    ("Inv", &["zarn_traits"]),
+    ("MulAdd", &["zarn_traits"]),
+    ("MulAddAssign", &["zarn_traits"]),
+    ("Pow", &["zarn_traits"]),
+    ("AsPrimitive", &["zarn_traits"]),
+    ("FloatConst", &["zarn_traits"]),
+    ("PrimInt", &["zarn_traits"]),
+    ("FloatCore", &["zarn_traits"]),
+    ("Real", &["zarn_traits"]),
 ];
 
 /// The newest `libzarn_derive-*.so` beside this test binary.
@@ -149,7 +184,7 @@ fn read_table() -> Vec<Record> {
 }
 
 #[test]
-fn derive_table_lists_the_ten_derives_in_order() {
+fn derive_table_lists_every_derive_in_order() {
     let table = read_table();
     let got: Vec<(&str, Vec<&str>)> = table
         .iter()

@@ -7,10 +7,12 @@
 
 extern crate zarn_traits as other_traits;
 
-use std::ops::Add;
+use std::ops::{Add, Neg};
 
-use zarn_derive::{FromPrimitive, One, ToPrimitive, Unsigned, Zarn, ZarnCast, ZarnOps, Zero};
-use zarn_traits::{FromPrimitive, One, ToPrimitive, Unsigned, Zarn, ZarnCast, Zero};
+use zarn_derive::{
+    Float, FromPrimitive, One, Signed, ToPrimitive, Unsigned, Zarn, ZarnCast, ZarnOps, Zero,
+};
+use zarn_traits::{Float, FromPrimitive, One, Signed, ToPrimitive, Unsigned, Zarn, ZarnCast, Zero};
 
 fn is_unsigned<T: Unsigned>() {}
 
@@ -78,6 +80,73 @@ fn const_parameters() {
     assert_eq!(Grid::<3, f32>::one() + Grid::one(), Grid(2.0));
     assert_eq!(Grid::<3, u8>(200) - Grid(1), Grid(199));
     assert!(Grid::<0, i64>::zero().is_zero());
+}
+
+// ---------------------------------------------------------------------------
+// A plain generic newtype deriving the whole stack. `One::is_one` asks
+// `PartialEq` of the field's type, which the impl bounds.
+
+#[derive(
+    Debug,
+    Clone,
+    Copy,
+    PartialEq,
+    PartialOrd,
+    FromPrimitive,
+    ToPrimitive,
+    ZarnCast,
+    Zero,
+    One,
+    Zarn,
+    ZarnOps,
+    Signed,
+    Float,
+)]
+struct Wrap<T>(T);
+
+impl<T: Neg<Output = T>> Neg for Wrap<T> {
+    type Output = Self;
+    fn neg(self) -> Self {
+        Wrap(-self.0)
+    }
+}
+
+#[derive(Debug, Clone, Copy, PartialEq, Zero, One, Zarn, ZarnOps, Unsigned)]
+struct WrapInt<T>(T);
+
+#[test]
+fn generic_newtype_with_the_whole_stack() {
+    assert!(Wrap::<f64>::one().is_one());
+    assert!(!Wrap(1.5f32).is_one());
+    assert!(WrapInt(1u8).is_one() && !WrapInt(2u64).is_one());
+    is_unsigned::<WrapInt<u16>>();
+    // The trait's defaults of `set_zero` and `set_one` rebuild the value.
+    let mut w = Wrap(7.0f64);
+    w.set_one();
+    assert_eq!(w, Wrap(1.0));
+    w.set_zero();
+    assert_eq!(w, Wrap(0.0));
+    let mut n = WrapInt(9i32);
+    n.set_one();
+    assert_eq!(n, WrapInt(1));
+    // Float's provided methods answer as the field's own.
+    assert_eq!(Float::clamp(Wrap(5.0f64), Wrap(-1.0), Wrap(1.0)), Wrap(1.0));
+    assert!(Float::clamp(Wrap(f32::NAN), Wrap(0.0), Wrap(1.0)).is_nan());
+    assert_eq!(
+        Float::copysign(Wrap(2.0f64), Wrap(-0.0)).0.to_bits(),
+        (-2.0f64).to_bits()
+    );
+    assert_eq!(
+        Float::copysign(Wrap(f64::NAN), Wrap(-1.0)).0.to_bits(),
+        f64::NAN.copysign(-1.0).to_bits()
+    );
+    assert!(Wrap(f64::MIN_POSITIVE / 2.0).is_subnormal());
+    assert!(!Wrap(f32::MIN_POSITIVE).is_subnormal() && !Wrap(0.0f32).is_subnormal());
+    assert_eq!(Wrap::<f32>::from_str_radix("-1.5", 10), Ok(Wrap(-1.5)));
+    assert_eq!(Signed::abs(&Wrap(-3.0f64)), Wrap(3.0));
+    assert_eq!(<Wrap<f64> as ZarnCast>::from(3u8), Some(Wrap(3.0)));
+    assert_eq!(Wrap(2.5f64).to_i8(), Some(2));
+    assert_eq!(Wrap::<f32>::from_i64(-4), Some(Wrap(-4.0)));
 }
 
 // ---------------------------------------------------------------------------
@@ -251,7 +320,7 @@ fn renamed_crate_and_cast_parameter() {
 )]
 struct Plain<T>(T);
 
-impl<T: Copy + std::ops::Neg<Output = T>> std::ops::Neg for Plain<T> {
+impl<T: Copy + Neg<Output = T>> Neg for Plain<T> {
     type Output = Self;
     fn neg(self) -> Self {
         Plain(-self.0)
@@ -275,7 +344,7 @@ impl<T: Copy + std::ops::Neg<Output = T>> std::ops::Neg for Plain<T> {
 )]
 struct Marked<T, U>(T, std::marker::PhantomData<U>);
 
-impl<T: Copy + std::ops::Neg<Output = T>, U> std::ops::Neg for Marked<T, U> {
+impl<T: Copy + Neg<Output = T>, U> Neg for Marked<T, U> {
     type Output = Self;
     fn neg(self) -> Self {
         Marked(-self.0, std::marker::PhantomData)

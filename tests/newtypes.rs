@@ -206,6 +206,34 @@ struct Wrap<T> {
     inner: T,
 }
 
+/// A generic named field with the whole float stack.
+#[derive(
+    Debug,
+    Clone,
+    Copy,
+    PartialEq,
+    PartialOrd,
+    FromPrimitive,
+    ToPrimitive,
+    ZarnCast,
+    Zero,
+    One,
+    Zarn,
+    ZarnOps,
+    Signed,
+    Float,
+)]
+struct Measure<T> {
+    value: T,
+}
+
+impl<T: Neg<Output = T>> Neg for Measure<T> {
+    type Output = Self;
+    fn neg(self) -> Self {
+        Measure { value: -self.value }
+    }
+}
+
 /// What a unit chooses as its number type.
 trait Unit {
     type Repr;
@@ -253,6 +281,16 @@ fn tagged_with_the_marker_first_matches_i32() {
 
 #[test]
 fn generic_named_field_matches_its_type() {
+    Newtype {
+        wrap: |value| Measure::<f64> { value },
+        unwrap: |m: Measure<f64>| m.value,
+    }
+    .whole_stack(&F64S);
+    Newtype {
+        wrap: |value| Measure::<f32> { value },
+        unwrap: |m: Measure<f32>| m.value,
+    }
+    .whole_stack(&f32s());
     is_unsigned::<Wrap<u8>>();
     is_unsigned::<Wrap<u64>>();
     check_int_newtype!(
@@ -427,8 +465,46 @@ fn packed2(value: f64) -> Packed2<Metre> {
 #[repr(C, packed(2))]
 struct PackedCount<T>(T);
 
+/// A generic packed float: the whole stack, every method reading the field
+/// by copy.
+#[derive(
+    Debug,
+    Clone,
+    Copy,
+    PartialEq,
+    PartialOrd,
+    FromPrimitive,
+    ToPrimitive,
+    ZarnCast,
+    Zero,
+    One,
+    Zarn,
+    ZarnOps,
+    Signed,
+    Float,
+)]
+#[repr(packed)]
+struct PackedFloat<T>(T);
+
+impl<T: Copy + Neg<Output = T>> Neg for PackedFloat<T> {
+    type Output = Self;
+    fn neg(self) -> Self {
+        PackedFloat(-{ self.0 })
+    }
+}
+
 #[test]
 fn packed_newtypes_match_their_fields() {
+    Newtype {
+        wrap: PackedFloat::<f64>,
+        unwrap: |p: PackedFloat<f64>| p.0,
+    }
+    .whole_stack(&F64S);
+    Newtype {
+        wrap: PackedFloat::<f32>,
+        unwrap: |p: PackedFloat<f32>| p.0,
+    }
+    .whole_stack(&f32s());
     let values = F64S;
     Newtype {
         wrap: Packed,

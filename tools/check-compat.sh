@@ -282,6 +282,41 @@ pub struct Packed(pub f64);
 #[repr(C, packed)]
 pub struct PackedCount<T>(pub T);
 
+/// A counter of any integer type, with the trait crate's further traits.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, PartialOrd, Ord, Zero, One, ZarnOps)]
+#[derive(Bounded, ConstZero, ConstOne, CheckedAdd, CheckedSub, CheckedMul, CheckedDiv)]
+#[derive(CheckedRem, CheckedNeg, WrappingAdd, WrappingSub, WrappingMul, WrappingNeg)]
+#[derive(SaturatingAdd, SaturatingSub, SaturatingMul, Saturating, OverflowingAdd)]
+#[derive(OverflowingSub, OverflowingMul, Euclid, CheckedEuclid, ZarnBitOps, CheckedShl)]
+#[derive(CheckedShr, WrappingShl, WrappingShr, MulAdd, MulAddAssign, Pow, AsPrimitive)]
+#[derive(ToPrimitive, ZarnCast, Zarn, Not, PrimInt)]
+pub struct Counter<T>(pub T);
+
+/// A float with the trait crate's further traits for floats.
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd, Bounded, ConstZero, ConstOne, Zero, One)]
+#[derive(ZarnOps, Euclid, Inv, MulAdd, MulAddAssign, Pow, AsPrimitive, FloatConst)]
+#[derive(ToPrimitive, ZarnCast, Zarn, Neg, FloatCore, Real)]
+pub struct Ratio(pub f64);
+
+/// A length in a unit, with the float traits beside `Float`.
+#[derive(Debug, Clone, Copy, PartialEq, PartialOrd, ToPrimitive, ZarnCast, Zero, One, Zarn)]
+#[derive(ZarnOps, Neg, Float, FloatCore, Real, FloatConst, Bounded)]
+pub struct Span<T, U>(pub T, core::marker::PhantomData<U>);
+
+/// A packed counter in a unit, with the same.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, PartialOrd, Ord, Zero, One, ZarnOps)]
+#[derive(Bounded, ConstZero, ConstOne, CheckedAdd, CheckedSub, CheckedMul, CheckedDiv)]
+#[derive(CheckedRem, CheckedNeg, WrappingAdd, WrappingSub, WrappingMul, WrappingNeg)]
+#[derive(SaturatingAdd, SaturatingSub, SaturatingMul, Saturating, OverflowingAdd)]
+#[derive(OverflowingSub, OverflowingMul, Euclid, CheckedEuclid, ZarnBitOps, CheckedShl)]
+#[derive(CheckedShr, WrappingShl, WrappingShr, MulAdd, MulAddAssign, Pow, AsPrimitive)]
+#[repr(C, packed)]
+pub struct PackedCounter<T, U> {
+    /// The count.
+    pub value: T,
+    unit: core::marker::PhantomData<U>,
+}
+
 /// A deprecated name of `f64`.
 #[deprecated]
 pub type OldF = f64;
@@ -319,6 +354,33 @@ pub mod bare {
     #[derive(::zarn_derive::Sum, ::zarn_derive::Product)]
     #[repr(C, packed)]
     pub struct Count<T, U>(pub T, ::core::marker::PhantomData<U>);
+
+    /// A ratio in a unit, with the float traits.
+    #[derive(::core::fmt::Debug, ::core::clone::Clone, ::core::marker::Copy)]
+    #[derive(::zarn_derive::Inv, ::zarn_derive::MulAdd, ::zarn_derive::FloatConst)]
+    #[derive(::zarn_derive::AsPrimitive, ::zarn_derive::Pow)]
+    #[derive(::core::cmp::PartialEq, ::core::cmp::PartialOrd, ::zarn_derive::ToPrimitive)]
+    #[derive(::zarn_derive::ZarnCast, ::zarn_derive::Zero, ::zarn_derive::One)]
+    #[derive(::zarn_derive::Zarn, ::zarn_derive::ZarnOps, ::zarn_derive::Neg)]
+    #[derive(::zarn_derive::FloatCore, ::zarn_derive::Real)]
+    pub struct Ratio<U>(pub f64, ::core::marker::PhantomData<U>);
+
+    /// A counter with the trait crate's further traits.
+    #[derive(::core::fmt::Debug, ::core::clone::Clone, ::core::marker::Copy)]
+    #[derive(::core::cmp::PartialEq, ::core::cmp::PartialOrd)]
+    #[derive(::zarn_derive::Zero, ::zarn_derive::One, ::zarn_derive::ZarnOps)]
+    #[derive(::zarn_derive::Bounded, ::zarn_derive::ConstZero, ::zarn_derive::ConstOne)]
+    #[derive(::zarn_derive::CheckedAdd, ::zarn_derive::CheckedSub, ::zarn_derive::CheckedMul)]
+    #[derive(::zarn_derive::CheckedDiv, ::zarn_derive::CheckedRem, ::zarn_derive::CheckedNeg)]
+    #[derive(::zarn_derive::WrappingAdd, ::zarn_derive::WrappingNeg)]
+    #[derive(::zarn_derive::SaturatingMul, ::zarn_derive::Saturating)]
+    #[derive(::zarn_derive::OverflowingSub, ::zarn_derive::Euclid, ::zarn_derive::CheckedEuclid)]
+    #[derive(::zarn_derive::ZarnBitOps, ::zarn_derive::CheckedShl, ::zarn_derive::WrappingShr)]
+    #[derive(::zarn_derive::MulAddAssign, ::zarn_derive::Pow, ::zarn_derive::AsPrimitive)]
+    pub struct Counter {
+        /// The count.
+        pub value: u16,
+    }
 }
 RUST
     forbid="$work/forbid-$edition"

@@ -117,6 +117,20 @@ impl<T: Copy> Clone for Packed<'_, T> {
 
 impl<T: Copy> Copy for Packed<'_, T> {}
 
+/// The trait crate's further traits, on a generic newtype.
+#[derive(Debug, Clone, Copy, PartialEq, Zero, One, ZarnOps)]
+#[derive(zarn_derive::Bounded, zarn_derive::ConstZero, zarn_derive::ConstOne)]
+#[derive(zarn_derive::CheckedAdd, zarn_derive::CheckedSub, zarn_derive::CheckedMul)]
+#[derive(zarn_derive::CheckedDiv, zarn_derive::CheckedRem, zarn_derive::CheckedNeg)]
+#[derive(zarn_derive::WrappingAdd, zarn_derive::WrappingNeg, zarn_derive::SaturatingMul)]
+#[derive(zarn_derive::Saturating, zarn_derive::OverflowingSub, zarn_derive::Euclid)]
+#[derive(zarn_derive::CheckedEuclid, zarn_derive::MulAdd, zarn_derive::MulAddAssign)]
+#[derive(zarn_derive::Pow, zarn_derive::AsPrimitive, zarn_derive::Inv, zarn_derive::FloatConst)]
+#[derive(Eq, PartialOrd, Ord, ToPrimitive, ZarnCast, Zarn, zarn_derive::Not)]
+#[derive(zarn_derive::ZarnBitOps, zarn_derive::Neg)]
+#[derive(zarn_derive::PrimInt, zarn_derive::FloatCore, zarn_derive::Real)]
+struct Wrap<T>(T);
+
 fn main() {
     assert_eq!(Shade::Red.to_u64(), None);
     assert_eq!(Shade::from_i64(6), Some(Shade::Blue));
@@ -143,6 +157,33 @@ fn main() {
     let p = Packed(6i32, core::marker::PhantomData);
     assert_eq!({ (-p << 1u32).0 }, -12);
     assert_eq!({ [p, p].iter().sum::<Packed<i32>>().0 }, 12);
+    use zarn_traits::{Bounded, CheckedAdd, CheckedDiv, CheckedNeg, ConstOne, ConstZero};
+    assert_eq!(<Wrap<u8> as Bounded>::max_value(), Wrap(u8::MAX));
+    assert_eq!((Wrap::<i8>::ZERO, Wrap::<i8>::ONE), (Wrap(0), Wrap(1)));
+    assert_eq!(Wrap(u8::MAX).checked_add(&Wrap(1)), None);
+    assert_eq!(Wrap(7i32).checked_div(&Wrap(0)), None);
+    assert_eq!(Wrap(i64::MIN).checked_neg(), None);
+    use zarn_traits::{CheckedEuclid, Euclid, OverflowingSub, Saturating, WrappingAdd};
+    assert_eq!(Wrap(u8::MAX).wrapping_add(&Wrap(1)), Wrap(0));
+    assert_eq!(Wrap(3u8).saturating_sub(Wrap(4)), Wrap(0));
+    assert_eq!(Wrap(0u16).overflowing_sub(&Wrap(1)), (Wrap(u16::MAX), true));
+    assert_eq!(Wrap(-7i32).rem_euclid(&Wrap(2)), Wrap(1));
+    assert_eq!(Wrap(1i32).checked_rem_euclid(&Wrap(0)), None);
+    use zarn_traits::{AsPrimitive, FloatConst, Inv, MulAdd, MulAddAssign, Pow};
+    assert_eq!(MulAdd::mul_add(Wrap(2.0f64), Wrap(3.0), Wrap(1.0)), Wrap(7.0));
+    let mut w = Wrap(2u8);
+    w.mul_add_assign(Wrap(3), Wrap(1));
+    assert_eq!(w, Wrap(7));
+    assert_eq!(Pow::pow(Wrap(3u32), 2u8), Wrap(9));
+    let byte: u8 = Wrap(300i32).as_();
+    assert_eq!(byte, 44);
+    assert_eq!(Wrap(4.0f32).inv(), Wrap(0.25));
+    assert_eq!(Wrap::<f64>::PI(), Wrap(core::f64::consts::PI));
+    use zarn_traits::{FloatCore, PrimInt, Real};
+    assert_eq!(Wrap(0b1011u8).count_ones(), 3);
+    assert_eq!(Wrap(1u16).reverse_bits(), Wrap(1 << 15));
+    assert_eq!(FloatCore::floor(Wrap(-2.5f64)), Wrap(-3.0));
+    assert_eq!(Real::hypot(Wrap(3.0f32), Wrap(4.0)), Wrap(5.0));
 }
 RUST
 cd "$work/user"

@@ -917,11 +917,11 @@ TEST(Forwarding, ZarnOpsIgnoresTheAttribute) {
 TEST(Forwarding, FloatCountsAndOrder) {
     Expansion e = expand("Float", "struct Meters(f64);");
     ASSERT_TRUE(e.ok()) << e.message;
-    EXPECT_EQ(e.count("fn"), 57u);
-    EXPECT_EQ(e.count("inline"), 57u);
-    EXPECT_EQ(e.count("zarn_traits"), 58u);
-    EXPECT_EQ(e.count("f64"), 57u);
-    EXPECT_EQ(e.count("Meters"), 51u);
+    EXPECT_EQ(e.count("fn"), 60u);
+    EXPECT_EQ(e.count("inline"), 60u);
+    EXPECT_EQ(e.count("zarn_traits"), 61u);
+    EXPECT_EQ(e.count("f64"), 60u);
+    EXPECT_EQ(e.count("Meters"), 53u);
     // Each method is `# [ inline ] fn name`: nothing else stands before it.
     std::vector<std::string> names;
     for (size_t i = 0; i + 1 < e.tokens.size(); ++i)
@@ -932,19 +932,23 @@ TEST(Forwarding, FloatCountsAndOrder) {
                       "#[inline]");
             names.push_back(e.tokens[i + 1].text);
         }
-    ASSERT_EQ(names.size(), 57u);
+    ASSERT_EQ(names.size(), 60u);
     EXPECT_EQ(names[0], "nan");
     EXPECT_EQ(names[53], "integer_decode");
     EXPECT_EQ(names[54], "epsilon");
     EXPECT_EQ(names[56], "to_radians");
+    // The trait's provided methods follow its required ones.
+    EXPECT_EQ(names[57], "is_subnormal");
+    EXPECT_EQ(names[58], "clamp");
+    EXPECT_EQ(names[59], "copysign");
 }
 
 TEST(Forwarding, FloatCopiesAMultiTokenInnerEverywhere) {
     Expansion e = expand("Float", "#[zarn_traits = \"t\"] struct M(<W as Tr>::F);");
     ASSERT_TRUE(e.ok()) << e.message;
-    EXPECT_EQ(e.count("W"), 57u);
-    EXPECT_EQ(e.count("Tr"), 57u);
-    EXPECT_EQ(e.count("t"), 58u);
+    EXPECT_EQ(e.count("W"), 60u);
+    EXPECT_EQ(e.count("Tr"), 60u);
+    EXPECT_EQ(e.count("t"), 61u);
 }
 
 // ---------------------------------------------------------------------------
@@ -972,7 +976,54 @@ std::string supertraits(const std::string &trait) {
     if (name == "Float")
         return path + " :: Zarn + :: core :: marker :: Copy + " + path +
                " :: ZarnCast + :: core :: cmp :: PartialOrd + " + ops + "Neg" + out;
+    if (name == "ConstZero") return path + " :: Zero";
+    if (name == "ConstOne") return path + " :: One";
+    if (name == "Euclid") return ops + "Div" + out + " + " + ops + "Rem" + out;
+    if (name == "AsPrimitive") return "'static + :: core :: marker :: Copy";
+    if (name == "PrimInt")
+        return ":: core :: marker :: Copy + " + path + " :: Zarn + " + path + " :: ZarnCast + " +
+               path +
+               " :: Bounded + :: core :: cmp :: PartialOrd + :: core :: cmp :: Ord + :: core "
+               ":: cmp :: Eq + " +
+               ops + "Not" + out + " + " + ops + "BitAnd" + out + " + " + ops + "BitOr" + out +
+               " + " + ops + "BitXor" + out + " + " + ops + "Shl < usize , Output = Self > + " +
+               ops + "Shr < usize , Output = Self > + " + path + " :: CheckedAdd + " + path +
+               " :: CheckedSub + " + path + " :: CheckedMul + " + path + " :: CheckedDiv + " +
+               path + " :: Saturating";
+    if (name == "FloatCore")
+        return path + " :: Zarn + " + path + " :: ZarnCast + " + ops + "Neg" + out +
+               " + :: core :: cmp :: PartialOrd + :: core :: marker :: Copy";
+    if (name == "Real")
+        return path + " :: Zarn + :: core :: marker :: Copy + " + path +
+               " :: ZarnCast + :: core :: cmp :: PartialOrd + " + ops + "Neg" + out;
+    if (name == "CheckedEuclid") return path + " :: Euclid";
+    // The families of one operator each: `CheckedAdd: Add`, ...; the
+    // checked shifts by `u32`, the wrapping ones by `usize`.
+    for (const std::string family : {"Checked", "Wrapping", "Saturating", "Overflowing"}) {
+        if (name.rfind(family, 0) != 0) continue;
+        const std::string op = name.substr(family.size());
+        if (op == "Shl" || op == "Shr")
+            return ops + op + (family == "Checked" ? " < u32" : " < usize") + " , Output = Self >";
+        if (op == "Neg" || op.empty()) return "";
+        return ops + op + out;
+    }
     return "";
+}
+
+// What the forwarded bodies of the trait crate's trait `trait` need of the
+// field's type beside the trait itself, after a "+"; "" for nothing:
+// `One::is_one` is declared `where Self: PartialEq`.
+std::string field_also(const std::string &trait) {
+    const std::string name = trait.substr(trait.find(" :: ") + 4);
+    if (name == "One" || name == "ConstOne") return ":: core :: cmp :: PartialEq";
+    return "";
+}
+
+// The traits whose `Output` the impl sets to `Self`: their bound sets the
+// field type's to itself.
+bool output_is_self(const std::string &trait) {
+    const std::string name = trait.substr(trait.find(" :: ") + 4);
+    return name == "Inv" || name == "MulAdd";
 }
 
 // Puts generics into every impl head of `text`: "impl X for Name {" becomes
@@ -994,6 +1045,10 @@ std::string with_generics(const std::string &text, const std::string &name,
                 trait.size() >= 6 && trait.compare(trait.size() - 6, 6, "Assign") == 0;
             if (trait.rfind(":: core :: ops :: ", 0) == 0 && !assign)
                 bound += " < Output = " + inner + " >";
+            else if (!field_also(trait).empty())
+                bound += " + " + field_also(trait);
+            else if (output_is_self(trait))
+                bound += " < Output = " + inner + " >";
             if (!supertraits(trait).empty()) bound += " , Self : " + supertraits(trait);
         }
         std::string where = own;
@@ -1010,8 +1065,9 @@ std::string with_generics(const std::string &text, const std::string &name,
 // the impls differ exactly in their heads. Every generic newtype also
 // bounds `Self` by the trait's supertraits, whatever its parameters. The
 // derives with impls that declare a parameter of their own (the shifts'
-// right-hand side, the folds' lifetime) have heads of another form, shown
-// on generic items by the goldens.
+// right-hand side, the folds' lifetime, `Pow`'s exponent, `AsPrimitive`'s
+// target) have heads of another form, shown on generic items by the goldens
+// and, for the trait crate's, by `ImplsWithAParameterOfTheirOwn` below.
 TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
     struct Case {
         const char *source;
@@ -1051,7 +1107,9 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
     for (const Case &c : cases)
         for (const char *derive : all_derives) {
             const std::string_view name = derive;
-            if (name == "ZarnBitOps" || name == "Sum" || name == "Product") continue;
+            if (name == "ZarnBitOps" || name == "Sum" || name == "Product" || name == "Pow" ||
+                name == "AsPrimitive")
+                continue;
             Expansion generic = expand(derive, c.source);
             ASSERT_TRUE(generic.ok()) << derive << " on " << c.source << ": " << generic.message;
             Expansion plain = expand(derive, c.plain);
@@ -1060,6 +1118,45 @@ TEST(Generics, EveryDeriveAddsParametersArgumentsAndBounds) {
                       with_generics(plain.text(), c.name, c.params, c.args, c.own, c.inner))
                 << derive << " on " << c.source;
         }
+}
+
+// `Pow` and `AsPrimitive` are implemented for every exponent and every
+// target that the field's type has: the impl declares that parameter after
+// the item's, named apart from every name in scope, and bounds the field's
+// type by it on an item without parameters too.
+TEST(Generics, ImplsWithAParameterOfTheirOwn) {
+    struct Case {
+        const char *derive;
+        const char *source;
+        const char *head;  // the impl up to its brace, after its attribute, with the trait-crate path `z`
+    };
+    const Case cases[] = {
+        {"Pow", "struct M(f64);",
+         "impl < RHS > z :: Pow < RHS > for M where f64 : z :: Pow < RHS , Output = f64 > {"},
+        {"Pow", "struct M<T>(T) where T: Copy;",
+         "impl < T , RHS > z :: Pow < RHS > for M < T > where T : Copy , T : z :: Pow < RHS , "
+         "Output = T > {"},
+        {"Pow", "struct M<const N: usize, RHS>(RHS);",
+         "impl < const N : usize , RHS , RHS1 > z :: Pow < RHS1 > for M < N , RHS > where RHS : z "
+         ":: Pow < RHS1 , Output = RHS > {"},
+        {"Pow", "struct M<'a>(&'a RHS);",
+         "impl < 'a , RHS1 > z :: Pow < RHS1 > for M < 'a > where & 'a RHS : z :: Pow < RHS1 , "
+         "Output = & 'a RHS > {"},
+        {"AsPrimitive", "struct M(u8);",
+         "impl < T > z :: AsPrimitive < T > for M where u8 : z :: AsPrimitive < T > {"},
+        {"AsPrimitive", "struct M<T>(T);",
+         "impl < T , T1 > z :: AsPrimitive < T1 > for M < T > where T : z :: AsPrimitive < T1 > , "
+         "Self : 'static + :: core :: marker :: Copy {"},
+        {"AsPrimitive", "struct L<T, U>(T, PhantomData<U>);",
+         "impl < T , U , T1 > z :: AsPrimitive < T1 > for L < T , U > where T : z :: AsPrimitive < "
+         "T1 > , Self : 'static + :: core :: marker :: Copy {"},
+    };
+    for (const Case &c : cases) {
+        Expansion e = expand(c.derive, std::string("#[zarn_traits = \"z\"] ") + c.source);
+        ASSERT_TRUE(e.ok()) << c.derive << " on " << c.source << ": " << e.message;
+        const std::string head = std::string("# [ automatically_derived ] ") + c.head;
+        EXPECT_EQ(e.text().substr(0, head.size()), head) << c.derive << " on " << c.source;
+    }
 }
 
 // Without generic parameters nothing changes: an empty `<>` and a where
@@ -1240,6 +1337,16 @@ TEST(Generics, ConstParameterNamedLikeABindingFails) {
         {"ZarnAssignOps", "#[repr(packed)] struct F<const v: usize>(u8);", nullptr},
         {"Float", "struct F<const A: usize, const r#base: usize>(f64);", "r#base"},
         {"Float", "struct F<const y: usize>(f64);", "y"},
+        {"Float", "struct F<const min: usize>(f64);", "min"},
+        {"Float", "struct F<const sign: u8>(f64);", "sign"},
+        {"CheckedAdd", "struct F<const v: usize>(u8);", "v"},
+        {"WrappingShl", "struct F<const rhs: u32>(u8);", "rhs"},
+        {"OverflowingMul", "struct F<const y: u8>(u8);", "y"},
+        {"MulAddAssign", "struct F<const x: u8>(f64);", "x"},
+        {"Pow", "struct F<const rhs: u8>(f64);", "rhs"},
+        {"PrimInt", "struct F<const exp: u32>(u8);", "exp"},
+        {"Real", "struct F<const base: u8>(f64);", "base"},
+        {"Bounded", "struct F<const v: usize, const x: usize>(u8);", nullptr},
         {"Zero", "struct F<const n: usize, const other: usize>(u8);", nullptr},
         {"Unsigned", "struct F<const n: usize, const x: usize>(u8);", nullptr},
         // A type parameter is in the type namespace and shadows no variable.

@@ -10,6 +10,10 @@ extern crate zarn_traits as other_traits;
 extern crate zarn_traits as _zarn_traits;
 
 use zarn_derive::{
+    AsPrimitive, Bounded, CheckedAdd, CheckedNeg, ConstZero, MulAddAssign,
+    OverflowingAdd, Pow,
+};
+use zarn_derive::{
     FromPrimitive, One, ToPrimitive, Unsigned, Zarn, ZarnOps, Zero,
 };
 use zarn_derive::{Neg, Not, Product, Sum, ZarnAssignOps, ZarnBitOps};
@@ -593,7 +597,8 @@ impl<T: Copy> ::zarn_traits::Zero for Count<T> where T: Default,
 }
 #[automatically_derived]
 impl<T: Copy> ::zarn_traits::One for Count<T> where T: Default,
-    T: ::zarn_traits::One, Self: ::core::ops::Mul<Output = Self> {
+    T: ::zarn_traits::One + ::core::cmp::PartialEq,
+    Self: ::core::ops::Mul<Output = Self> {
     #[inline]
     fn one() -> Self { Count(<T as ::zarn_traits::One>::one()) }
     #[inline]
@@ -1125,8 +1130,8 @@ impl<T, U> ::zarn_traits::Zero for Length<T, U> where T: ::zarn_traits::Zero,
     fn is_zero(&self) -> bool { <T as ::zarn_traits::Zero>::is_zero(&self.0) }
 }
 #[automatically_derived]
-impl<T, U> ::zarn_traits::One for Length<T, U> where T: ::zarn_traits::One,
-    Self: ::core::ops::Mul<Output = Self> {
+impl<T, U> ::zarn_traits::One for Length<T, U> where T: ::zarn_traits::One +
+    ::core::cmp::PartialEq, Self: ::core::ops::Mul<Output = Self> {
     #[inline]
     fn one() -> Self {
         Self {
@@ -1866,5 +1871,183 @@ impl ::zarn_traits::ToPrimitive for Status {
                             ::zarn_traits::ToPrimitive>::to_u64(self).and_then(|x|
                         <u64 as ::zarn_traits::ToPrimitive>::to_f64(&x)),
         }
+    }
+}
+
+// The trait crate's further traits: a table of methods each. `Pow` and
+// `AsPrimitive` bring a parameter of their own; with a unit marker the impls
+// also bound `Self` by the traits' supertraits, `'static` among them.
+pub struct Tally<U>(u32, core::marker::PhantomData<U>);
+#[automatically_derived]
+impl<U> ::zarn_traits::Bounded for Tally<U> where u32: ::zarn_traits::Bounded
+    {
+    #[inline]
+    fn min_value() -> Self {
+        Self {
+            0: <u32 as ::zarn_traits::Bounded>::min_value(),
+            1: ::core::marker::PhantomData,
+        }
+    }
+    #[inline]
+    fn max_value() -> Self {
+        Self {
+            0: <u32 as ::zarn_traits::Bounded>::max_value(),
+            1: ::core::marker::PhantomData,
+        }
+    }
+}
+#[automatically_derived]
+impl<U> ::zarn_traits::ConstZero for Tally<U> where
+    u32: ::zarn_traits::ConstZero, Self: ::zarn_traits::Zero {
+    const ZERO: Self =
+        Self {
+            0: <u32 as ::zarn_traits::ConstZero>::ZERO,
+            1: ::core::marker::PhantomData,
+        };
+}
+#[automatically_derived]
+impl<U> ::zarn_traits::Zero for Tally<U> where u32: ::zarn_traits::Zero,
+    Self: ::core::ops::Add<Output = Self> {
+    #[inline]
+    fn zero() -> Self {
+        Self {
+            0: <u32 as ::zarn_traits::Zero>::zero(),
+            1: ::core::marker::PhantomData,
+        }
+    }
+    #[inline]
+    fn is_zero(&self) -> bool {
+        <u32 as ::zarn_traits::Zero>::is_zero(&self.0)
+    }
+}
+#[automatically_derived]
+impl<U> ::core::ops::Add for Tally<U> where
+    u32: ::core::ops::Add<Output = u32> {
+    type Output = Self;
+    #[inline]
+    fn add(self, other: Self) -> Self {
+        Self {
+            0: <u32 as ::core::ops::Add>::add(self.0, other.0),
+            1: ::core::marker::PhantomData,
+        }
+    }
+}
+#[automatically_derived]
+impl<U> ::core::ops::Sub for Tally<U> where
+    u32: ::core::ops::Sub<Output = u32> {
+    type Output = Self;
+    #[inline]
+    fn sub(self, other: Self) -> Self {
+        Self {
+            0: <u32 as ::core::ops::Sub>::sub(self.0, other.0),
+            1: ::core::marker::PhantomData,
+        }
+    }
+}
+#[automatically_derived]
+impl<U> ::core::ops::Mul for Tally<U> where
+    u32: ::core::ops::Mul<Output = u32> {
+    type Output = Self;
+    #[inline]
+    fn mul(self, other: Self) -> Self {
+        Self {
+            0: <u32 as ::core::ops::Mul>::mul(self.0, other.0),
+            1: ::core::marker::PhantomData,
+        }
+    }
+}
+#[automatically_derived]
+impl<U> ::core::ops::Div for Tally<U> where
+    u32: ::core::ops::Div<Output = u32> {
+    type Output = Self;
+    #[inline]
+    fn div(self, other: Self) -> Self {
+        Self {
+            0: <u32 as ::core::ops::Div>::div(self.0, other.0),
+            1: ::core::marker::PhantomData,
+        }
+    }
+}
+#[automatically_derived]
+impl<U> ::core::ops::Rem for Tally<U> where
+    u32: ::core::ops::Rem<Output = u32> {
+    type Output = Self;
+    #[inline]
+    fn rem(self, other: Self) -> Self {
+        Self {
+            0: <u32 as ::core::ops::Rem>::rem(self.0, other.0),
+            1: ::core::marker::PhantomData,
+        }
+    }
+}
+#[automatically_derived]
+impl<U> ::zarn_traits::CheckedAdd for Tally<U> where
+    u32: ::zarn_traits::CheckedAdd, Self: ::core::ops::Add<Output = Self> {
+    #[inline]
+    fn checked_add(&self, v: &Self) -> ::core::option::Option<Self> {
+        <u32 as
+                    ::zarn_traits::CheckedAdd>::checked_add(&self.0,
+                &v.0).map(|v| Self { 0: v, 1: ::core::marker::PhantomData })
+    }
+}
+#[automatically_derived]
+impl<U> ::zarn_traits::OverflowingAdd for Tally<U> where
+    u32: ::zarn_traits::OverflowingAdd, Self: ::core::ops::Add<Output = Self>
+    {
+    #[inline]
+    fn overflowing_add(&self, v: &Self) -> (Self, bool) {
+        let (x, y) =
+            <u32 as
+                    ::zarn_traits::OverflowingAdd>::overflowing_add(&self.0,
+                &v.0);
+        (Self { 0: x, 1: ::core::marker::PhantomData }, y)
+    }
+}
+#[automatically_derived]
+impl<U, RHS> ::zarn_traits::Pow<RHS> for Tally<U> where
+    u32: ::zarn_traits::Pow<RHS, Output = u32> {
+    type Output = Self;
+    #[inline]
+    fn pow(self, rhs: RHS) -> Self {
+        Self {
+            0: <u32 as ::zarn_traits::Pow<RHS>>::pow(self.0, rhs),
+            1: ::core::marker::PhantomData,
+        }
+    }
+}
+#[automatically_derived]
+impl<U, T> ::zarn_traits::AsPrimitive<T> for Tally<U> where
+    u32: ::zarn_traits::AsPrimitive<T>, Self: 'static + ::core::marker::Copy {
+    #[inline]
+    fn as_(self) -> T { <u32 as ::zarn_traits::AsPrimitive<T>>::as_(self.0) }
+}
+
+impl<U> Clone for Tally<U> {
+    fn clone(&self) -> Self { *self }
+}
+
+impl<U> Copy for Tally<U> {}
+
+#[repr(packed)]
+pub struct PackedDelta(i16);
+#[automatically_derived]
+impl ::zarn_traits::MulAddAssign for PackedDelta {
+    #[inline]
+    fn mul_add_assign(&mut self, a: Self, b: Self) {
+        let mut x = self.0;
+        <i16 as
+                ::zarn_traits::MulAddAssign>::mul_add_assign(&mut x, a.0,
+            b.0);
+        self.0 = x;
+    }
+}
+#[automatically_derived]
+impl ::zarn_traits::CheckedNeg for PackedDelta {
+    #[inline]
+    fn checked_neg(&self) -> ::core::option::Option<Self> {
+        <i16 as
+                    ::zarn_traits::CheckedNeg>::checked_neg(&{
+                        self.0
+                    }).map(PackedDelta)
     }
 }

@@ -22,6 +22,32 @@ impl Bits for f64 {
     }
 }
 
+/// An integer's bits, widened: each value of a type up to 64 bits has its
+/// own.
+macro_rules! int_bits {
+    ($($t:ty => $unsigned:ty),*) => {$(
+        impl Bits for $t {
+            fn bits(self) -> u64 {
+                <u64 as From<$unsigned>>::from(<$unsigned>::from_ne_bytes(self.to_ne_bytes()))
+            }
+        }
+    )*};
+}
+
+int_bits!(i8 => u8, i16 => u16, i32 => u32, u8 => u8, u16 => u16, u32 => u32);
+
+impl Bits for i64 {
+    fn bits(self) -> u64 {
+        u64::from_ne_bytes(self.to_ne_bytes())
+    }
+}
+
+impl Bits for u64 {
+    fn bits(self) -> u64 {
+        self
+    }
+}
+
 pub const F64S: [f64; 26] = [
     0.0,
     -0.0,
@@ -143,11 +169,12 @@ where
     }
 
     fn float_predicates(&self, values: &[F]) {
-        let table: [Row<Predicate<W>, Predicate<F>>; 6] = [
+        let table: [Row<Predicate<W>, Predicate<F>>; 7] = [
             ("is_nan", W::is_nan, F::is_nan),
             ("is_infinite", W::is_infinite, F::is_infinite),
             ("is_finite", W::is_finite, F::is_finite),
             ("is_normal", W::is_normal, F::is_normal),
+            ("is_subnormal", W::is_subnormal, F::is_subnormal),
             ("is_sign_positive", W::is_sign_positive, F::is_sign_positive),
             ("is_sign_negative", W::is_sign_negative, F::is_sign_negative),
         ];
@@ -164,7 +191,7 @@ where
                 [$((stringify!($m), <W as Float>::$m as Binary<W>, <F as Float>::$m as Binary<F>)),*]
             };
         }
-        let table = table![powf, log, max, min, abs_sub, hypot, atan2];
+        let table = table![powf, log, max, min, abs_sub, hypot, atan2, copysign];
         for &x in values {
             for &y in values {
                 for (name, w, f) in table {
@@ -178,6 +205,17 @@ where
                 for &z in values {
                     let got = (self.wrap)(x).mul_add((self.wrap)(y), (self.wrap)(z));
                     same((self.unwrap)(got), x.mul_add(y, z), "mul_add", &(x, y, z));
+                    // `clamp` panics unless `y <= z`, for the field as for
+                    // the newtype.
+                    if y <= z {
+                        let got = Float::clamp((self.wrap)(x), (self.wrap)(y), (self.wrap)(z));
+                        same(
+                            (self.unwrap)(got),
+                            Float::clamp(x, y, z),
+                            "clamp",
+                            &(x, y, z),
+                        );
+                    }
                 }
             }
             for n in [i32::MIN, -1075, -3, -1, 0, 1, 2, 3, 31, 1024, i32::MAX] {

@@ -275,6 +275,18 @@ macro_rules! float_trait_impl {
             fn to_radians(self) -> Self {
                 <$f>::to_radians(self)
             }
+            #[inline]
+            fn is_subnormal(self) -> bool {
+                <$f>::is_subnormal(self)
+            }
+            #[inline]
+            fn clamp(self, min: Self, max: Self) -> Self {
+                <$f>::clamp(self, min, max)
+            }
+            #[inline]
+            fn copysign(self, sign: Self) -> Self {
+                <$f>::copysign(self, sign)
+            }
         }
     };
 }

@@ -15,19 +15,53 @@
 
 use core::ops::{Add, Div, Mul, Neg, Rem, Sub};
 
+mod bounds;
+mod cast;
+mod checked;
+mod consts;
+mod euclid;
 #[cfg(feature = "std")]
 mod float;
+mod float_const;
+mod int;
+mod inv;
+mod mul_add;
 mod ops;
+mod overflowing;
 mod parse;
+mod pow;
 mod primitive;
+mod real;
+mod saturating;
+mod wrapping;
 
+pub use bounds::{Bounded, LowerBounded, UpperBounded};
+pub use cast::AsPrimitive;
+pub use checked::{
+    CheckedAdd, CheckedDiv, CheckedMul, CheckedNeg, CheckedRem, CheckedShl, CheckedShr, CheckedSub,
+};
+pub use consts::{ConstOne, ConstZero};
+pub use euclid::{CheckedEuclid, Euclid};
+pub use float_const::FloatConst;
+pub use int::PrimInt;
+pub use inv::Inv;
+pub use mul_add::{MulAdd, MulAddAssign};
 pub use ops::ZarnAssignOps;
+pub use overflowing::{OverflowingAdd, OverflowingMul, OverflowingSub};
 pub use parse::ParseFloatRadixError;
+pub use pow::Pow;
+pub use real::{FloatCore, Real};
+pub use saturating::{Saturating, SaturatingAdd, SaturatingMul, SaturatingSub};
+pub use wrapping::{WrappingAdd, WrappingMul, WrappingNeg, WrappingShl, WrappingShr, WrappingSub};
 
 /// Types with an additive identity.
 pub trait Zero: Sized + Add<Self, Output = Self> {
     /// Returns the additive identity, `0`.
     fn zero() -> Self;
+    /// Sets `self` to the additive identity.
+    fn set_zero(&mut self) {
+        *self = Zero::zero();
+    }
     /// Returns `true` if `self` is the additive identity.
     fn is_zero(&self) -> bool;
 }
@@ -36,8 +70,18 @@ pub trait Zero: Sized + Add<Self, Output = Self> {
 pub trait One: Sized + Mul<Self, Output = Self> {
     /// Returns the multiplicative identity, `1`.
     fn one() -> Self;
-    /// Returns `true` if `self` is the multiplicative identity.
-    fn is_one(&self) -> bool;
+    /// Sets `self` to the multiplicative identity.
+    fn set_one(&mut self) {
+        *self = One::one();
+    }
+    /// Returns `true` if `self` is the multiplicative identity. The default
+    /// compares with [`One::one`], which needs `PartialEq`.
+    fn is_one(&self) -> bool
+    where
+        Self: PartialEq,
+    {
+        *self == Self::one()
+    }
 }
 
 /// Basic numeric types: the identities, the five arithmetic operators and
@@ -242,7 +286,8 @@ pub trait ZarnCast: Sized + ToPrimitive {
 /// Floating-point numbers and their math functions.
 ///
 /// Implemented for `f32` and `f64` when the `std` feature is enabled. Every
-/// method is required, so a derived impl forwards all of them.
+/// method but the last three is required; those three have defaults that
+/// the primitives override with their own inherent methods.
 pub trait Float: Zarn + Copy + ZarnCast + PartialOrd + Neg<Output = Self> {
     /// Returns NaN.
     fn nan() -> Self;
@@ -361,4 +406,34 @@ pub trait Float: Zarn + Copy + ZarnCast + PartialOrd + Neg<Output = Self> {
     fn to_degrees(self) -> Self;
     /// Converts degrees to radians.
     fn to_radians(self) -> Self;
+    /// Returns `true` if `self` is subnormal: neither zero nor normal, but
+    /// finite.
+    fn is_subnormal(self) -> bool {
+        self.classify() == core::num::FpCategory::Subnormal
+    }
+    /// Restricts `self` to `min..=max`; NaN stays NaN.
+    ///
+    /// # Panics
+    ///
+    /// If `min > max`, or either bound is NaN.
+    fn clamp(self, min: Self, max: Self) -> Self {
+        assert!(min <= max, "min > max, or either was NaN");
+        let mut x = self;
+        if x < min {
+            x = min;
+        }
+        if x > max {
+            x = max;
+        }
+        x
+    }
+    /// Returns the magnitude of `self` with the sign of `sign`, NaN
+    /// included.
+    fn copysign(self, sign: Self) -> Self {
+        if self.is_sign_negative() == sign.is_sign_negative() {
+            self
+        } else {
+            -self
+        }
+    }
 }

@@ -520,3 +520,55 @@ mod float {
         ]);
     }
 }
+
+/// The provided methods of `Zero` and `One` on a type that keeps every
+/// default: integers modulo 7.
+mod defaults {
+    use core::ops::{Add, Mul};
+    use zarn_traits::{One, Zero};
+
+    #[derive(Debug, Clone, Copy, PartialEq)]
+    struct Mod7(u8);
+
+    impl Add for Mod7 {
+        type Output = Self;
+        fn add(self, other: Self) -> Self {
+            Mod7((self.0 + other.0) % 7)
+        }
+    }
+
+    impl Mul for Mod7 {
+        type Output = Self;
+        fn mul(self, other: Self) -> Self {
+            Mod7((self.0 * other.0) % 7)
+        }
+    }
+
+    impl Zero for Mod7 {
+        fn zero() -> Self {
+            Mod7(0)
+        }
+        fn is_zero(&self) -> bool {
+            self.0 == 0
+        }
+    }
+
+    impl One for Mod7 {
+        fn one() -> Self {
+            Mod7(1)
+        }
+    }
+
+    #[test]
+    fn set_and_is_one_by_default() {
+        let mut x = Mod7(5);
+        assert!(!x.is_one());
+        x.set_one();
+        assert_eq!(x, Mod7(1));
+        assert!(x.is_one());
+        x.set_zero();
+        assert_eq!(x, Mod7(0));
+        assert!(!x.is_one() && x.is_zero());
+        assert!((Mod7(3) * Mod7(5)).is_one());
+    }
+}
