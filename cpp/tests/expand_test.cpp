@@ -1128,7 +1128,8 @@ TEST(Generics, ImplsWithAParameterOfTheirOwn) {
     struct Case {
         const char *derive;
         const char *source;
-        const char *head;  // the impl up to its brace, after its attribute, with the trait-crate path `z`
+        const char
+            *head;  // the impl up to its brace, after its attribute, with the trait-crate path `z`
     };
     const Case cases[] = {
         {"Pow", "struct M(f64);",

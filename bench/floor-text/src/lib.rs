@@ -327,7 +327,13 @@ struct Value {
 
 /// Whether the value lies in the range of an integer type of `bits` bits.
 fn fits(v: Value, signed: bool, bits: u32) -> bool {
-    let max = |b: u32| if b >= 128 { u128::MAX } else { (1u128 << b) - 1 };
+    let max = |b: u32| {
+        if b >= 128 {
+            u128::MAX
+        } else {
+            (1u128 << b) - 1
+        }
+    };
     if !signed {
         return !v.negative && v.magnitude <= max(bits);
     }
@@ -454,7 +460,9 @@ fn const_prefix(tokens: TokenStream, base: &str) -> String {
                 TokenTree::Ident(i) => {
                     let s = i.to_string();
                     let name = s.strip_prefix("r#").unwrap_or(&s);
-                    let Some(rest) = name.strip_prefix(base) else { continue };
+                    let Some(rest) = name.strip_prefix(base) else {
+                        continue;
+                    };
                     let digits = rest.trim_start_matches('_');
                     if digits.is_empty() || !digits.bytes().all(|b| b.is_ascii_digit()) {
                         continue;
@@ -620,7 +628,12 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
                     fill(
                         out,
                         "const $c : $primary = $name :: $variant as $primary ; ",
-                        &[("c", &c), ("primary", primary), ("name", name), ("variant", &v.name)],
+                        &[
+                            ("c", &c),
+                            ("primary", primary),
+                            ("name", name),
+                            ("variant", &v.name),
+                        ],
                     );
                 }
             }
@@ -628,9 +641,17 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
             for (k, v) in variants.iter().enumerate() {
                 match ds[k] {
                     Some(d) => push_value(out, d),
-                    None => fill(out, "$prefix$k ", &[("prefix", &prefix), ("k", &k.to_string())]),
+                    None => fill(
+                        out,
+                        "$prefix$k ",
+                        &[("prefix", &prefix), ("k", &k.to_string())],
+                    ),
                 }
-                fill(out, "=> $name :: $variant , ", &[("name", name), ("variant", &v.name)]);
+                fill(
+                    out,
+                    "=> $name :: $variant , ",
+                    &[("name", name), ("variant", &v.name)],
+                );
             }
             out.push_str("_ => return :: core :: option :: Option :: None , } ) } ");
         }
@@ -693,7 +714,11 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
             out.push_str(":: core :: option :: Option :: Some ( match * self { ");
             let ds = discriminants(variants, &repr);
             for (v, d) in variants.iter().zip(ds) {
-                fill(out, "$name :: $variant => ", &[("name", name), ("variant", &v.name)]);
+                fill(
+                    out,
+                    "$name :: $variant => ",
+                    &[("name", name), ("variant", &v.name)],
+                );
                 match d {
                     Some(d) => push_value(out, d),
                     None => fill(

@@ -101,7 +101,9 @@ fn repr_of(input: &DeriveInput) -> Repr {
         if !attr.path().is_ident("repr") {
             continue;
         }
-        let Meta::List(list) = &attr.meta else { continue };
+        let Meta::List(list) = &attr.meta else {
+            continue;
+        };
         // The plain words of the list: `u8` counts, `a::u8` does not.
         let mut word_start = true;
         let mut tokens = list.tokens.clone().into_iter().peekable();
@@ -146,7 +148,13 @@ struct Value {
 
 /// Whether the value lies in the range of an integer type of `bits` bits.
 fn fits(v: Value, signed: bool, bits: u32) -> bool {
-    let max = |b: u32| if b >= 128 { u128::MAX } else { (1u128 << b) - 1 };
+    let max = |b: u32| {
+        if b >= 128 {
+            u128::MAX
+        } else {
+            (1u128 << b) - 1
+        }
+    };
     if !signed {
         return !v.negative && v.magnitude <= max(bits);
     }
@@ -255,7 +263,9 @@ fn const_prefix(tokens: TokenStream2, base: &str) -> String {
                 proc_macro2::TokenTree::Ident(i) => {
                     let s = i.to_string();
                     let name = s.strip_prefix("r#").unwrap_or(&s);
-                    let Some(rest) = name.strip_prefix(base) else { continue };
+                    let Some(rest) = name.strip_prefix(base) else {
+                        continue;
+                    };
                     let digits = rest.trim_start_matches('_');
                     if digits.is_empty() || !digits.bytes().all(|b| b.is_ascii_digit()) {
                         continue;
@@ -371,27 +381,29 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
                 })
             }
         };
-        let methods = ENUM_FORM_TYPES[..if wide { 6 } else { 2 }].iter().map(|ty| {
-            let method = Ident::new(&format!("from_{}", ty), Span::call_site());
-            let prim = Ident::new(ty, Span::call_site());
-            if prim == primary {
-                quote! {
-                    #[inline]
-                    fn #method(#param: #prim) -> ::core::option::Option<Self> {
-                        #lookup
+        let methods = ENUM_FORM_TYPES[..if wide { 6 } else { 2 }]
+            .iter()
+            .map(|ty| {
+                let method = Ident::new(&format!("from_{}", ty), Span::call_site());
+                let prim = Ident::new(ty, Span::call_site());
+                if prim == primary {
+                    quote! {
+                        #[inline]
+                        fn #method(#param: #prim) -> ::core::option::Option<Self> {
+                            #lookup
+                        }
+                    }
+                } else {
+                    let through = Ident::new(&format!("from_{}", primary), Span::call_site());
+                    quote! {
+                        #[inline]
+                        fn #method(n: #prim) -> ::core::option::Option<Self> {
+                            <#primary as #t::FromPrimitive>::#method(n)
+                                .and_then(<Self as #t::FromPrimitive>::#through)
+                        }
                     }
                 }
-            } else {
-                let through = Ident::new(&format!("from_{}", primary), Span::call_site());
-                quote! {
-                    #[inline]
-                    fn #method(n: #prim) -> ::core::option::Option<Self> {
-                        <#primary as #t::FromPrimitive>::#method(n)
-                            .and_then(<Self as #t::FromPrimitive>::#through)
-                    }
-                }
-            }
-        });
+            });
         quote! {
             #[automatically_derived] impl #t::FromPrimitive for #name { #(#methods)* }
         }
@@ -442,27 +454,29 @@ pub fn to_primitive(input: TokenStream) -> TokenStream {
                 })
             }
         };
-        let methods = ENUM_FORM_TYPES[..if wide { 6 } else { 2 }].iter().map(|ty| {
-            let method = Ident::new(&format!("to_{}", ty), Span::call_site());
-            let prim = Ident::new(ty, Span::call_site());
-            if prim == primary {
-                quote! {
-                    #[inline]
-                    fn #method(&self) -> ::core::option::Option<#prim> {
-                        #matched
+        let methods = ENUM_FORM_TYPES[..if wide { 6 } else { 2 }]
+            .iter()
+            .map(|ty| {
+                let method = Ident::new(&format!("to_{}", ty), Span::call_site());
+                let prim = Ident::new(ty, Span::call_site());
+                if prim == primary {
+                    quote! {
+                        #[inline]
+                        fn #method(&self) -> ::core::option::Option<#prim> {
+                            #matched
+                        }
+                    }
+                } else {
+                    let through = Ident::new(&format!("to_{}", primary), Span::call_site());
+                    quote! {
+                        #[inline]
+                        fn #method(&self) -> ::core::option::Option<#prim> {
+                            <Self as #t::ToPrimitive>::#through(self)
+                                .and_then(|x| <#primary as #t::ToPrimitive>::#method(&x))
+                        }
                     }
                 }
-            } else {
-                let through = Ident::new(&format!("to_{}", primary), Span::call_site());
-                quote! {
-                    #[inline]
-                    fn #method(&self) -> ::core::option::Option<#prim> {
-                        <Self as #t::ToPrimitive>::#through(self)
-                            .and_then(|x| <#primary as #t::ToPrimitive>::#method(&x))
-                    }
-                }
-            }
-        });
+            });
         quote! {
             #[automatically_derived] impl #t::ToPrimitive for #name { #(#methods)* }
         }
