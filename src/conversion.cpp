@@ -1,5 +1,6 @@
 // The conversion derives: FromPrimitive and ToPrimitive for newtypes and
 // field-less enums, ZarnCast for newtypes.
+#include "discriminants.hpp"
 #include "expanders.hpp"
 
 namespace zd {
@@ -40,28 +41,6 @@ Result<void> check_unit_variants(const Context &cx, const Item &item, const char
                        " is either struct or tuple"};
     }
     return {};
-}
-
-// Appends `tpl` to `out` once per variant, in declaration order, with the
-// holes $name (the enum's path), $variant, $primary (the comparison type P)
-// and $index (the variant's position, an unsuffixed literal). The template
-// is scanned once (RepeatedTemplate) and the two varying holes' streams are
-// reused from variant to variant, so a large enum costs a copy of the
-// template's records per variant and no allocation beyond the growth of
-// `out`.
-void emit_per_variant(TokenStream &out, const Item &item, const TokenStream &name,
-                      const TokenStream &primary, Template tpl) {
-    RepeatedTemplate each(out, tpl, {{"name", &name}, {"primary", &primary}}, {"variant", "index"});
-    TokenStream variant, index;
-    char digits[24];
-    size_t position = 0;
-    for (const Variant &v : item.variants) {
-        variant.clear();
-        variant.copy(v.name);
-        index.clear();
-        index.literal(decimal(position++, digits));
-        each.append({&variant, &index});
-    }
 }
 
 Failure neither_failure(const Context &cx, const Item &item, const char *trait) {
@@ -220,45 +199,66 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
 }
 
 // The body of the method that holds the variants of FromPrimitive's enum
-// form: the discriminants in one constant array, searched in declaration
-// order, and the index of the first equal one matched to its variant, which
-// compiles faster and in less memory than a comparison per variant, and
-// without the compiler's stack limit on long `else if` chains. An enum with
-// const parameters cannot name itself in a constant of the method, so it
-// compares in an `else if` chain instead.
-void from_primitive_body(TokenStream &body, const Item &item, const ImplGenerics &generics,
-                         const TokenStream &primary) {
-    const TokenStream path = enum_path(item, generics);
-    if (generics.generic) {
-        emit_per_variant(body, item, path, primary,
-                         ZD_TEMPLATE("if n == $name :: $variant as $primary { "
-                                     ":: core :: option :: Option :: Some ( $name :: $variant ) } "
-                                     "else"));
-        emit(body, ZD_TEMPLATE("{ :: core :: option :: Option :: None }"));
-        return;
-    }
+// form: one `match` on the value, each variant's discriminant a pattern,
+// which the optimiser makes into what it makes of a hand-written `match`
+// (a range check, a jump table, a binary search). A discriminant that the
+// derive reads (discriminants.hpp) is a literal pattern; any other is a
+// constant `Name :: Variant as P` of the method, named with a prefix that
+// no name of the item extends. The compiler keeps the discriminants
+// distinct, so no pattern is unreachable. A generic enum cannot name itself
+// in a constant of its method, so there each discriminant the derive does
+// not read is compared in a guard after the literal arms.
+void from_primitive_body(TokenStream &body, const Context &cx, const Item &item,
+                         const ImplGenerics &generics, const TokenStream &primary) {
     if (item.variants.empty()) {
         emit(body, ZD_TEMPLATE("{ :: core :: option :: Option :: None }"));
         return;
     }
-    const auto elements = [&](TokenStream &out) {
-        emit_per_variant(out, item, path, primary, ZD_TEMPLATE("$name :: $variant as $primary ,"));
+    const TokenStream path = enum_path(item, generics);
+    const Array<Discriminant> ds =
+        read_discriminants(cx.input, item, discriminant_type(cx.input, item));
+    bool symbolic = false;
+    for (const Discriminant &d : ds) symbolic = symbolic || !d.known;
+    const Text prefix = symbolic ? discriminant_const_prefix(cx.input, "D") : Text();
+    // Appends `tpl` for the variants `which` selects, in declaration order,
+    // with the pattern that stands for each: its value or its constant.
+    enum class Which { All, Known, Symbolic };
+    const auto each = [&](TokenStream &out, Template tpl, Which which) {
+        RepeatedTemplate repeated(out, tpl, {{"name", &path}, {"primary", &primary}},
+                                  {"variant", "pattern"});
+        TokenStream variant, pattern;
+        char digits[24];
+        for (size_t k = 0; k < ds.size(); ++k) {
+            if (which != Which::All && ds[k].known != (which == Which::Known)) continue;
+            variant.clear();
+            variant.copy(item.variants[k].name);
+            pattern.clear();
+            if (ds[k].known)
+                append_value(pattern, ds[k].value);
+            else
+                pattern.ident(prefix + decimal(k, digits));
+            repeated.append({&variant, &pattern});
+        }
+    };
+    const Template arm = ZD_TEMPLATE("$pattern => $name :: $variant ,");
+    const auto declarations = [&](TokenStream &out) {
+        if (symbolic && !generics.generic)
+            each(out, ZD_TEMPLATE("const $pattern : $primary = $name :: $variant as $primary ;"),
+                 Which::Symbolic);
     };
     const auto arms = [&](TokenStream &out) {
-        emit_per_variant(out, item, path, primary, ZD_TEMPLATE("$index => $name :: $variant ,"));
+        if (!generics.generic) {
+            each(out, arm, Which::All);
+            return;
+        }
+        each(out, arm, Which::Known);
+        each(out, ZD_TEMPLATE("_ if n == $name :: $variant as $primary => $name :: $variant ,"),
+             Which::Symbolic);
     };
-    TokenStream count;
-    count.literal(decimal(item.variants.size()));
     emit(body,
-         ZD_TEMPLATE("const D : [ $primary ; $count ] = [ $elements ] ; "
-                     "let mut i = 0 ; "
-                     "while i < $count { if D [ i ] == n { break ; } i += 1 ; } "
-                     ":: core :: option :: Option :: Some ( match i { $arms "
+         ZD_TEMPLATE("$declarations :: core :: option :: Option :: Some ( match n { $arms "
                      "_ => return :: core :: option :: Option :: None , } )"),
-         {{"primary", &primary},
-          {"count", &count},
-          written("elements", elements),
-          written("arms", arms)});
+         {written("declarations", declarations), written("arms", arms)});
 }
 
 Result<void> from_primitive_enum(const Context &cx, const Item &item, const TokenStream &traits,
@@ -268,7 +268,7 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
     const Discriminants d = discriminants_of(cx, item);
     const TokenStream primary = ident_stream(d.primary);
     const auto body = [&](TokenStream &method) {
-        from_primitive_body(method, item, generics, primary);
+        from_primitive_body(method, cx, item, generics, primary);
     };
     const EnumMethods m{
         "FromPrimitive",
@@ -294,9 +294,27 @@ Result<void> to_primitive_enum(const Context &cx, const Item &item, const TokenS
     const Discriminants d = discriminants_of(cx, item);
     const TokenStream path = enum_path(item, generics);
     const TokenStream primary = ident_stream(d.primary);
+    // Each variant's value: its discriminant as a literal where the derive
+    // reads it, which compiles as a hand-written `match` on literals does,
+    // else its cast.
     const auto arms = [&](TokenStream &block) {
-        emit_per_variant(block, item, path, primary,
-                         ZD_TEMPLATE("$name :: $variant => $name :: $variant as $primary ,"));
+        const Array<Discriminant> ds =
+            read_discriminants(cx.input, item, discriminant_type(cx.input, item));
+        RepeatedTemplate each(block, ZD_TEMPLATE("$name :: $variant => $value ,"),
+                              {{"name", &path}}, {"variant", "value"});
+        TokenStream variant, value;
+        for (size_t k = 0; k < ds.size(); ++k) {
+            variant.clear();
+            variant.copy(item.variants[k].name);
+            value.clear();
+            if (ds[k].known) {
+                append_value(value, ds[k].value);
+            } else {
+                emit(value, ZD_TEMPLATE("$name :: $variant as $primary"),
+                     {{"name", &path}, {"variant", &variant}, {"primary", &primary}});
+            }
+            each.append({&variant, &value});
+        }
     };
     const auto match = [&](TokenStream &method) {
         if (item.variants.empty()) {

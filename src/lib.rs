@@ -251,28 +251,27 @@ use wire::Derive;
 /// or truncating cast. The discriminants are compared in a type that holds
 /// every value of the enum's `#[repr]`: `i64` for a signed repr up to 64
 /// bits or none (`isize`), `u64` for an unsigned one, and `i128` or `u128`
-/// for a 128-bit repr. The method of that type searches a constant array of
-/// the discriminants, in declaration order, and matches the position of the
-/// first equal one to its variant; the other one (and, for a 128-bit repr, also
-/// `from_i128`, `from_u128`, `from_f32` and `from_f64`) converts its argument
-/// with that type's own `FromPrimitive` first:
+/// for a 128-bit repr. The method of that type is one `match` on the value,
+/// as a hand-written one would be, so it compiles to the same jump table,
+/// range check or binary search. Each discriminant the derive can read
+/// exactly (an integer literal, in any radix, with or without `-` and the
+/// repr's suffix, or an implicit successor of one) is a literal pattern;
+/// any other (a `const`, a `const fn` call, `1 << 4`) is a constant of the
+/// method. The other one (and, for a 128-bit repr, also `from_i128`,
+/// `from_u128`, `from_f32` and `from_f64`) converts its argument with that
+/// type's own `FromPrimitive` first:
 ///
 /// ```rust,ignore
+/// // enum Shade { Red = -1, Green, Blue = BLUE }
 /// impl _zarn_traits::FromPrimitive for Shade {
 ///     #[allow(trivial_numeric_casts)]
 ///     #[inline]
 ///     fn from_i64(n: i64) -> ::core::option::Option<Self> {
-///         const D: [i64; 2] = [Shade::Red as i64, Shade::Green as i64];
-///         let mut i = 0;
-///         while i < 2 {
-///             if D[i] == n {
-///                 break;
-///             }
-///             i += 1;
-///         }
-///         ::core::option::Option::Some(match i {
-///             0 => Shade::Red,
-///             1 => Shade::Green,
+///         const D2: i64 = Shade::Blue as i64;
+///         ::core::option::Option::Some(match n {
+///             -1 => Shade::Red,
+///             0 => Shade::Green,
+///             D2 => Shade::Blue,
 ///             _ => return ::core::option::Option::None,
 ///         })
 ///     }
@@ -284,10 +283,11 @@ use wire::Derive;
 /// }
 /// ```
 ///
-/// An enum with const parameters compares in an `if n == Shade::Red as i64`
-/// chain instead, since a constant inside the method cannot name it. The
-/// trait's other methods (`from_i8`, `from_f64`, ...) keep their defaults,
-/// which go through these.
+/// In an enum with const parameters, which a constant inside the method
+/// cannot name, a discriminant that is not a literal is compared in a guard
+/// instead (`_ if n == Shade::<N>::Blue as i64 => ...`), after the literal
+/// arms. The trait's other methods (`from_i8`, `from_f64`, ...) keep their
+/// defaults, which go through these.
 ///
 /// On a newtype all fourteen methods forward to the field's type, such as
 /// `<f64 as _zarn_traits::FromPrimitive>::from_i8(n).map(Meters)`.

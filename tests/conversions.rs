@@ -77,6 +77,75 @@ repr_enum!(ReprU128: u128 {
 });
 repr_enum!(ReprUsize: usize { Zero = 0, TwoTo63 = 1 << 63, Max = usize::MAX });
 
+/// Declares an enum like `repr_enum!`, but with each discriminant's tokens
+/// (in brackets, which the macro drops) written into the enum as they
+/// stand, so that the derive reads literals where `$d:expr` would hand it an
+/// expression; a variant without brackets follows the one before it.
+macro_rules! literal_enum {
+    ($name:ident: $repr:ident { $($v:ident $(= [$($d:tt)+])?),* $(,)? }) => {
+        #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+        #[repr($repr)]
+        enum $name { $($v $(= $($d)+)?),* }
+        repr_enum!(@impl $name: $repr { $($v),* });
+    };
+    ($name:ident { $($v:ident $(= [$($d:tt)+])?),* $(,)? }) => {
+        #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+        enum $name { $($v $(= $($d)+)?),* }
+        repr_enum!(@impl $name: isize { $($v),* });
+    };
+}
+
+// The edges of every repr as literals in every radix, with underscores and
+// suffixes, and successors after them. An `isize` or `usize` literal
+// outside 16 bits, which a 16-bit target would read otherwise, is left to
+// the compiler, beside the literals the derive reads.
+literal_enum!(LitNoRepr {
+    Min16 = [-32768],
+    AfterMin16,
+    MinusOne = [-0x1],
+    Zero = [0isize],
+    Max16 = [0x7fff],
+    AfterMax16,
+    Wide = [-2_147_483_648],
+    AfterWide,
+});
+literal_enum!(LitI8: i8 { Min = [-128], AfterMin, MinusOne = [-0b1], Zero = [0_i8], Max = [0x7F] });
+literal_enum!(LitI16: i16 { Min = [-0x8000], Low = [-300], Max = [32_767i16] });
+literal_enum!(LitI32: i32 { Min = [-2147483648], Zero = [0o0], Max = [0x7FFF_FFFF] });
+literal_enum!(LitI64: i64 {
+    Min = [-9223372036854775808],
+    AfterMin,
+    MinusOne = [-1],
+    Zero = [0],
+    Max = [0x7fff_ffff_ffff_ffff_i64],
+});
+literal_enum!(LitI128: i128 {
+    Min = [-170141183460469231731687303715884105728],
+    BelowI64 = [-9223372036854775809],
+    AfterBelowI64,
+    MinusOne = [-1],
+    AboveU64 = [0x1_0000_0000_0000_0000],
+    Max = [0x7fff_ffff_ffff_ffff_ffff_ffff_ffff_fffe],
+    AfterMax,
+});
+literal_enum!(LitIsize: isize { Min16 = [-0x8000], Max16 = [32767_isize], Above16 = [40_000] });
+literal_enum!(LitU8: u8 { Zero = [0], One = [0b1], High = [0xFD_u8], AfterHigh, Max });
+literal_enum!(LitU16: u16 { Zero = [0o0], Max = [0o177777] });
+literal_enum!(LitU32: u32 { One = [1], Max = [4_294_967_295u32] });
+literal_enum!(LitU64: u64 {
+    Zero = [0],
+    TwoTo63 = [0x8000_0000_0000_0000],
+    AfterTwoTo63,
+    Max = [18446744073709551615],
+});
+literal_enum!(LitU128: u128 {
+    Zero = [0],
+    AboveU64 = [18446744073709551616],
+    AfterAboveU64,
+    Max = [0xffff_ffff_ffff_ffff_ffff_ffff_ffff_ffff_u128],
+});
+literal_enum!(LitUsize: usize { Zero = [0], Max16 = [0xFFFF], After16, Above16 = [70_000usize] });
+
 const fn twice(n: i16) -> i16 {
     n * 2
 }
@@ -93,6 +162,42 @@ enum Written {
     Shifted = 1 << 14,
     AfterShifted,
     Sum = OFFSET as i16 + 1,
+}
+
+/// Successors after literals and after expressions, in one enum: the
+/// derive reads some discriminants and leaves the others to the compiler.
+#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+#[repr(i16)]
+enum Successors {
+    Lit = -2,
+    AfterLit,
+    AgainAfterLit,
+    Expr = BASE * 3,
+    AfterExpr,
+    AgainAfterExpr,
+    Hex = 0x100,
+    AfterHex,
+    Call = twice(9),
+    AfterCall,
+}
+
+impl ReprEnum for Successors {
+    type Repr = i16;
+    const ALL: &'static [Self] = &[
+        Successors::Lit,
+        Successors::AfterLit,
+        Successors::AgainAfterLit,
+        Successors::Expr,
+        Successors::AfterExpr,
+        Successors::AgainAfterExpr,
+        Successors::Hex,
+        Successors::AfterHex,
+        Successors::Call,
+        Successors::AfterCall,
+    ];
+    fn repr(self) -> i16 {
+        self as i16
+    }
 }
 
 impl ReprEnum for Written {
@@ -250,6 +355,24 @@ fn every_repr_converts_as_its_discriminant() {
     check_exact::<ReprU128>();
     check_exact::<ReprUsize>();
     check_exact::<Written>();
+}
+
+#[test]
+fn every_repr_converts_as_its_literal_discriminant() {
+    check_exact::<LitNoRepr>();
+    check_exact::<LitI8>();
+    check_exact::<LitI16>();
+    check_exact::<LitI32>();
+    check_exact::<LitI64>();
+    check_exact::<LitI128>();
+    check_exact::<LitIsize>();
+    check_exact::<LitU8>();
+    check_exact::<LitU16>();
+    check_exact::<LitU32>();
+    check_exact::<LitU64>();
+    check_exact::<LitU128>();
+    check_exact::<LitUsize>();
+    check_exact::<Successors>();
 }
 
 #[test]

@@ -535,7 +535,7 @@ TEST(Frame, UnparsableInputBecomesCompileError) {
 // FromPrimitive and ToPrimitive.
 
 TEST(Conversion, VariantsKeepTheirSpans) {
-    Expansion e = expand("ToPrimitive", "enum Shade { Red, Green }");
+    Expansion e = expand("ToPrimitive", "enum Shade { Red, Green = GREEN }");
     ASSERT_TRUE(e.ok());
     size_t copies = 0;
     for (const Token &p : e.tokens) {
@@ -544,7 +544,8 @@ TEST(Conversion, VariantsKeepTheirSpans) {
             ++copies;
         }
     }
-    EXPECT_EQ(copies, 9u);  // the impl head and four per arm
+    // The impl head, two in the arm of a literal value, four in a cast's.
+    EXPECT_EQ(copies, 7u);
 }
 
 TEST(Conversion, NonUnitVariantIsReportedFirstAndAlone) {
@@ -591,12 +592,13 @@ TEST(Conversion, LargeEnumsExpand) {
     Expansion from = expand("FromPrimitive", source);
     ASSERT_TRUE(from.ok());
     EXPECT_EQ(from.count("else"), 0u);
-    EXPECT_EQ(from.count("Some"), 1u);         // around the match of the index
-    EXPECT_EQ(from.count("return"), 1u);       // in its arm for no variant
-    EXPECT_EQ(from.count("Big"), 2u * n + 1);  // in the array, in the arm, and the impl head
+    EXPECT_EQ(from.count("Some"), 1u);     // around the match of the value
+    EXPECT_EQ(from.count("return"), 1u);   // in its arm for no variant
+    EXPECT_EQ(from.count("Big"), n + 1u);  // in the arm and the impl head
+    EXPECT_EQ(from.count("const"), 1u);    // the wrapper's: every discriminant is a literal
     Expansion to = expand("ToPrimitive", source);
     ASSERT_TRUE(to.ok());
-    EXPECT_EQ(to.count("Big"), 2u * n + 1);                // two per arm and the impl head
+    EXPECT_EQ(to.count("Big"), n + 1u);                    // one per arm and the impl head
     EXPECT_EQ(to.count(","), static_cast<size_t>(n) + 1);  // the arms and the wrapper's allow
 }
 

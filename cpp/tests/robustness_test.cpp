@@ -330,7 +330,8 @@ struct DeepCase {
 };
 
 // An enum whose first discriminant nests 100,000 deep, next to the same
-// enum with `A = 1`; both must give outputs of one shape.
+// enum with a shallow expression, `A = X`: both are expressions that the
+// derives do not evaluate, and must give outputs of one shape.
 std::vector<DeepCase> deep_discriminants() {
     auto with = [](std::string_view discriminant) {
         return Records::lex("enum E { A = " + std::string(discriminant) + ", B }");
@@ -358,7 +359,7 @@ std::vector<DeepCase> deep_discriminants() {
 }
 
 TEST(Limits, DeepDiscriminantsExpandLikeShallowOnes) {
-    const Records shallow = Records::lex("enum E { A = 1, B }");
+    const Records shallow = Records::lex("enum E { A = X, B }");
     for (const DeepCase &c : deep_discriminants()) {
         SCOPED_TRACE(c.name);
         ASSERT_GT(c.item.size(), deep);
@@ -450,11 +451,15 @@ TEST(Limits, DeepAttributesAreReadWithoutRecursion) {
 // ---------------------------------------------------------------------------
 // 100,000 variants.
 
-std::string variants_enum(size_t n, bool discriminants) {
-    std::string s = "enum Big {";
+// How the variants of `variants_enum` are written.
+enum class Written { Implicit, Literals, Expressions };
+
+std::string variants_enum(size_t n, Written written = Written::Implicit) {
+    std::string s = written == Written::Literals ? "#[repr(u32)] enum Big {" : "enum Big {";
     for (size_t i = 0; i < n; ++i) {
         s += " V" + std::to_string(i);
-        if (discriminants) s += " = " + std::to_string(i * 3);
+        if (written == Written::Literals) s += " = " + std::to_string(i * 3);
+        if (written == Written::Expressions) s += " = C + " + std::to_string(i * 3);
         s += ",";
     }
     return s + " }";
@@ -462,17 +467,19 @@ std::string variants_enum(size_t n, bool discriminants) {
 
 TEST(Limits, HundredThousandVariantsGrowLinearly) {
     constexpr size_t many = 100000;
-    for (bool discriminants : {false, true}) {
-        SCOPED_TRACE(discriminants ? "with discriminants" : "implicit");
+    for (Written written : {Written::Implicit, Written::Literals, Written::Expressions}) {
+        SCOPED_TRACE(written == Written::Implicit   ? "implicit"
+                     : written == Written::Literals ? "literals"
+                                                    : "expressions");
         for (uint32_t d : {uint32_t{ZD_FROM_PRIMITIVE}, uint32_t{ZD_TO_PRIMITIVE}}) {
             SCOPED_TRACE(derive_names[d]);
             // Records per variant and fixed records, from one and two variants.
-            const size_t one = run(d, Records::lex(variants_enum(1, discriminants))).records.size();
-            const size_t two = run(d, Records::lex(variants_enum(2, discriminants))).records.size();
+            const size_t one = run(d, Records::lex(variants_enum(1, written))).records.size();
+            const size_t two = run(d, Records::lex(variants_enum(2, written))).records.size();
             const size_t per_variant = two - one, fixed = one - per_variant;
 
-            const Records half = Records::lex(variants_enum(many / 2, discriminants));
-            const Records big = Records::lex(variants_enum(many, discriminants));
+            const Records half = Records::lex(variants_enum(many / 2, written));
+            const Records big = Records::lex(variants_enum(many, written));
             Counting half_count;
             const Outcome h = run(d, half);
             half_count.stop();
@@ -488,23 +495,25 @@ TEST(Limits, HundredThousandVariantsGrowLinearly) {
             EXPECT_LT(big_count.bytes(), half_bytes * 9 / 4)
                 << half_bytes << " bytes for " << many / 2 << " variants, " << big_count.bytes()
                 << " for " << many;
-            // Each variant's name is copied twice: where it is compared or
-            // matched, and where it is produced.
+            // Each variant's name is copied where it is produced or matched,
+            // and again where a cast takes a discriminant the derives do not
+            // read: in FromPrimitive's constant, in ToPrimitive's value.
+            const uint32_t expected = written == Written::Expressions ? 2 : 1;
             size_t wrong = 0;
             std::vector<uint32_t> copies(big.size(), 0);
             for (const zd_out_token &t : r.records)
                 if (t.kind == ZD_OUT_COPY) ++copies[t.span];
             for (size_t i = 0, at = 0; i < many; ++i) {
                 at = big.find("V" + std::to_string(i), static_cast<uint32_t>(at));
-                wrong += copies[at] != 2;
+                wrong += copies[at] != expected;
             }
             EXPECT_EQ(wrong, 0u);
         }
     }
     // The newtype derives turn the enum down at once; Unsigned does not
     // look at the variants.
-    const Records big = Records::lex(variants_enum(many, false));
-    const Records small = Records::lex(variants_enum(1, false));
+    const Records big = Records::lex(variants_enum(many));
+    const Records small = Records::lex(variants_enum(1));
     for (uint32_t d = 0; d < ZD_DERIVE_COUNT; ++d) {
         if (d == ZD_FROM_PRIMITIVE || d == ZD_TO_PRIMITIVE) continue;
         SCOPED_TRACE(derive_names[d]);
@@ -726,7 +735,8 @@ const char *const thread_sources[] = {
 TEST(Threads, EveryDeriveOnManyThreadsMatchesOneThread) {
     std::vector<Records> inputs;
     for (const char *s : thread_sources) inputs.push_back(Records::lex(s));
-    inputs.push_back(Records::lex(variants_enum(2000, true)));
+    inputs.push_back(Records::lex(variants_enum(2000, Written::Literals)));
+    inputs.push_back(Records::lex(variants_enum(2000, Written::Expressions)));
     const size_t pairs = inputs.size() * ZD_DERIVE_COUNT;
     std::vector<std::string> expected(pairs);
     for (size_t p = 0; p < pairs; ++p)

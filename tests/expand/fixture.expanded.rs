@@ -323,12 +323,9 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             #[inline]
             fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                const D: [i64; 2] = [Shade::Red as i64, Shade::Green as i64];
-                let mut i = 0;
-                while i < 2 { if D[i] == n { break; } i += 1; }
-                ::core::option::Option::Some(match i {
-                        0 => Shade::Red,
-                        1 => Shade::Green,
+                ::core::option::Option::Some(match n {
+                        -1 => Shade::Red,
+                        0 => Shade::Green,
                         _ => return ::core::option::Option::None,
                     })
             }
@@ -351,8 +348,8 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             fn to_i64(&self) -> ::core::option::Option<i64> {
                 ::core::option::Option::Some(match *self {
-                        Shade::Red => Shade::Red as i64,
-                        Shade::Green => Shade::Green as i64,
+                        Shade::Red => -1,
+                        Shade::Green => 0,
                     })
             }
             #[inline]
@@ -417,11 +414,7 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             #[inline]
             fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                const D: [i64; 2] =
-                    [Captured::Left as i64, Captured::Right as i64];
-                let mut i = 0;
-                while i < 2 { if D[i] == n { break; } i += 1; }
-                ::core::option::Option::Some(match i {
+                ::core::option::Option::Some(match n {
                         0 => Captured::Left,
                         1 => Captured::Right,
                         _ => return ::core::option::Option::None,
@@ -446,8 +439,8 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             fn to_i64(&self) -> ::core::option::Option<i64> {
                 ::core::option::Option::Some(match *self {
-                        Captured::Left => Captured::Left as i64,
-                        Captured::Right => Captured::Right as i64,
+                        Captured::Left => 0,
+                        Captured::Right => 1,
                     })
             }
             #[inline]
@@ -594,11 +587,7 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             #[inline]
             fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                const D: [i64; 2] =
-                    [Phase::Solid as i64, Phase::Plasma as i64];
-                let mut i = 0;
-                while i < 2 { if D[i] == n { break; } i += 1; }
-                ::core::option::Option::Some(match i {
+                ::core::option::Option::Some(match n {
                         0 => Phase::Solid,
                         1 => Phase::Plasma,
                         _ => return ::core::option::Option::None,
@@ -624,8 +613,8 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             fn to_i64(&self) -> ::core::option::Option<i64> {
                 ::core::option::Option::Some(match *self {
-                        Phase::Solid => Phase::Solid as i64,
-                        Phase::Plasma => Phase::Plasma as i64,
+                        Phase::Solid => 0,
+                        Phase::Plasma => 1,
                     })
             }
             #[inline]
@@ -1027,11 +1016,11 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             #[inline]
             fn from_i64(n: i64) -> ::core::option::Option<Self> {
-                if n == Mode::<N>::Off as i64 {
-                    ::core::option::Option::Some(Mode::<N>::Off)
-                } else if n == Mode::<N>::On as i64 {
-                    ::core::option::Option::Some(Mode::<N>::On)
-                } else { ::core::option::Option::None }
+                ::core::option::Option::Some(match n {
+                        0 => Mode::<N>::Off,
+                        1 => Mode::<N>::On,
+                        _ => return ::core::option::Option::None,
+                    })
             }
             #[inline]
             fn from_u64(n: u64) -> ::core::option::Option<Self> {
@@ -1052,8 +1041,8 @@ const _: () =
             #[allow(trivial_numeric_casts)]
             fn to_i64(&self) -> ::core::option::Option<i64> {
                 ::core::option::Option::Some(match *self {
-                        Mode::<N>::Off => Mode::<N>::Off as i64,
-                        Mode::<N>::On => Mode::<N>::On as i64,
+                        Mode::<N>::Off => 0,
+                        Mode::<N>::On => 1,
                     })
             }
             #[inline]
