@@ -64,7 +64,8 @@ class Options:
     rounds = None     # interleaved rounds of the expansion tables (None: 9)
     baseline = None   # (revision, package directory) of the crate to compare with
     extras = True     # the expansion section's memory, level, opt and perf parts
-    catch_all = False  # the run-time section's open enum (the `catch-all` feature)
+    catch_all = False  # the run-time section's open enum (the `catch-all` feature),
+                       # where the derive crate reads the marker
 
 
 def kinds(group):
@@ -1526,6 +1527,12 @@ def runtime_package(key, path):
     return d
 
 
+def reads_catch_all(path):
+    """Whether the derive crate at `path` knows the catch-all variant (its
+    core reads `#[zarn_traits(catch_all)]`)."""
+    return any("catch_all" in open(f).read() for f in glob.glob(os.path.join(path, "src", "*.cpp")))
+
+
 def runtime_binaries(profile):
     """Builds the benchmark for each state of the derive crate (the working
     tree, and the baseline if one is given); key -> (name, binary)."""
@@ -1540,7 +1547,7 @@ def runtime_binaries(profile):
                os.path.join(d, "Cargo.toml"), "--target-dir", target]
         if profile == "release":
             cmd.append("--release")
-        if Options.catch_all and key == "ours":
+        if Options.catch_all and reads_catch_all(path):
             cmd += ["--features", "catch-all"]
         log(f"runtime: building the {profile} benchmark against {name}")
         t = timed(cmd, env={"CARGO_BUILD_JOBS": str(min(4, NPROC))})
@@ -1622,9 +1629,12 @@ def section_runtime(rep, quick):
     rep.add("bench/runtime: one binary per build, in which every derived method runs against "
             "hand-written code on the same inputs (`std::hint::black_box` keeps them unknown to "
             "the optimiser), timed with `Instant` in interleaved rounds (one of each per round, "
-            "the one that goes first alternating), each round about 2 ms, after a check that "
-            "both give the same answers on every input. Nanoseconds per call, fastest round / "
-            "median round; the ratio is ours over the reference. Enums: each derived conversion "
+            "the one that goes first alternating), each round about 2 ms (a round converts the same inputs for both; at least 64 of them, "
+            "so a slow form's round takes longer), after a check that both give the same "
+            "answers (one by one on 256 inputs of each kind, by checksum on every input timed). "
+            "Nanoseconds per call, fastest round / median round; the ratio is ours over the "
+            "reference. A debug build's figures include the loop around the call, the same for "
+            "both. Enums: each derived conversion "
             "against a `match` on the same values, on inputs that mix hits and misses (half "
             "discriminants, half neighbours of discriminants, edges and random values; `misses`: "
             "only misses; `from_u8` and the decoding loop: random bytes); the decoding loop "
@@ -1640,15 +1650,17 @@ def section_runtime(rep, quick):
         rows = results[profile]["ours"]
         enums = [r for r in rows if r["group"] == "enum"]
         newtypes = [r for r in rows if r["group"] == "newtype"]
-        opened = [r for r in rows if r["group"] == "open"]
         base_rows = base[profile]
+        opened = [r for r in rows if r["group"] == "open"]
+        opened_base = [r for r in base_rows or [] if r["group"] == "open"]
         rep.add(f"### {profile.capitalize()} build: enums")
         rep.add()
         runtime_table(rep, enums, base_rows)
-        if opened:
-            rep.add(f"### {profile.capitalize()} build: an open enum (catch-all)")
+        if opened or opened_base:
+            at = "" if opened else f" (at {Options.baseline[0]})"
+            rep.add(f"### {profile.capitalize()} build: an open enum (catch-all){at}")
             rep.add()
-            runtime_table(rep, opened)
+            runtime_table(rep, opened, opened_base) if opened else runtime_table(rep, opened_base)
         rep.add(f"### {profile.capitalize()} build: newtypes")
         rep.add()
         runtime_table(rep, newtypes, base_rows)
@@ -1661,9 +1673,10 @@ def section_runtime(rep, quick):
             nw, nratio = worst(newtypes)
             rep.goal("run time, release: every newtype case <= 1.05 x the inner type",
                      f"worst {fmt_ratio(nratio)} ({nw['label']}, {nw['method']})", nratio <= 1.05)
-            for r in opened:
+            for r in opened or opened_base:
                 o = ns_ratio(r["ours"][0], r["ref"][0])
-                rep.goal(f"run time, release: the open enum's from_i64 <= 1.1 x the "
+                at = "" if opened else f" at {Options.baseline[0]}"
+                rep.goal(f"run time, release: the open enum's from_i64{at} <= 1.1 x the "
                          f"{r['reference']}", fmt_ratio(o), o <= 1.1)
         else:
             rep.goal("run time, debug: every enum case within 2 x the hand-written match",
@@ -1787,8 +1800,9 @@ def main():
                     help="expansion: only the tables and the phase profile (no peak memory, "
                          "compiler levels, optimised derive crates or perf profiles)")
     ap.add_argument("--catch-all", action="store_true",
-                    help="runtime: also the open enum with a catch-all variant (the working "
-                         "tree's derive crate must read `#[zarn_traits(catch_all)]`)")
+                    help="runtime: also the open enum with a catch-all variant, for each "
+                         "state of the derive crate (the working tree, the baseline) whose "
+                         "core reads `#[zarn_traits(catch_all)]`")
     args = ap.parse_args()
     Options.catch_all = args.catch_all
     if args.cases:
