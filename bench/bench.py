@@ -1593,7 +1593,9 @@ def runtime_table(rep, rows, base_rows=None):
     out = []
     for r in rows:
         (of, om), (rf, rm) = r["ours"], r["ref"]
-        line = [r["label"], r["method"], f"{fmt_ns(of)} / {fmt_ns(om)}",
+        method = r["method"] if r["group"] != "open" else f"{r['method']}, against the " \
+            f"{r['reference']}"
+        line = [r["label"], method, f"{fmt_ns(of)} / {fmt_ns(om)}",
                 f"{fmt_ns(rf)} / {fmt_ns(rm)}", f"{fmt_ratio(ns_ratio(of, rf))} / "
                 f"{fmt_ratio(ns_ratio(om, rm))}"]
         if base_rows:
