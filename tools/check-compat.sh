@@ -119,6 +119,8 @@ pub mod bare_enums {
     pub enum Byte {
         /// Zero.
         Zero,
+        /// A constant expression.
+        Mid = 1 << 4,
         /// The largest.
         Max = 255,
     }
@@ -159,12 +161,15 @@ pub mod bare_enums {
         Pos = 1,
     }
 
-    /// A const-generic enum compares in a chain.
+    /// A const-generic enum compares a discriminant that is not a literal
+    /// in a guard.
     #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive)]
     #[repr(i16)]
     pub enum Level<const N: usize> {
         /// Low.
         Low = -300,
+        /// A constant expression.
+        Mid = 3 * 100 - 299,
         /// High.
         High = 300,
     }

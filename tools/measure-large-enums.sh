@@ -11,6 +11,8 @@
 #   SHAPE=sparse tools/measure-large-enums.sh       # the enum's discriminants (below)
 #   FORMS="derive hand" tools/measure-large-enums.sh
 #   FORMS="derive derive@../main" ROUNDS=7 tools/measure-large-enums.sh
+#   CATCH_ALL=u32 tools/measure-large-enums.sh      # the same enum with a catch-all
+#                                                   # variant `Other(u32)` last
 #   CARGO_PROFILE_RELEASE_OPT_LEVEL=1 tools/...     # cargo's own overrides apply
 #
 # SHAPE is `dense` (implicit discriminants, no repr; the default), `sparse`
@@ -46,6 +48,11 @@ case $shape in dense | sparse | expr) ;; *)
     exit 2
     ;;
 esac
+case " ${forms[*]} " in *" hand"*) if [ -n "${CATCH_ALL:-}" ]; then
+    echo "CATCH_ALL measures the derive only" >&2
+    exit 2
+fi ;;
+esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -78,6 +85,10 @@ generate() {
             expr) echo "    V$i = BASE + 7 * $i," ;;
             esac
         done
+        if [ -n "${CATCH_ALL:-}" ]; then
+            echo "    #[zarn_traits(catch_all)]"
+            echo "    Other(${CATCH_ALL}),"
+        fi
         echo "}"
         # A caller in the crate, as the enum's own crate has, so that the
         # methods are compiled to machine code here and not only to MIR.
