@@ -64,8 +64,6 @@ class Options:
     rounds = None     # interleaved rounds of the expansion tables (None: 9)
     baseline = None   # (revision, package directory) of the crate to compare with
     extras = True     # the expansion section's memory, level, opt and perf parts
-    catch_all = False  # the run-time section's open enum (the `catch-all` feature),
-                       # where the derive crate reads the marker
 
 
 def kinds(group):
@@ -1509,6 +1507,11 @@ FOLDED_NS = 0.05
 # The shapes of the debug growth check: misses on a 1,000- and a
 # 10,000-variant enum.
 GROWTH = ("1,000 variants, implicit discriminants", "10,000 variants, implicit discriminants")
+# The kinds of enum method that the goals report one by one: the method
+# that holds the match or reaches it, and the narrow ones that reach it
+# through the trait's defaults.
+RUNTIME_KINDS = (("from_i64", "from_i64, misses"), ("from_u64",), ("from_u8", "decode bytes"),
+                 ("to_i64",))
 
 
 def runtime_package(key, path):
@@ -1529,8 +1532,11 @@ def runtime_package(key, path):
 
 def reads_catch_all(path):
     """Whether the derive crate at `path` knows the catch-all variant (its
-    core reads `#[zarn_traits(catch_all)]`)."""
-    return any("catch_all" in open(f).read() for f in glob.glob(os.path.join(path, "src", "*.cpp")))
+    core reads `#[zarn_traits(catch_all)]`): the benchmark's open enum (its
+    `catch-all` feature) is built for each state of the derive crate that
+    does, and left out for one that does not."""
+    sources = glob.glob(os.path.join(path, "src", "*.cpp"))
+    return any("catch_all" in open(f).read() for f in sources)
 
 
 def runtime_binaries(profile):
@@ -1547,7 +1553,7 @@ def runtime_binaries(profile):
                os.path.join(d, "Cargo.toml"), "--target-dir", target]
         if profile == "release":
             cmd.append("--release")
-        if Options.catch_all and reads_catch_all(path):
+        if reads_catch_all(path):
             cmd += ["--features", "catch-all"]
         log(f"runtime: building the {profile} benchmark against {name}")
         t = timed(cmd, env={"CARGO_BUILD_JOBS": str(min(4, NPROC))})
@@ -1631,21 +1637,22 @@ def section_runtime(rep, quick):
     rep.add("bench/runtime: one binary per build, in which every derived method runs against "
             "hand-written code on the same inputs (`std::hint::black_box` keeps them unknown to "
             "the optimiser), timed with `Instant` in interleaved rounds (one of each per round, "
-            "the one that goes first alternating), each round about 2 ms (a round converts the same inputs for both; at least 64 of them, "
-            "so a slow form's round takes longer), after a check that both give the same "
-            "answers (one by one on 256 inputs of each kind, by checksum on every input timed). "
-            "Nanoseconds per call, fastest round / median round; the ratio is ours over the "
-            "reference. A debug build's figures include the loop around the call, the same for "
-            "both. Enums: each derived conversion "
-            "against a `match` on the same values, on inputs that mix hits and misses (half "
-            "discriminants, half neighbours of discriminants, edges and random values; `misses`: "
-            "only misses; `from_u8` and the decoding loop: random bytes); the decoding loop "
-            "writes every byte that names a variant into a buffer. Newtypes: generic functions "
-            "called with the newtype and with its inner type. \"folded\": the loop compiled to a "
-            f"few instructions for all its calls (under {FOLDED_NS} ns a call); a ratio takes "
-            f"{FOLDED_NS} ns as its floor. Rounds: {rounds['release']} (release), "
-            f"{rounds['debug']} (debug). The same binary alone: `cargo run --release "
-            "--manifest-path bench/runtime/Cargo.toml` (without `--release` for debug).")
+            "the one that goes first alternating), each round about 2 ms (a round converts the "
+            "same inputs for both; at least 64 of them, so a slow form's round takes longer), "
+            "after a check that both give the same answers (one by one on 256 inputs of each "
+            "kind, by checksum on every input timed). Nanoseconds per call, fastest round / "
+            "median round; the ratio is ours over the reference. A debug build's figures "
+            "include the loop around the call, the same for both. Enums: each derived "
+            "conversion against a `match` on the same values, on inputs that mix hits and "
+            "misses (half discriminants, half neighbours of discriminants, edges and random "
+            "values; `misses`: only misses; `from_u8` and the decoding loop: random bytes); the "
+            "decoding loop writes every byte that names a variant into a buffer. Newtypes: "
+            "generic functions called with the newtype and with its inner type. \"folded\": "
+            f"the loop compiled to a few instructions for all its calls (under {FOLDED_NS} ns "
+            f"a call); a ratio takes {FOLDED_NS} ns as its floor. Rounds: "
+            f"{rounds['release']} (release), {rounds['debug']} (debug). The same binary alone: "
+            "`cargo run --release --manifest-path bench/runtime/Cargo.toml` (without "
+            "`--release` for debug).")
     rep.add()
     base = {p: results[p].get("base") for p in results}
     for profile in ("release", "debug"):
@@ -1662,12 +1669,25 @@ def section_runtime(rep, quick):
             at = "" if opened else f" (at {Options.baseline[0]})"
             rep.add(f"### {profile.capitalize()} build: an open enum (catch-all){at}")
             rep.add()
-            runtime_table(rep, opened, opened_base) if opened else runtime_table(rep, opened_base)
+            if opened:
+                runtime_table(rep, opened, opened_base)
+            else:
+                runtime_table(rep, opened_base)
         rep.add(f"### {profile.capitalize()} build: newtypes")
         rep.add()
         runtime_table(rep, newtypes, base_rows)
 
         w, ratio = worst(enums)
+        limit = 1.1 if profile == "release" else 2.0
+        # The worst case of each kind of method, so that one kind's miss
+        # does not hide how the others stand.
+        for methods in RUNTIME_KINDS:
+            some = [r for r in enums if r["method"] in methods]
+            if some:
+                kw, kratio = worst(some)
+                rep.goal(f"run time, {profile}: enums, {' and '.join(methods)} <= "
+                         f"{limit} x the hand-written match", f"worst {fmt_ratio(kratio)} "
+                         f"({kw['label']}, {kw['method']})", kratio <= limit)
         if profile == "release":
             rep.goal("run time, release: every enum case <= 1.1 x the hand-written match "
                      "(aim 1.0)", f"worst {fmt_ratio(ratio)} ({w['label']}, {w['method']})",
@@ -1801,12 +1821,7 @@ def main():
     ap.add_argument("--no-extras", action="store_true",
                     help="expansion: only the tables and the phase profile (no peak memory, "
                          "compiler levels, optimised derive crates or perf profiles)")
-    ap.add_argument("--catch-all", action="store_true",
-                    help="runtime: also the open enum with a catch-all variant, for each "
-                         "state of the derive crate (the working tree, the baseline) whose "
-                         "core reads `#[zarn_traits(catch_all)]`")
     args = ap.parse_args()
-    Options.catch_all = args.catch_all
     if args.cases:
         Options.cases = args.cases.split(",")
         unknown = set(Options.cases) - set(DERIVE_ONLY + REALISTIC)

@@ -8,7 +8,8 @@
 #                                (repeatable; combines with --quick)
 #   bench/run.sh --only runtime  the generated code at run time against
 #                                hand-written code, release and debug (a few
-#                                minutes; --catch-all adds the open enum)
+#                                minutes; the open enum wherever the derive
+#                                crate reads the catch-all marker)
 #   bench/run.sh --only dep      only the clean build as a dependency of an
 #                                empty crate, the build section's main goals
 #                                (a few minutes, for a quiet moment)
