@@ -43,6 +43,139 @@ Result<void> check_unit_variants(const Context &cx, const Item &item, const char
     return {};
 }
 
+// An enum whose variants' markers open it to values that no discriminant
+// equals: through its default variant, or through its catch-all variant,
+// which keeps the value in its one integer field. An enum without either
+// is closed, as an enum without markers always was.
+struct OpenEnum {
+    const Variant *default_variant = nullptr;
+    const Variant *catch_all = nullptr;
+    Range field;  // the catch-all's field type, without `None` groups
+};
+
+// The type's tokens without the `None` groups of a macro's fragment.
+Range without_none_groups(const Input &in, Range r) {
+    while (r.begin < r.end && in.is_group(r.begin, Delim::None) && in.next(r.begin) == r.end)
+        r = Range{r.begin + 1, in.close_of(r.begin)};
+    return r;
+}
+
+// Whether the type's tokens name a primitive integer type: `u8`, or the
+// paths that name it whatever is in scope, `core::primitive::u8` and
+// `std::primitive::u8`, with or without a leading `::`.
+bool is_integer_path(const Input &in, Range ty) {
+    uint32_t pos = ty.begin;
+    const auto path_sep = [&](uint32_t i) {
+        return i + 1 < ty.end && in.is_punct(i, ':') && in.joint(i) && in.is_punct(i + 1, ':');
+    };
+    if (ty.end - ty.begin > 1) {
+        if (path_sep(pos)) pos += 2;
+        if (!(pos < ty.end && (in.is_ident(pos, "core") || in.is_ident(pos, "std")) &&
+              path_sep(pos + 1) && pos + 3 < ty.end && in.is_ident(pos + 3, "primitive") &&
+              path_sep(pos + 4)))
+            return false;
+        pos += 6;
+    }
+    return pos + 1 == ty.end && in.kind(pos) == Kind::Ident && is_integer_type(in.text(pos));
+}
+
+Text variant_path(const Context &cx, const Item &item, const Variant &v) {
+    return cx.input.display_ident(item.name) + "::" + cx.input.display_ident(v.name);
+}
+
+// The failure for a `catch_all` on a variant that cannot hold the value,
+// or none when its one field is a primitive integer type.
+Result<void> check_catch_all(const Context &cx, const Item &item, const Variant &v,
+                             const HelperAttr &at, Range &field) {
+    const Text start = Text("`#[zarn_traits(catch_all)]` goes on a tuple variant with one field "
+                            "of a primitive integer type, such as `Other(u32)`, and `") +
+                       variant_path(cx, item, v) + "`";
+    const Fields &f = v.fields;
+    if (f.kind == FieldsKind::Unit)
+        return marker_failure(at, start + " has no field: give it one, or mark a unit variant "
+                                          "`#[zarn_traits(default)]` to convert other values "
+                                          "to it");
+    if (f.kind == FieldsKind::Named)
+        return marker_failure(at, start + " has named fields: write it as a tuple variant");
+    if (f.list.size() != 1)
+        return marker_failure(at, start + " has " + decimal(f.list.size()) +
+                                      (f.list.size() == 1 ? " field" : " fields") +
+                                      ": give it exactly one");
+    field = without_none_groups(cx.input, f.list[0].ty);
+    if (!is_integer_path(cx.input, field))
+        return marker_failure(at, start + " has a field of another type: make it one of `u8`, "
+                                          "`u16`, `u32`, `u64`, `u128`, `usize`, `i8`, `i16`, "
+                                          "`i32`, `i64`, `i128` or `isize`");
+    return {};
+}
+
+// Reads the variants' `zarn_traits` attributes, each checked where it
+// stands: one word, `default` on a unit variant or `catch_all` on a variant
+// that can hold the value, one of them on one variant of the enum; every
+// other variant of an open enum with a catch-all is a unit variant. An
+// enum without markers is left to the closed form's own check.
+Result<OpenEnum> read_open_enum(const Context &cx, const Item &item) {
+    OpenEnum open;
+    const Variant *marked = nullptr;  // the variant of the first mark
+    Marker marked_as = Marker::None;
+    for (const Variant &v : item.variants) {
+        for (const Field &f : v.fields.list)
+            if (f.marked.pound != no_record) return misplaced_marker(cx, item, f.marked, &v);
+        for (const HelperAttr *h : {&v.helper, &v.second}) {
+            if (h->marker != Marker::Other) continue;
+            const bool one_word = h->word != no_record;
+            return marker_failure(
+                *h, (one_word ? "unknown word `" + cx.input.display_ident(h->word) +
+                                    "` in `zarn_traits`: "
+                              : Text("a `zarn_traits` attribute on a variant takes one word: ")) +
+                        "write `#[zarn_traits(default)]` on the unit variant that other values "
+                        "convert to, or `#[zarn_traits(catch_all)]` on the variant that keeps "
+                        "them");
+        }
+        for (const HelperAttr *h : {&v.helper, &v.second}) {
+            if (h->marker == Marker::None) continue;
+            if (marked) {
+                const Text other = variant_path(cx, item, *marked);
+                if (marked_as == h->marker)
+                    return marker_failure(
+                        *h, Text("`") + other + "` is already " +
+                                (h->marker == Marker::Default ? "the default" : "the catch-all") +
+                                " variant: an enum has one; remove one of the two marks");
+                return marker_failure(*h, Text("`") + other + "` is already marked `" +
+                                              marker_text(marked_as) +
+                                              "`: an enum takes a default variant or a catch-all "
+                                              "variant, not both; remove one of the two marks");
+            }
+            marked = &v;
+            marked_as = h->marker;
+            if (h->marker == Marker::Default) {
+                if (v.fields.kind != FieldsKind::Unit)
+                    return marker_failure(*h, Text("`#[zarn_traits(default)]` goes on a unit "
+                                                   "variant, and `") +
+                                                  variant_path(cx, item, v) +
+                                                  "` has fields: mark a variant without fields, "
+                                                  "or keep the value with "
+                                                  "`#[zarn_traits(catch_all)]` on a variant "
+                                                  "with one integer field");
+                open.default_variant = &v;
+            } else {
+                const Result<void> holds = check_catch_all(cx, item, v, *h, open.field);
+                if (!holds.ok()) return holds.failure();
+                open.catch_all = &v;
+            }
+        }
+    }
+    if (!open.catch_all) return open;
+    for (const Variant &v : item.variants) {
+        if (&v == open.catch_all || v.fields.kind == FieldsKind::Unit) continue;
+        return Failure{
+            Text("`") + variant_path(cx, item, v) + "` has fields: beside the catch-all variant `" +
+                variant_path(cx, item, *open.catch_all) + "`, every variant must be a unit variant",
+            v.name, v.name};
+    }
+    return open;
+}
+
 Failure neither_failure(const Context &cx, const Item &item, const char *trait) {
     return Failure{Text("`") + trait + "` can be applied only to enums and newtypes, " +
                    cx.input.display_ident(item.name) + " is neither"};
@@ -98,6 +231,10 @@ void newtype_form(const Conversion &c, const NewtypeParts &p, const TokenStream 
 Result<TokenStream> conversion(const Context &cx, const Item &item, const Conversion &c) {
     const Result<ZarnTraits> traits = ZarnTraits::resolve(cx, item);
     if (!traits.ok()) return traits.failure();
+    // A variant's marker on a struct's field.
+    if (item.body != BodyKind::Enum)
+        for (const Field &f : item.fields.list)
+            if (f.marked.pound != no_record) return misplaced_marker(cx, item, f.marked, nullptr);
     const ImplGenerics generics = ImplGenerics::of(item, cx.input);
     InnerType inner = newtype_inner(cx, item);
     // Read before the impl's writer moves `inner` into the newtype's parts.
@@ -165,7 +302,7 @@ struct EnumMethods {
 // written straight into the impl, and the body into its method.
 void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream &traits,
                const Discriminants &d, const EnumMethods &m, const Hole &body,
-               const TokenStream &param, TokenStream &out) {
+               const TokenStream &param, TokenStream &out, std::initializer_list<Hole> extra = {}) {
     const TokenStream primary = ident_stream(d.primary);
     const TokenStream through = ident_stream(Text(m.prefix) + d.primary);
     const auto methods = [&](TokenStream &impl) {
@@ -173,14 +310,13 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
             const char *type = enum_form_types[k];
             const TokenStream prim = ident_stream(type);
             const TokenStream method = ident_stream(Text(m.prefix) + type);
-            emit(impl, TextView(type) == d.primary ? m.primary : m.through,
-                 {{"method", &method},
-                  {"prim", &prim},
-                  {"param", &param},
-                  body,
-                  {"primary", &primary},
-                  {"traits", &traits},
-                  {"through", &through}});
+            Hole holes[10] = {
+                {"method", &method},   {"prim", &prim},     {"param", &param},     body,
+                {"primary", &primary}, {"traits", &traits}, {"through", &through},
+            };
+            size_t count = 7;
+            for (const Hole &h : extra) holes[count++] = h;
+            emit(impl, TextView(type) == d.primary ? m.primary : m.through, holes, count);
         }
     };
     const TokenStream name = copy_of(item.name);
@@ -207,9 +343,12 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
 // no name of the item extends. The compiler keeps the discriminants
 // distinct, so no pattern is unreachable. A generic enum cannot name itself
 // in a constant of its method, so there each discriminant the derive does
-// not read is compared in a guard after the literal arms.
+// not read is compared in a guard after the literal arms. `otherwise` is
+// the `_` arm's value, for a value that no discriminant equals: a `return`
+// of `None`, or the default variant.
 void from_primitive_body(TokenStream &body, const Context &cx, const Item &item,
-                         const ImplGenerics &generics, const TokenStream &primary) {
+                         const ImplGenerics &generics, const TokenStream &primary,
+                         const TokenStream &otherwise) {
     if (item.variants.empty()) {
         emit(body, ZD_TEMPLATE("{ :: core :: option :: Option :: None }"));
         return;
@@ -257,18 +396,251 @@ void from_primitive_body(TokenStream &body, const Context &cx, const Item &item,
     };
     emit(body,
          ZD_TEMPLATE("$declarations :: core :: option :: Option :: Some ( match n { $arms "
-                     "_ => return :: core :: option :: Option :: None , } )"),
-         {written("declarations", declarations), written("arms", arms)});
+                     "_ => $otherwise , } )"),
+         {written("declarations", declarations), written("arms", arms), {"otherwise", &otherwise}});
+}
+
+// The open forms' FromPrimitive methods: all six of the wide set, for
+// every repr, since the trait's defaults for the 128-bit and float methods
+// answer `None` for what `from_i64` and `from_u64` cannot see, where an
+// open enum answers `Some`. The method of the primary type holds the
+// variants; every other takes its input to the primary type by the
+// primary type's own conversion (floats truncated toward zero) and, where
+// that fails, answers with `$miss`, what the enum gives for a value that no
+// discriminant can equal.
+void from_primitive_open(const Item &item, const ImplGenerics &generics, const TokenStream &traits,
+                         const Discriminants &narrow, const Hole &body, const TokenStream &miss,
+                         TokenStream &out) {
+    const Discriminants d{narrow.primary, true};
+    const EnumMethods m{
+        "FromPrimitive",
+        "from_",
+        ZD_TEMPLATE("# [ inline ] "
+                    "fn $method ( $param : $prim ) -> :: core :: option :: Option < Self > { "
+                    "$body }"),
+        ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
+                    ":: core :: option :: Option < Self > { "
+                    "match < $primary as $traits :: FromPrimitive > :: $method ( n ) { "
+                    ":: core :: option :: Option :: Some ( n ) => "
+                    "< Self as $traits :: FromPrimitive > :: $through ( n ) , "
+                    ":: core :: option :: Option :: None => $miss , } }"),
+    };
+    const TokenStream param = ident_stream("n");
+    enum_impl(item, generics, traits, d, m, body, param, out, {{"miss", &miss}});
+}
+
+// FromPrimitive of an enum with a default variant: the closed form's
+// lookup, with the default where the closed form answers `None`.
+void from_primitive_default(const Context &cx, const Item &item, const OpenEnum &open,
+                            const TokenStream &traits, const ImplGenerics &generics,
+                            TokenStream &out) {
+    const Discriminants d = discriminants_of(cx, item);
+    const TokenStream primary = ident_stream(d.primary);
+    const TokenStream path = enum_path(item, generics);
+    const TokenStream variant = copy_of(open.default_variant->name);
+    TokenStream otherwise, miss;
+    emit(otherwise, ZD_TEMPLATE("$name :: $variant"), {{"name", &path}, {"variant", &variant}});
+    emit(miss, ZD_TEMPLATE(":: core :: option :: Option :: Some ( $otherwise )"),
+         {{"otherwise", &otherwise}});
+    const auto body = [&](TokenStream &method) {
+        from_primitive_body(method, cx, item, generics, primary, otherwise);
+    };
+    from_primitive_open(item, generics, traits, d, written("body", body), miss, out);
+}
+
+// The discriminants in an enum with a catch-all, on which `as` is not
+// allowed: of the unit variants, and with `catch_all_too` of the catch-all
+// as well. A known one is a literal of the primary type P; a symbolic one a
+// constant of the method, `const D5 : P = R3 as P + 2 ;`, from the written
+// expression in a constant of the repr's type, `const R3 : Repr = expr ;`,
+// where the compiler evaluates it as it does the discriminant itself. The
+// prefixes keep both names apart from every identifier of the item.
+struct CatchAllValues {
+    Array<Discriminant> list;
+    DiscriminantType repr;
+    bool catch_all_too;
+    Text value_prefix, written_prefix;
+    bool symbolic = false;  // a discriminant is a constant
+
+    CatchAllValues(const Context &cx, const Item &item, bool catch_all_too)
+        : list(read_discriminants(cx.input, item, discriminant_type(cx.input, item))),
+          repr(discriminant_type(cx.input, item)), catch_all_too(catch_all_too) {
+        for (size_t i = 0; i < list.size(); ++i)
+            symbolic = symbolic || (has_value(item, i) && !list[i].known);
+        if (symbolic) {
+            value_prefix = discriminant_const_prefix(cx.input, "D");
+            written_prefix = discriminant_const_prefix(cx.input, "R");
+        }
+    }
+
+    // Whether variant i's discriminant is one of these.
+    bool has_value(const Item &item, size_t i) const {
+        return catch_all_too || item.variants[i].fields.kind == FieldsKind::Unit;
+    }
+
+    // The constants that the symbolic discriminants need: each written
+    // expression once, then each variant's value.
+    void constants(const Context &cx, const Item &item, TextView primary_type,
+                   TokenStream &out) const {
+        if (!symbolic) return;
+        const TokenStream primary = ident_stream(primary_type);
+        const TokenStream repr_type = ident_stream(repr.name);
+        Array<bool> needed;
+        needed.resize(list.size());
+        for (size_t i = 0; i < list.size(); ++i)
+            if (has_value(item, i) && !list[i].known && list[i].expression != no_record)
+                needed[list[i].expression] = true;
+        TokenStream name, expr;
+        for (size_t j = 0; j < list.size(); ++j) {
+            if (!needed[j]) continue;
+            name.clear();
+            name.ident(written_prefix + decimal(j));
+            expr.clear();
+            expr.copy(cx.input, item.variants[j].discriminant);
+            emit(out, ZD_TEMPLATE("const $name : $repr = $expr ;"),
+                 {{"name", &name}, {"repr", &repr_type}, {"expr", &expr}});
+        }
+        const bool same_type = repr.name == primary_type;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Discriminant &d = list[i];
+            if (!has_value(item, i) || d.known) continue;
+            name.clear();
+            name.ident(value_prefix + decimal(i));
+            expr.clear();
+            if (d.expression == no_record) {
+                // Successors of the implicit 0 past the type's end, which
+                // the compiler rejects: any value will do.
+                expr.literal(decimal(d.offset));
+            } else {
+                expr.ident(written_prefix + decimal(d.expression));
+                if (!same_type) {
+                    expr.ident("as");
+                    expr.append(primary);
+                }
+                if (d.offset != 0) {
+                    expr.punct('+');
+                    expr.literal(decimal(d.offset));
+                }
+            }
+            emit(out, ZD_TEMPLATE("const $name : $primary = $expr ;"),
+                 {{"name", &name}, {"primary", &primary}, {"expr", &expr}});
+        }
+    }
+
+    // Variant i's discriminant as a pattern or value of the primary type.
+    void value(size_t i, TokenStream &out) const {
+        if (list[i].known)
+            append_value(out, list[i].value);
+        else
+            out.ident(value_prefix + decimal(i));
+    }
+};
+
+// Appends `tpl` once per variant whose discriminant `values` holds, with
+// the holes $name, $variant (the variant as a pattern: `Other ( _ )` for
+// the catch-all) and $value (its discriminant as a pattern or value of
+// the primary type).
+void emit_per_valued_variant(TokenStream &out, const Item &item, const TokenStream &name,
+                             const CatchAllValues &values, Template tpl) {
+    RepeatedTemplate each(out, tpl, {{"name", &name}}, {"variant", "value"});
+    TokenStream variant, value;
+    for (size_t i = 0; i < item.variants.size(); ++i) {
+        if (!values.has_value(item, i)) continue;
+        variant.clear();
+        variant.copy(item.variants[i].name);
+        if (item.variants[i].fields.kind != FieldsKind::Unit) emit(variant, ZD_TEMPLATE("( _ )"));
+        value.clear();
+        values.value(i, value);
+        each.append({&variant, &value});
+    }
+}
+
+bool has_unit_variant(const Item &item) {
+    for (const Variant &v : item.variants)
+        if (v.fields.kind == FieldsKind::Unit) return true;
+    return false;
+}
+
+// FromPrimitive of an enum with a catch-all: a `match` on the value with
+// the unit variants' discriminants as patterns, as in the closed form, and
+// in the `_` arm the value in the catch-all, if its field's type holds it.
+void from_primitive_catch_all(const Context &cx, const Item &item, const OpenEnum &open,
+                              const TokenStream &traits, const ImplGenerics &generics,
+                              TokenStream &out) {
+    const Discriminants d = discriminants_of(cx, item);
+    const TokenStream primary = ident_stream(d.primary);
+    const TokenStream method = ident_stream(Text("from_") + d.primary);
+    const TokenStream path = enum_path(item, generics);
+    const TokenStream catch_all = copy_of(open.catch_all->name);
+    TokenStream field, other;
+    field.copy(cx.input, open.field);
+    emit(other, ZD_TEMPLATE("$name :: $variant"), {{"name", &path}, {"variant", &catch_all}});
+    const CatchAllValues values(cx, item, false);
+    const auto constants = [&](TokenStream &body) { values.constants(cx, item, d.primary, body); };
+    const auto arms = [&](TokenStream &body) {
+        emit_per_valued_variant(body, item, path, values,
+                                ZD_TEMPLATE("$value => $name :: $variant ,"));
+    };
+    const auto body = [&](TokenStream &m) {
+        if (!has_unit_variant(item)) {
+            emit(m,
+                 ZD_TEMPLATE("< $field as $traits :: FromPrimitive > :: $method ( n ) "
+                             ". map ( $other )"),
+                 {{"field", &field}, {"traits", &traits}, {"method", &method}, {"other", &other}});
+            return;
+        }
+        emit(m,
+             ZD_TEMPLATE("$constants :: core :: option :: Option :: Some ( match n { $arms "
+                         "_ => return < $field as $traits :: FromPrimitive > "
+                         ":: $method ( n ) . map ( $other ) , } )"),
+             {written("constants", constants),
+              written("arms", arms),
+              {"field", &field},
+              {"traits", &traits},
+              {"method", &method},
+              {"other", &other}});
+    };
+    const Discriminants wide{d.primary, true};
+    const EnumMethods m{
+        "FromPrimitive",
+        "from_",
+        ZD_TEMPLATE("# [ inline ] "
+                    "fn $method ( $param : $prim ) -> :: core :: option :: Option < Self > { "
+                    "$body }"),
+        ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
+                    ":: core :: option :: Option < Self > { "
+                    "match < $primary as $traits :: FromPrimitive > :: $method ( n ) { "
+                    ":: core :: option :: Option :: Some ( n ) => "
+                    "< Self as $traits :: FromPrimitive > :: $through ( n ) , "
+                    ":: core :: option :: Option :: None => "
+                    "< $field as $traits :: FromPrimitive > :: $method ( n ) . map ( $other ) , "
+                    "} }"),
+    };
+    const TokenStream param = ident_stream("n");
+    enum_impl(item, generics, traits, wide, m, written("body", body), param, out,
+              {{"field", &field}, {"other", &other}});
 }
 
 Result<void> from_primitive_enum(const Context &cx, const Item &item, const TokenStream &traits,
                                  const ImplGenerics &generics, TokenStream &out) {
+    const Result<OpenEnum> open = read_open_enum(cx, item);
+    if (!open.ok()) return open.failure();
+    if (open->catch_all) {
+        from_primitive_catch_all(cx, item, *open, traits, generics, out);
+        return {};
+    }
     const Result<void> unit = check_unit_variants(cx, item, "FromPrimitive");
     if (!unit.ok()) return unit.failure();
+    if (open->default_variant) {
+        from_primitive_default(cx, item, *open, traits, generics, out);
+        return {};
+    }
     const Discriminants d = discriminants_of(cx, item);
     const TokenStream primary = ident_stream(d.primary);
+    TokenStream otherwise;
+    emit(otherwise, ZD_TEMPLATE("return :: core :: option :: Option :: None"));
     const auto body = [&](TokenStream &method) {
-        from_primitive_body(method, cx, item, generics, primary);
+        from_primitive_body(method, cx, item, generics, primary, otherwise);
     };
     const EnumMethods m{
         "FromPrimitive",
@@ -287,8 +659,85 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
     return {};
 }
 
+// ToPrimitive of an enum with a catch-all: the unit variants as their
+// discriminants, the catch-all as its field converts by its own type's
+// ToPrimitive, in every method whose trait default would see the field
+// only through `to_i64` and `to_u64`. The method of the primary type
+// first takes every variant to its discriminant, the catch-all's own
+// included, in a `match` that the compiler makes a read of the
+// discriminant itself (a `match` of the unit variants alone beside the
+// field's conversion stays a `match` of as many arms, as slow to compile
+// as it is long), then answers the catch-all with its field.
+Result<void> to_primitive_catch_all(const Context &cx, const Item &item, const OpenEnum &open,
+                                    const TokenStream &traits, const ImplGenerics &generics,
+                                    TokenStream &out) {
+    // The catch-all's field is bound as `v`, the discriminant as `d`.
+    const Result<void> names = check_const_params(cx, item, "ToPrimitive", "v d");
+    if (!names.ok()) return names.failure();
+    const Discriminants d = discriminants_of(cx, item);
+    const TokenStream primary = ident_stream(d.primary);
+    const TokenStream path = enum_path(item, generics);
+    const TokenStream catch_all = copy_of(open.catch_all->name);
+    TokenStream field, other;
+    field.copy(cx.input, open.field);
+    emit(other, ZD_TEMPLATE("$name :: $variant"), {{"name", &path}, {"variant", &catch_all}});
+    const CatchAllValues values(cx, item, true);
+    const TokenStream method = ident_stream(Text("to_") + d.primary);
+    const auto constants = [&](TokenStream &body) { values.constants(cx, item, d.primary, body); };
+    const auto arms = [&](TokenStream &body) {
+        emit_per_valued_variant(body, item, path, values,
+                                ZD_TEMPLATE("$name :: $variant => $value ,"));
+    };
+    const bool units = has_unit_variant(item);
+    const auto body = [&](TokenStream &m) {
+        emit(m,
+             units ? ZD_TEMPLATE("$constants let d : $primary = match * self { $arms } ; "
+                                 "match * self { $other ( v ) => "
+                                 "< $field as $traits :: ToPrimitive > :: $method ( & v ) , "
+                                 "_ => :: core :: option :: Option :: Some ( d ) , }")
+                   : ZD_TEMPLATE("match * self { $other ( v ) => "
+                                 "< $field as $traits :: ToPrimitive > :: $method ( & v ) , }"),
+             {written("constants", constants),
+              written("arms", arms),
+              {"primary", &primary},
+              {"field", &field},
+              {"traits", &traits},
+              {"method", &method},
+              {"other", &other}});
+    };
+    const Discriminants wide{d.primary, true};
+    const EnumMethods m{
+        "ToPrimitive",
+        "to_",
+        ZD_TEMPLATE("# [ inline ] "
+                    "fn $method ( & self ) -> :: core :: option :: Option < $prim > { $body }"),
+        units ? ZD_TEMPLATE(
+                    "# [ inline ] "
+                    "fn $method ( & self ) -> :: core :: option :: Option < $prim > { "
+                    "match * self { "
+                    "$other ( v ) => < $field as $traits :: ToPrimitive > :: $method ( & v ) , "
+                    "_ => < Self as $traits :: ToPrimitive > :: $through ( self ) "
+                    ". and_then ( | x | < $primary as $traits :: ToPrimitive > :: "
+                    "$method ( & x ) ) , } }")
+              : ZD_TEMPLATE(
+                    "# [ inline ] "
+                    "fn $method ( & self ) -> :: core :: option :: Option < $prim > { "
+                    "match * self { "
+                    "$other ( v ) => < $field as $traits :: ToPrimitive > :: $method ( & v ) , "
+                    "} }"),
+    };
+    enum_impl(item, generics, traits, wide, m, written("body", body), TokenStream(), out,
+              {{"field", &field}, {"other", &other}});
+    return {};
+}
+
 Result<void> to_primitive_enum(const Context &cx, const Item &item, const TokenStream &traits,
                                const ImplGenerics &generics, TokenStream &out) {
+    const Result<OpenEnum> open = read_open_enum(cx, item);
+    if (!open.ok()) return open.failure();
+    if (open->catch_all) return to_primitive_catch_all(cx, item, *open, traits, generics, out);
+    // A default variant converts as its own discriminant, as every variant
+    // of a closed enum does.
     const Result<void> unit = check_unit_variants(cx, item, "ToPrimitive");
     if (!unit.ok()) return unit.failure();
     const Discriminants d = discriminants_of(cx, item);

@@ -87,8 +87,41 @@ bool is_identifier(TextView text) {
     return !first;
 }
 
+Failure marker_failure(const HelperAttr &at, const Text &message) {
+    return Failure{message, at.pound, at.bracket};
+}
+
+const char *marker_text(Marker marker) {
+    return marker == Marker::Default ? "#[zarn_traits(default)]" : "#[zarn_traits(catch_all)]";
+}
+
+Failure misplaced_marker(const Context &cx, const Item &item, const HelperAttr &at,
+                         const Variant *variant) {
+    const Text mark = Text("`") + marker_text(at.marker) + "`";
+    const Text name = cx.input.display_ident(item.name);
+    if (variant)
+        return marker_failure(at, mark +
+                                      " goes on the variant, not on its field: write it before `" +
+                                      name + "::" + cx.input.display_ident(variant->name) + "`");
+    if (item.body == BodyKind::Enum)
+        return marker_failure(at, mark + " goes on a variant, not on the enum: write it before " +
+                                      (at.marker == Marker::Default
+                                           ? "the unit variant that other values convert to"
+                                           : "the tuple variant that keeps other values"));
+    return marker_failure(at, mark + " marks a variant of an enum, and `" + name + "` is " +
+                                  (item.body == BodyKind::Struct ? "a struct" : "a union") +
+                                  ": remove it");
+}
+
 Result<ZarnTraits> ZarnTraits::resolve(const Context &cx, const Item &item) {
     ZarnTraits traits;
+    // The two words that mark a variant are a mistake on the item, whatever
+    // attribute decides the path.
+    for (const Attribute &attr : item.attrs) {
+        const Marker m = attr.helper.marker;
+        if (m == Marker::Default || m == Marker::CatchAll)
+            return misplaced_marker(cx, item, attr.helper, nullptr);
+    }
     for (const Attribute &attr : item.attrs) {
         if (!attr.is_zarn_traits) continue;
         // The first matching attribute alone decides.

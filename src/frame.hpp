@@ -17,9 +17,13 @@ struct Context {
     const zd_host &host;
 };
 
-// Why an expansion stops: the message that the host shows at the derive.
+// Why an expansion stops: the message that the host shows at the derive,
+// or, for a failure that has a cause in the input (`start` to `end`, both
+// input records), at that cause, as a `compile_error!` there.
 struct Failure {
     Text message;
+    Span start = call_site;
+    Span end = call_site;
 };
 
 // What a step of an expansion gives: a value, or the failure that ends the
@@ -30,20 +34,20 @@ class [[nodiscard]] Result {
 public:
     Result(T &&value) : value_(move(value)), ok_(true) {}
     Result(const T &value) : value_(value), ok_(true) {}
-    Result(Failure failure) : message_(move(failure.message)) {}
+    Result(Failure failure) : failure_(move(failure)) {}
 
     bool ok() const { return ok_; }
     T &operator*() { return value_; }
     const T &operator*() const { return value_; }
     T *operator->() { return &value_; }
     const T *operator->() const { return &value_; }
-    const Text &message() const { return message_; }
+    const Text &message() const { return failure_.message; }
     // The failure, for a caller that ends with it too.
-    Failure failure() const { return Failure{message_}; }
+    const Failure &failure() const { return failure_; }
 
 private:
     T value_{};
-    Text message_;
+    Failure failure_;
     bool ok_ = false;
 };
 
@@ -52,14 +56,14 @@ template <>
 class [[nodiscard]] Result<void> {
 public:
     Result() : ok_(true) {}
-    Result(Failure failure) : message_(move(failure.message)) {}
+    Result(Failure failure) : failure_(move(failure)) {}
 
     bool ok() const { return ok_; }
-    const Text &message() const { return message_; }
-    Failure failure() const { return Failure{message_}; }
+    const Text &message() const { return failure_.message; }
+    const Failure &failure() const { return failure_; }
 
 private:
-    Text message_;
+    Failure failure_;
     bool ok_ = false;
 };
 
@@ -99,6 +103,17 @@ void in_anonymous_const(const Hole &impls, TokenStream &out);
 void allow_deprecated(const Item &item, TokenStream &out);
 
 extern const char *const newtype_only_failure;
+
+// `#[zarn_traits(default)]` or `#[zarn_traits(catch_all)]`, as the user
+// writes it, for `Marker::Default` or `Marker::CatchAll`.
+const char *marker_text(Marker marker);
+// A failure shown at the attribute `at`.
+Failure marker_failure(const HelperAttr &at, const Text &message);
+// The failure for a variant's marker where no variant is: on the item
+// (`variant` null), on a struct's field (the same) or on a field of
+// `variant`.
+Failure misplaced_marker(const Context &cx, const Item &item, const HelperAttr &at,
+                         const Variant *variant);
 
 // The generics of an impl for the item, in the three places an impl carries
 // them: "impl ⟨params⟩ Trait for Name ⟨args⟩ ⟨where⟩". For an item without

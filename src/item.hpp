@@ -20,6 +20,23 @@ enum class AttrForm : uint8_t {
     Other,      // anything else between the brackets
 };
 
+// What a `zarn_traits` attribute says about the variant it stands on.
+enum class Marker : uint8_t {
+    None,      // not a `zarn_traits` attribute
+    Default,   // `#[zarn_traits(default)]`
+    CatchAll,  // `#[zarn_traits(catch_all)]`
+    Other,     // any other `zarn_traits` attribute: another word, more words, another form
+};
+
+// Where a `zarn_traits` attribute stands and what it says: `word` is the
+// one word of its list, when the list holds one word.
+struct HelperAttr {
+    uint32_t pound = no_record;
+    uint32_t bracket = no_record;
+    Marker marker = Marker::None;
+    uint32_t word = no_record;
+};
+
 struct Attribute {
     uint32_t pound = no_record;  // the `#`
     uint32_t bracket = no_record;
@@ -34,6 +51,7 @@ struct Attribute {
     bool value_is_str = false;        // the expression is a string literal
     Text str_value;                   // its value after escape processing
     uint32_t str_record = no_record;  // the literal record
+    HelperAttr helper;                // for a `zarn_traits` attribute, what it says
 };
 
 enum class BodyKind : uint8_t { Struct, Enum, Union };
@@ -44,6 +62,9 @@ struct Field {
     Range vis;                  // empty when the field is private
     uint32_t name = no_record;  // named fields only
     Range ty;
+    // Its first `#[zarn_traits(default)]` or `#[zarn_traits(catch_all)]`:
+    // a variant's marker, put on the field by mistake.
+    HelperAttr marked;
 };
 
 struct Fields {
@@ -55,6 +76,8 @@ struct Fields {
 struct Variant {
     Range attrs;
     bool deprecated = false;  // one of its attributes is `deprecated`
+    HelperAttr helper;        // its first `zarn_traits` attribute
+    HelperAttr second;        // a second one, which is one too many
     uint32_t name = no_record;
     Fields fields;
     Range discriminant;  // the expression after `=`, empty when implicit
@@ -109,6 +132,9 @@ struct Parsed {
 };
 
 Parsed parse_item(const Input &input);
+
+// Whether `name` is one of the twelve primitive integer types.
+bool is_integer_type(TextView name);
 
 // The value of a string literal written as in source ("..." or r#"..."#);
 // false when the text is not a plain or raw string literal without suffix,

@@ -9,23 +9,27 @@ namespace zd {
 
 namespace {
 
-// ":: core :: compile_error ! { "message" }" per parser message: the tokens
+// ":: core :: compile_error ! { "message" }" for one message: the tokens
 // before the braces point at the message's start, the literal and the
 // braces at its end.
+template <class Error>
+void compile_error(const Error &e, TokenStream &out) {
+    out.punct(':', true, e.start);
+    out.punct(':', false, e.start);
+    out.ident("core", e.start);
+    out.punct(':', true, e.start);
+    out.punct(':', false, e.start);
+    out.ident("compile_error", e.start);
+    out.punct('!', false, e.start);
+    out.open(Delim::Brace, e.end);
+    out.string(e.message, e.end);
+    out.close();
+}
+
+// One per parser message.
 TokenStream compile_errors(const Array<ParseError> &errors) {
     TokenStream out;
-    for (const ParseError &e : errors) {
-        out.punct(':', true, e.start);
-        out.punct(':', false, e.start);
-        out.ident("core", e.start);
-        out.punct(':', true, e.start);
-        out.punct(':', false, e.start);
-        out.ident("compile_error", e.start);
-        out.punct('!', false, e.start);
-        out.open(Delim::Brace, e.end);
-        out.string(e.message, e.end);
-        out.close();
-    }
+    for (const ParseError &e : errors) compile_error(e, out);
     return out;
 }
 
@@ -47,7 +51,14 @@ Result<TokenStream> expand(uint32_t derive, const Input &input, const zd_host &h
     if (!input.valid()) return Failure{"malformed input token stream"};
     const Parsed parsed = parse_item(input);
     if (!parsed.ok()) return compile_errors(parsed.errors);
-    return expanders[derive](Context{input, host}, parsed.item);
+    Result<TokenStream> result = expanders[derive](Context{input, host}, parsed.item);
+    // A failure with a cause in the input is shown there, not at the derive.
+    if (!result.ok() && result.failure().start != call_site) {
+        TokenStream out;
+        compile_error(result.failure(), out);
+        return out;
+    }
+    return result;
 }
 
 // What the host receives: the records and text blob of a success, or the

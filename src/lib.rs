@@ -2,8 +2,8 @@
 //!
 //! | Derive | Accepts | Implements |
 //! |---|---|---|
-//! | [`FromPrimitive`](derive@FromPrimitive) | field-less enums, newtypes | `zarn_traits::FromPrimitive` |
-//! | [`ToPrimitive`](derive@ToPrimitive) | field-less enums, newtypes | `zarn_traits::ToPrimitive` |
+//! | [`FromPrimitive`](derive@FromPrimitive) | field-less enums, enums with a catch-all variant, newtypes | `zarn_traits::FromPrimitive` |
+//! | [`ToPrimitive`](derive@ToPrimitive) | field-less enums, enums with a catch-all variant, newtypes | `zarn_traits::ToPrimitive` |
 //! | [`ZarnOps`](derive@ZarnOps) | newtypes | `core::ops::{Add, Sub, Mul, Div, Rem}` |
 //! | [`ZarnCast`](derive@ZarnCast) | newtypes | `zarn_traits::ZarnCast` |
 //! | [`Zero`](derive@Zero) | newtypes | `zarn_traits::Zero` |
@@ -74,6 +74,14 @@
 //!   newtypes, *Name*::*Variant* is either struct or tuple" (and the same
 //!   with `ToPrimitive`): the conversion derives on other items, and on an
 //!   enum whose variant has fields (the first such variant is named).
+//! - The variant markers `#[zarn_traits(default)]` and
+//!   `#[zarn_traits(catch_all)]` (see [`FromPrimitive`](derive@FromPrimitive))
+//!   are checked where they stand, and a misuse is reported at the
+//!   attribute, with what to do instead: both on one enum, either twice,
+//!   `default` on a variant with fields, `catch_all` on a variant that is
+//!   not a tuple variant of one primitive integer field, another word, a
+//!   marker on the item, on a struct or on a field, and a variant with
+//!   fields beside a catch-all.
 //!
 //! - "\`Float\` cannot be derived for *Name*: its const parameter \`x\` has
 //!   the name of a variable in the generated code; rename the parameter" (and
@@ -289,6 +297,95 @@ use wire::Derive;
 /// arms. The trait's other methods (`from_i8`, `from_f64`, ...) keep their
 /// defaults, which go through these.
 ///
+/// # Open enums
+///
+/// `#[zarn_traits(default)]` on one unit variant converts every value that no
+/// discriminant equals to that variant, so every `from_*` answers `Some`:
+/// for values the repr cannot hold, and for NaN, infinite and out-of-range
+/// floats too. `#[zarn_traits(catch_all)]` on one tuple variant whose one
+/// field is a primitive integer type (`u8` ... `u128`, `i8` ... `i128`,
+/// `usize`, `isize`, also written `core::primitive::u8` or
+/// `std::primitive::u8`; every other variant a unit variant) keeps such a value
+/// in the variant instead, converted by the field type's own
+/// `FromPrimitive`, so a value that the field cannot hold gives `None`. A
+/// float is truncated toward zero first and then converts as that integer:
+/// `from_f64(1.5)` gives the variant whose discriminant is 1. Std's
+/// `#[default]` is `Default`'s attribute and changes nothing here.
+///
+/// Both forms implement `from_i64`, `from_u64`, `from_i128`, `from_u128`,
+/// `from_f32` and `from_f64`, whose trait defaults would answer `None` for
+/// what the first two cannot see. The method of the comparison type holds
+/// the variants; with a catch-all it is a `match` with the unit variants'
+/// discriminants as patterns, since `as` is not allowed on an enum with a
+/// tuple variant. The derive reads literal discriminants and their implicit
+/// successors; any other it evaluates in a constant of the repr's type
+/// (`R2` below), and its successors count from that constant:
+///
+/// ```rust,ignore
+/// // #[repr(u16)]
+/// // enum Status { Ok = 200, Vendor = VENDOR + 1, #[zarn_traits(catch_all)] Other(u16) = 0 }
+/// impl _zarn_traits::FromPrimitive for Status {
+///     #[inline]
+///     fn from_i64(n: i64) -> ::core::option::Option<Self> {
+///         match <u64 as _zarn_traits::FromPrimitive>::from_i64(n) {
+///             ::core::option::Option::Some(n) => <Self as _zarn_traits::FromPrimitive>::from_u64(n),
+///             ::core::option::Option::None => {
+///                 <u16 as _zarn_traits::FromPrimitive>::from_i64(n).map(Status::Other)
+///             }
+///         }
+///     }
+///     #[inline]
+///     fn from_u64(n: u64) -> ::core::option::Option<Self> {
+///         const R1: u16 = VENDOR + 1;
+///         const D1: u64 = R1 as u64;
+///         ::core::option::Option::Some(match n {
+///             200 => Status::Ok,
+///             D1 => Status::Vendor,
+///             _ => return <u16 as _zarn_traits::FromPrimitive>::from_u64(n).map(Status::Other),
+///         })
+///     }
+///     // from_i128, from_u128, from_f32 and from_f64 as from_i64
+/// }
+/// ```
+///
+/// With a default variant the methods are the same, with
+/// `::core::option::Option::Some(Opcode::Unknown)` where these convert into
+/// the catch-all, and the method of the comparison type looks the value up
+/// as for an enum without one. Explicit discriminants on an enum with a
+/// catch-all need a `#[repr(inttype)]`, as the compiler requires (and rustc
+/// 1.66 or newer).
+///
+/// A round trip through a catch-all is not always the identity:
+/// `Status::Other(200).to_u64()` is `Some(200)`, but `Status::from_u64(200)`
+/// is `Some(Status::Ok)`, the unit variant whose discriminant is 200. Only
+/// a value that no unit variant has comes back in the catch-all.
+///
+/// ```
+/// use zarn_traits::{FromPrimitive as _, ToPrimitive as _};
+///
+/// #[derive(Debug, PartialEq, zarn_derive::FromPrimitive)]
+/// #[repr(u8)]
+/// enum Opcode { Nop, Load = 0x10, #[zarn_traits(default)] Unknown = 0xff }
+///
+/// assert_eq!(Opcode::from_u8(0x10), Some(Opcode::Load));
+/// assert_eq!(Opcode::from_u8(0x11), Some(Opcode::Unknown));
+/// assert_eq!(Opcode::from_i64(-1), Some(Opcode::Unknown));
+/// assert_eq!(Opcode::from_f64(f64::NAN), Some(Opcode::Unknown));
+///
+/// const VENDOR: u16 = 0x8000;
+///
+/// #[derive(Debug, PartialEq, zarn_derive::FromPrimitive, zarn_derive::ToPrimitive)]
+/// #[repr(u16)]
+/// enum Status { Ok = 200, Vendor = VENDOR + 1, #[zarn_traits(catch_all)] Other(u16) = 0 }
+///
+/// assert_eq!(Status::from_u64(0x8001), Some(Status::Vendor));
+/// assert_eq!(Status::from_i32(404), Some(Status::Other(404)));
+/// assert_eq!(Status::from_i32(-1), None); // `u16` cannot hold it
+/// assert_eq!(Status::from_f64(404.7), Some(Status::Other(404)));
+/// assert_eq!(Status::Other(200).to_u64(), Some(200));
+/// assert_eq!(Status::from_u64(200), Some(Status::Ok)); // not `Other(200)`
+/// ```
+///
 /// On a newtype all fourteen methods forward to the field's type, such as
 /// `<f64 as _zarn_traits::FromPrimitive>::from_i8(n).map(Meters)`.
 ///
@@ -351,6 +448,48 @@ pub fn from_primitive(input: TokenStream) -> TokenStream {
 /// ```
 ///
 /// The trait's other methods keep their defaults, which go through these.
+///
+/// On an enum with a `#[zarn_traits(default)]` variant nothing changes: the
+/// default variant converts as its own discriminant. On an enum with a
+/// `#[zarn_traits(catch_all)]` variant (see
+/// [`FromPrimitive`](derive@FromPrimitive)) the unit variants convert as
+/// their discriminants, and the catch-all converts its field with the field
+/// type's own `ToPrimitive`, so `Status::Other(300).to_u8()` is `None`. The
+/// impl has `to_i64`, `to_u64`, `to_i128`, `to_u128`, `to_f32` and `to_f64`,
+/// whose trait defaults would see the field only through the first two:
+///
+/// ```rust,ignore
+/// impl _zarn_traits::ToPrimitive for Status {
+///     #[inline]
+///     fn to_i64(&self) -> ::core::option::Option<i64> {
+///         match *self {
+///             Status::Other(v) => <u16 as _zarn_traits::ToPrimitive>::to_i64(&v),
+///             _ => <Self as _zarn_traits::ToPrimitive>::to_u64(self)
+///                 .and_then(|x| <u64 as _zarn_traits::ToPrimitive>::to_i64(&x)),
+///         }
+///     }
+///     #[inline]
+///     fn to_u64(&self) -> ::core::option::Option<u64> {
+///         const R1: u16 = VENDOR + 1;
+///         const D1: u64 = R1 as u64;
+///         let d: u64 = match *self {
+///             Status::Ok => 200,
+///             Status::Vendor => D1,
+///             Status::Other(_) => 0,
+///         };
+///         match *self {
+///             Status::Other(v) => <u16 as _zarn_traits::ToPrimitive>::to_u64(&v),
+///             _ => ::core::option::Option::Some(d),
+///         }
+///     }
+///     // to_i128, to_u128, to_f32 and to_f64 as to_i64
+/// }
+/// ```
+///
+/// The first `match` gives every variant's discriminant, the catch-all's
+/// own too, so the compiler makes it a read of the discriminant; the
+/// catch-all then answers with its field. `Other(200)` converts to 200,
+/// which converts back to `Ok`, not to `Other(200)`.
 ///
 /// On a newtype all fourteen methods forward to the field's type, such as
 /// `<f64 as _zarn_traits::ToPrimitive>::to_u8(&self.0)`.

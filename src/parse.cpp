@@ -71,6 +71,7 @@ void Parser::read_attribute(uint32_t pound, Attribute &attr) const {
         attr.is_repr = in_.text(single) == "repr";
         attr.is_allow = in_.text(single) == "allow";
     }
+    if (attr.is_zarn_traits) read_helper(attr, pos, s.end);
     if (pos == s.end) {
         attr.form = AttrForm::Path;
     } else if (in_.kind(pos) == Kind::Open && in_.delim(pos) != Delim::None &&
@@ -94,6 +95,26 @@ void Parser::read_attribute(uint32_t pound, Attribute &attr) const {
     } else {
         attr.form = AttrForm::Other;
     }
+}
+
+// What a `zarn_traits` attribute says, from the tokens after its path
+// (`pos` to `end`): a list of the one word `default` or `catch_all` marks a
+// variant; anything else is Other, with its word when the list holds one.
+void Parser::read_helper(Attribute &attr, uint32_t pos, uint32_t end) const {
+    HelperAttr &h = attr.helper;
+    h.pound = attr.pound;
+    h.bracket = attr.bracket;
+    h.marker = Marker::Other;
+    if (pos == end || in_.kind(pos) != Kind::Open || in_.delim(pos) == Delim::None ||
+        in_.next(pos) != end)
+        return;
+    const Range words = without_none_groups(Range{pos + 1, in_.close_of(pos)});
+    if (words.end != words.begin + 1 || !is_name(words.begin)) return;
+    h.word = words.begin;
+    const TextView word = in_.text(words.begin);
+    if (in_.kind(words.begin) != Kind::Ident) return;
+    if (word == "default") h.marker = Marker::Default;
+    if (word == "catch_all") h.marker = Marker::CatchAll;
 }
 
 // `pub`, `pub(crate)`, `pub(self)`, `pub(super)`, `pub(in path)`, or a
@@ -246,6 +267,18 @@ bool Parser::parse_fields(uint32_t group, Fields &out) {
         const uint32_t attrs = pos;
         pos = consume_attrs(pos, s, nullptr);
         f.attrs = Range{attrs, pos};
+        if (pos != attrs) {
+            // Read only when there are any: a field's attributes matter
+            // only for a variant's marker put on the field by mistake.
+            Array<Attribute> read;
+            consume_attrs(attrs, s, &read);
+            for (const Attribute &a : read) {
+                if (a.helper.marker != Marker::Default && a.helper.marker != Marker::CatchAll)
+                    continue;
+                f.marked = a.helper;
+                break;
+            }
+        }
         const uint32_t vis = pos;
         if (out.kind == FieldsKind::Unnamed) {
             // A `None` group that is the whole field is its type, not `$vis`.
@@ -280,7 +313,14 @@ bool Parser::parse_variants(uint32_t group, Array<Variant> &out) {
         Array<Attribute> read;
         pos = consume_attrs(pos, s, &read);
         v.attrs = Range{attrs, pos};
-        for (const Attribute &a : read) v.deprecated = v.deprecated || a.is_deprecated;
+        for (const Attribute &a : read) {
+            v.deprecated = v.deprecated || a.is_deprecated;
+            if (!a.is_zarn_traits) continue;
+            if (v.helper.pound == no_record)
+                v.helper = a.helper;
+            else if (v.second.pound == no_record)
+                v.second = a.helper;
+        }
         pos = consume_vis(pos, s);
         if (!parse_name(pos, s, v.name, "variant name")) return false;
         if (pos < s.end && (in_.is_group(pos, Delim::Paren) || in_.is_group(pos, Delim::Brace))) {
@@ -298,8 +338,6 @@ bool Parser::parse_variants(uint32_t group, Array<Variant> &out) {
     return true;
 }
 
-namespace {
-
 bool is_integer_type(TextView name) {
     static const char *const types[] = {"i8", "i16", "i32", "i64", "i128", "isize",
                                         "u8", "u16", "u32", "u64", "u128", "usize"};
@@ -307,8 +345,6 @@ bool is_integer_type(TextView name) {
         if (name == t) return true;
     return false;
 }
-
-}  // namespace
 
 // The words of `#[repr(...)]` and `#[allow(...)]` that the derives act on:
 // the integer type that an enum's discriminants have, `packed`, and the

@@ -105,6 +105,7 @@ private:
 
     uint32_t consume_attrs(uint32_t pos, const Scope &s, Array<Attribute> *out);
     void read_attribute(uint32_t pound, Attribute &attr) const;
+    void read_helper(Attribute &attr, uint32_t pos, uint32_t end) const;
     void read_repr_and_allow(Item &item) const;
     uint32_t consume_vis(uint32_t pos, const Scope &s);
     bool parse_name(uint32_t &pos, const Scope &s, uint32_t &name, TextView what);

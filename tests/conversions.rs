@@ -791,3 +791,486 @@ fn newtype_zarn_cast_forwards_and_wraps() {
     let wrapped: Option<WrapU32> = ZarnCast::from(12u64);
     assert_eq!(wrapped, Some(WrapU32(12)));
 }
+
+// ---------------------------------------------------------------------------
+// Open enums: a default variant, or a catch-all variant that keeps the value.
+
+/// An enum with a default or a catch-all variant, checked against the rule
+/// computed from the primitive types' own conversions: a value that equals
+/// a unit variant's discriminant gives that variant; any other gives what
+/// `miss` makes of the field type's own conversion of it.
+trait OpenEnum: Copy + PartialEq + Debug + FromPrimitive + ToPrimitive + 'static {
+    type Repr: Copy + Debug + FromPrimitive + ToPrimitive;
+    /// The catch-all's field type (for a default enum, any type: unused).
+    type Field: Copy + Debug + FromPrimitive + ToPrimitive + TryFrom<i128> + TryFrom<u128>;
+    /// The unit variants with their discriminants, as the compiler
+    /// evaluates them in the repr's type.
+    const UNITS: &'static [(Self, Self::Repr)];
+    /// The answer for a value that no discriminant equals, from the field
+    /// type's own conversion of the value.
+    fn miss(field: Option<Self::Field>) -> Option<Self>;
+    /// The catch-all holding `field`; `None` for a default enum.
+    fn catch_all(field: Self::Field) -> Option<Self>;
+}
+
+/// A default enum answers its default variant for every other value.
+macro_rules! default_enum {
+    ($name:ident $(: $repr:ident)?, $fallback:ident = $fd:expr; $($v:ident = $d:expr),* $(,)?) => {
+        #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+        $(#[repr($repr)])?
+        enum $name {
+            $($v = $d,)*
+            #[zarn_traits(default)]
+            $fallback = $fd,
+        }
+        impl OpenEnum for $name {
+            type Repr = default_enum!(@repr $($repr)?);
+            type Field = u8;
+            const UNITS: &'static [(Self, Self::Repr)] =
+                &[$(($name::$v, $d),)* ($name::$fallback, $fd)];
+            fn miss(_: Option<u8>) -> Option<Self> {
+                Some($name::$fallback)
+            }
+            fn catch_all(_: u8) -> Option<Self> {
+                None
+            }
+        }
+    };
+    (@repr $repr:ident) => { $repr };
+    (@repr) => { isize };
+}
+
+/// Catch-all enums, one per field type, under one repr: the unit variants
+/// with their discriminants, then the catch-all `Other` with its own.
+macro_rules! catch_all_enums {
+    ($repr:ident, Other = $od:expr; $units:tt; $($name:ident($f:ty)),* $(,)?) => {$(
+        catch_all_enums!(@repr $name: $repr, $f, $od; $units);
+    )*};
+    // Without a repr the compiler allows no written discriminant beside a
+    // tuple variant: the units count from 0.
+    (none; $units:tt; $($name:ident($f:ty)),* $(,)?) => {$(
+        catch_all_enums!(@none $name: $f; $units);
+    )*};
+    (@repr $name:ident: $repr:ident, $f:ty, $od:expr; { $($v:ident = $d:expr),* $(,)? }) => {
+        #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+        #[repr($repr)]
+        enum $name {
+            $($v = $d,)*
+            #[zarn_traits(catch_all)]
+            Other($f) = $od,
+        }
+        catch_all_enums!(@impl $name: $repr, $f; $(($name::$v, $d)),*);
+    };
+    (@none $name:ident: $f:ty; { $($v:ident = $d:expr),* $(,)? }) => {
+        #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+        enum $name {
+            $($v,)*
+            #[zarn_traits(catch_all)]
+            Other($f),
+        }
+        catch_all_enums!(@impl $name: isize, $f; $(($name::$v, $d)),*);
+    };
+    (@impl $name:ident: $repr:ident, $f:ty; $($unit:expr),*) => {
+        impl OpenEnum for $name {
+            type Repr = $repr;
+            type Field = $f;
+            const UNITS: &'static [(Self, $repr)] = &[$($unit),*];
+            fn miss(field: Option<$f>) -> Option<Self> {
+                field.map($name::Other)
+            }
+            fn catch_all(field: $f) -> Option<Self> {
+                Some($name::Other(field))
+            }
+        }
+    };
+}
+
+default_enum!(DefaultNoRepr, Fallback = 7; Min = isize::MIN, MinusOne = -1, Zero = 0, Max = isize::MAX);
+default_enum!(DefaultU8: u8, Fallback = 100; Zero = 0, One = 1, Big = 200, Max = u8::MAX);
+default_enum!(DefaultI16: i16, Fallback = 3; Min = i16::MIN, MinusOne = -1, Base = BASE, Max = i16::MAX);
+default_enum!(DefaultU64: u64, Fallback = 5;
+    Zero = 0, I64Max = i64::MAX as u64, TwoTo63 = 1 << 63, Max = u64::MAX);
+default_enum!(DefaultI128: i128, Fallback = 0;
+    Min = i128::MIN, BelowI64 = i64::MIN as i128 - 1, MinusOne = -1, AboveU64 = 1 << 64,
+    Max = i128::MAX);
+
+catch_all_enums!(none; { A = 0, B = 1, C = 2 };
+    NoReprI8(i8), NoReprI16(i16), NoReprI32(i32), NoReprI64(i64), NoReprI128(i128),
+    NoReprIsize(isize), NoReprU8(u8), NoReprU16(u16), NoReprU32(u32), NoReprU64(u64),
+    NoReprU128(u128), NoReprUsize(usize));
+catch_all_enums!(u8, Other = 100; { Zero = 0, One = 1, Big = 200, Max = u8::MAX };
+    U8I8(i8), U8I16(i16), U8I32(i32), U8I64(i64), U8I128(i128), U8Isize(isize),
+    U8U8(u8), U8U16(u16), U8U32(u32), U8U64(u64), U8U128(u128), U8Usize(usize));
+catch_all_enums!(i16, Other = 3; { Min = i16::MIN, MinusOne = -1, Base = BASE, Max = i16::MAX };
+    I16I8(i8), I16I16(i16), I16I32(i32), I16I64(i64), I16I128(i128), I16Isize(isize),
+    I16U8(u8), I16U16(u16), I16U32(u32), I16U64(u64), I16U128(u128), I16Usize(usize));
+catch_all_enums!(u64, Other = 5;
+    { Zero = 0, I64Max = i64::MAX as u64, TwoTo63 = 1 << 63, Max = u64::MAX };
+    U64I8(i8), U64I16(i16), U64I32(i32), U64I64(i64), U64I128(i128), U64Isize(isize),
+    U64U8(u8), U64U16(u16), U64U32(u32), U64U64(u64), U64U128(u128), U64Usize(usize));
+catch_all_enums!(i128, Other = 0;
+    { Min = i128::MIN, BelowI64 = i64::MIN as i128 - 1, MinusOne = -1, AboveU64 = 1 << 64,
+      Max = i128::MAX };
+    I128I8(i8), I128I16(i16), I128I32(i32), I128I64(i64), I128I128(i128), I128Isize(isize),
+    I128U8(u8), I128U16(u16), I128U32(u32), I128U64(u64), I128U128(u128), I128Usize(usize));
+
+/// Written discriminants next to a catch-all in the middle: literals in
+/// other radixes, a `const`, implicit successors of each, and a unit
+/// variant after the catch-all that counts on from the catch-all's own.
+#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+#[repr(i16)]
+enum WrittenCatchAll {
+    Base = BASE,
+    AfterBase,
+    Twice = twice(BASE - 100),
+    Hex = 0x1_00,
+    AfterHex,
+    #[zarn_traits(catch_all)]
+    Other(u16),
+    AfterOther,
+    Negative = -0b11,
+}
+
+impl OpenEnum for WrittenCatchAll {
+    type Repr = i16;
+    type Field = u16;
+    const UNITS: &'static [(Self, i16)] = &[
+        (WrittenCatchAll::Base, -7),
+        (WrittenCatchAll::AfterBase, -6),
+        (WrittenCatchAll::Twice, -214),
+        (WrittenCatchAll::Hex, 256),
+        (WrittenCatchAll::AfterHex, 257),
+        (WrittenCatchAll::AfterOther, 259),
+        (WrittenCatchAll::Negative, -3),
+    ];
+    fn miss(field: Option<u16>) -> Option<Self> {
+        field.map(WrittenCatchAll::Other)
+    }
+    fn catch_all(field: u16) -> Option<Self> {
+        Some(WrittenCatchAll::Other(field))
+    }
+}
+
+/// The edges of every primitive integer type, each with its outer
+/// neighbour, as probes.
+fn type_edges() -> Vec<Probe> {
+    let mut out = Vec::new();
+    macro_rules! edges {
+        ($($t:ty),*) => {$(
+            out.push(probe_of(<$t>::MIN));
+            out.push(probe_of(<$t>::MAX));
+            out.extend((<$t>::MIN as i128).checked_sub(1).map(Probe::Signed));
+            out.extend((<$t>::MAX as u128).checked_add(1).map(|n| probe_of(n)));
+        )*};
+    }
+    edges!(i8, i16, i32, i64, i128, isize, u8, u16, u32, u64, u128, usize);
+    out
+}
+
+/// Every unit variant's discriminant and its neighbours, the spare
+/// discriminant of the catch-all among them for the enums that have one,
+/// and every type's edges.
+fn open_probes<E: OpenEnum>() -> Vec<Probe> {
+    let mut out = type_edges();
+    for &(_, d) in E::UNITS {
+        let unsigned = d.to_u128();
+        match d.to_i128() {
+            Some(n) => out.extend(
+                [n.checked_sub(1), Some(n), n.checked_add(1)]
+                    .iter()
+                    .flatten()
+                    .map(|&n| probe_of(n)),
+            ),
+            None => {
+                let n = unsigned.expect("a discriminant fits i128 or u128");
+                out.extend(
+                    [n.checked_sub(1), Some(n), n.checked_add(1)]
+                        .iter()
+                        .flatten()
+                        .map(|&n| probe_of(n)),
+                );
+            }
+        }
+    }
+    out
+}
+
+/// The unit variant whose discriminant is the value `p`.
+fn unit_of<E: OpenEnum>(p: Probe) -> Option<E> {
+    E::UNITS
+        .iter()
+        .find(|&&(_, d)| probe_of(d) == p)
+        .map(|&(v, _)| v)
+}
+
+/// What `from_*` must answer for an integer input `p`, given the field
+/// type's own conversion of it.
+fn open_rule<E: OpenEnum>(p: Probe, field: Option<E::Field>) -> Option<E> {
+    unit_of::<E>(p).or_else(|| E::miss(field))
+}
+
+/// A float's value truncated toward zero, as the primitive types' own
+/// conversions take it to an integer; `None` for NaN, the infinities and
+/// values beyond 128 bits.
+fn truncated(x: f64) -> Option<Probe> {
+    <i128 as FromPrimitive>::from_f64(x)
+        .map(Probe::Signed)
+        .or_else(|| <u128 as FromPrimitive>::from_f64(x).map(Probe::Unsigned))
+}
+
+/// Checks every `from_*`, `to_*` and `ZarnCast` answer of an open enum
+/// against the rule.
+fn check_open<E: OpenEnum>() {
+    let probes = open_probes::<E>();
+    for &p in &probes {
+        macro_rules! same_from {
+            ($($m:ident: $t:ty),*) => {$(
+                if let Some(n) = probe_as::<$t>(p) {
+                    assert_eq!(
+                        E::$m(n),
+                        open_rule::<E>(p, <E::Field as FromPrimitive>::$m(n)),
+                        "{}::{}({:?})", std::any::type_name::<E>(), stringify!($m), n
+                    );
+                }
+            )*};
+        }
+        same_from!(
+            from_i64: i64, from_u64: u64, from_isize: isize, from_i8: i8, from_i16: i16,
+            from_i32: i32, from_i128: i128, from_usize: usize, from_u8: u8, from_u16: u16,
+            from_u32: u32, from_u128: u128
+        );
+    }
+    // Floats go through the integer rule: truncated toward zero, then as
+    // the integer; NaN, the infinities and values past every type are no
+    // discriminant.
+    let mut floats = vec![
+        0.5,
+        -0.5,
+        f64::NAN,
+        f64::INFINITY,
+        f64::NEG_INFINITY,
+        1e300,
+        -1e300,
+    ];
+    for &p in &probes {
+        let x = match p {
+            Probe::Signed(n) => n as f64,
+            Probe::Unsigned(n) => n as f64,
+        };
+        floats.extend([x, x + 0.5, x - 0.5]);
+    }
+    for &x in &floats {
+        let want = match truncated(x) {
+            Some(t) => open_rule::<E>(t, <E::Field as FromPrimitive>::from_f64(x)),
+            None => E::miss(<E::Field as FromPrimitive>::from_f64(x)),
+        };
+        assert_eq!(
+            E::from_f64(x),
+            want,
+            "{}::from_f64({x:?})",
+            std::any::type_name::<E>()
+        );
+        let half = x as f32;
+        let want = match truncated(<f64 as From<f32>>::from(half)) {
+            Some(t) => open_rule::<E>(t, <E::Field as FromPrimitive>::from_f32(half)),
+            None => E::miss(<E::Field as FromPrimitive>::from_f32(half)),
+        };
+        assert_eq!(
+            E::from_f32(half),
+            want,
+            "{}::from_f32({half:?})",
+            std::any::type_name::<E>()
+        );
+    }
+    // Back: a unit variant as its discriminant, the catch-all as its field.
+    macro_rules! same_to {
+        ($v:expr, $want:expr; $($m:ident),*) => {$(
+            assert_eq!($v.$m(), $want.$m(), "{:?}.{}()", $v, stringify!($m));
+        )*};
+    }
+    macro_rules! same_cast {
+        ($v:expr, $want:expr; $($t:ty),*) => {$(
+            assert_eq!(<$t as ZarnCast>::from($v), <$t as ZarnCast>::from($want),
+                "{}::from({:?})", stringify!($t), $v);
+        )*};
+    }
+    for &(v, d) in E::UNITS {
+        same_to!(v, d; to_i64, to_u64, to_isize, to_i8, to_i16, to_i32, to_i128, to_usize, to_u8,
+            to_u16, to_u32, to_u128, to_f32, to_f64);
+        same_cast!(v, d; i8, i16, i32, i64, i128, isize, u8, u16, u32, u64, u128, usize, f32, f64);
+    }
+    for p in probes {
+        let Some(f) = probe_as::<E::Field>(p) else {
+            continue;
+        };
+        let Some(v) = E::catch_all(f) else { continue };
+        same_to!(v, f; to_i64, to_u64, to_isize, to_i8, to_i16, to_i32, to_i128, to_usize, to_u8,
+            to_u16, to_u32, to_u128, to_f32, to_f64);
+        same_cast!(v, f; i8, i16, i32, i64, i128, isize, u8, u16, u32, u64, u128, usize, f32, f64);
+    }
+}
+
+#[test]
+fn default_enums_answer_their_default_for_every_other_value() {
+    check_open::<DefaultNoRepr>();
+    check_open::<DefaultU8>();
+    check_open::<DefaultI16>();
+    check_open::<DefaultU64>();
+    check_open::<DefaultI128>();
+}
+
+#[test]
+fn catch_all_enums_keep_every_other_value_their_field_holds() {
+    macro_rules! check_all {
+        ($($name:ident),*) => {$( check_open::<$name>(); )*};
+    }
+    check_all!(
+        NoReprI8,
+        NoReprI16,
+        NoReprI32,
+        NoReprI64,
+        NoReprI128,
+        NoReprIsize,
+        NoReprU8,
+        NoReprU16,
+        NoReprU32,
+        NoReprU64,
+        NoReprU128,
+        NoReprUsize,
+        U8I8,
+        U8I16,
+        U8I32,
+        U8I64,
+        U8I128,
+        U8Isize,
+        U8U8,
+        U8U16,
+        U8U32,
+        U8U64,
+        U8U128,
+        U8Usize,
+        I16I8,
+        I16I16,
+        I16I32,
+        I16I64,
+        I16I128,
+        I16Isize,
+        I16U8,
+        I16U16,
+        I16U32,
+        I16U64,
+        I16U128,
+        I16Usize,
+        U64I8,
+        U64I16,
+        U64I32,
+        U64I64,
+        U64I128,
+        U64Isize,
+        U64U8,
+        U64U16,
+        U64U32,
+        U64U64,
+        U64U128,
+        U64Usize,
+        I128I8,
+        I128I16,
+        I128I32,
+        I128I64,
+        I128I128,
+        I128Isize,
+        I128U8,
+        I128U16,
+        I128U32,
+        I128U64,
+        I128U128,
+        I128Usize,
+        WrittenCatchAll
+    );
+}
+
+#[test]
+fn open_enum_round_trips_are_not_always_the_identity() {
+    // The catch-all's value converts out as itself, but a value that is a
+    // unit variant's discriminant converts back to that variant.
+    assert_eq!(U8U8::Other(1).to_u8(), Some(1));
+    assert_eq!(U8U8::from_u8(1), Some(U8U8::One));
+    // Its own discriminant is no unit variant's: the value stays in it.
+    assert_eq!(U8U8::from_u8(100), Some(U8U8::Other(100)));
+    assert_eq!(U8U8::from_i64(-1), None);
+    assert_eq!(U8U8::from_f64(7.9), Some(U8U8::Other(7)));
+    assert_eq!(U8U8::from_f64(1.5), Some(U8U8::One));
+    assert_eq!(
+        WrittenCatchAll::from_i64(258),
+        Some(WrittenCatchAll::Other(258))
+    );
+    assert_eq!(WrittenCatchAll::Other(300).to_u8(), None);
+    assert_eq!(DefaultU8::from_f64(f64::NAN), Some(DefaultU8::Fallback));
+    assert_eq!(DefaultU8::from_u128(u128::MAX), Some(DefaultU8::Fallback));
+    assert_eq!(DefaultU8::Fallback.to_i64(), Some(100));
+}
+
+/// Std's `#[default]` marks the variant that `Default` gives; it does not
+/// open the enum.
+#[derive(Debug, Clone, Copy, PartialEq, Default, FromPrimitive, ToPrimitive)]
+enum StdDefault {
+    #[default]
+    A,
+    B,
+}
+
+#[test]
+fn std_default_is_not_a_default_variant() {
+    assert_eq!(StdDefault::default(), StdDefault::A);
+    assert_eq!(StdDefault::from_i64(1), Some(StdDefault::B));
+    assert_eq!(StdDefault::from_i64(2), None);
+    assert_eq!(StdDefault::from_f64(f64::NAN), None);
+}
+
+/// Variants whose attributes come through a declarative macro as `meta`
+/// fragments.
+macro_rules! declare_variants {
+    ($name:ident { $($(#[$m:meta])* $v:ident $(($f:ty))?),* $(,)? }) => {
+        #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+        enum $name { $($(#[$m])* $v $(($f))?),* }
+    };
+}
+
+declare_variants!(MacroDefault {
+    A,
+    #[zarn_traits(default)]
+    B
+});
+declare_variants!(MacroCatchAll { A, #[zarn_traits(catch_all)] Other(i8) });
+
+/// The field's type named by the paths that name the primitive whatever
+/// is in scope.
+#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+enum PathField {
+    A,
+    #[zarn_traits(catch_all)]
+    Other(::core::primitive::u16),
+}
+
+#[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+enum StdPathField {
+    #[zarn_traits(catch_all)]
+    Other(std::primitive::i128),
+}
+
+#[test]
+fn markers_from_declarative_macros() {
+    assert_eq!(MacroDefault::from_i64(0), Some(MacroDefault::A));
+    assert_eq!(MacroDefault::from_i64(5), Some(MacroDefault::B));
+    assert_eq!(MacroCatchAll::from_i64(5), Some(MacroCatchAll::Other(5)));
+    assert_eq!(MacroCatchAll::from_i64(0), Some(MacroCatchAll::A));
+    assert_eq!(MacroCatchAll::Other(-5).to_i32(), Some(-5));
+    assert_eq!(PathField::from_i64(0), Some(PathField::A));
+    assert_eq!(PathField::from_i64(70_000), None);
+    assert_eq!(PathField::Other(7).to_u8(), Some(7));
+    assert_eq!(StdPathField::from_u128(u128::MAX), None);
+    assert_eq!(
+        StdPathField::from_i128(i128::MIN),
+        Some(StdPathField::Other(i128::MIN))
+    );
+}

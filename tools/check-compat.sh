@@ -161,6 +161,53 @@ pub mod bare_enums {
         Pos = 1,
     }
 
+    /// A default variant for every other value.
+    #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive)]
+    #[repr(u8)]
+    pub enum Opcode {
+        /// Nothing.
+        Nop,
+        /// Anything else.
+        #[zarn_traits(default)]
+        Unknown = 0xff,
+    }
+
+    /// The base of the vendor codes.
+    pub const VENDOR: u16 = 0x8000;
+
+    /// A catch-all beside literal and constant-expression discriminants.
+    #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive)]
+    #[repr(u16)]
+    pub enum Status {
+        /// Fine.
+        Ok = 200,
+        /// The first vendor code.
+        Vendor = VENDOR + 1,
+        /// The next.
+        VendorNext,
+        /// Any other code.
+        #[zarn_traits(catch_all)]
+        Other(u16) = 0,
+    }
+
+    /// A catch-all alone.
+    #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive)]
+    pub enum Raw {
+        /// Every code.
+        #[zarn_traits(catch_all)]
+        Code(i128),
+    }
+
+    /// A catch-all in a const-generic enum.
+    #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive)]
+    pub enum Tagged<const N: usize> {
+        /// None.
+        Empty,
+        /// Any other tag.
+        #[zarn_traits(catch_all)]
+        Tag(u8),
+    }
+
     /// A const-generic enum compares a discriminant that is not a literal
     /// in a guard.
     #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive)]

@@ -79,6 +79,16 @@ enum Never {}
 #[derive(Debug, PartialEq, FromPrimitive, ToPrimitive)]
 enum Mode<const N: usize> { Off, On }
 
+// Open enums; a catch-all beside written discriminants needs rustc 1.66,
+// so this one counts from 0.
+#[derive(Debug, PartialEq, FromPrimitive, ToPrimitive)]
+#[repr(u8)]
+enum Opcode { Nop, Load = 0x10, #[zarn_traits(default)] Unknown = 0xff }
+
+#[derive(Debug, PartialEq, FromPrimitive, ToPrimitive)]
+#[repr(u8)]
+enum Status { Ok, Busy, #[zarn_traits(catch_all)] Other(u16) }
+
 #[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
 #[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Signed, Float)]
 struct Meters(f64);
@@ -101,6 +111,12 @@ fn main() {
     assert_eq!(Size::from_u64(u64::MAX), Some(Size::Max));
     assert_eq!(Mode::<3>::from_u64(1), Some(Mode::On));
     assert!(Never::from_i64(0).is_none());
+    assert_eq!(Opcode::from_f64(f64::NAN), Some(Opcode::Unknown));
+    assert_eq!(Opcode::from_u64(0x10), Some(Opcode::Load));
+    assert_eq!(Status::from_i64(1), Some(Status::Busy));
+    assert_eq!(Status::from_u128(70_000), None);
+    assert_eq!(Status::from_i32(300), Some(Status::Other(300)));
+    assert_eq!(Status::Other(300).to_u8(), None);
     assert_eq!(Meters(1.5) + Meters(2.0), Meters(3.5));
     assert_eq!(Count(3) * Count(2), Count(6));
 }

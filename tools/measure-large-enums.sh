@@ -11,8 +11,6 @@
 #   SHAPE=sparse tools/measure-large-enums.sh       # the enum's discriminants (below)
 #   FORMS="derive hand" tools/measure-large-enums.sh
 #   FORMS="derive derive@../main" ROUNDS=7 tools/measure-large-enums.sh
-#   CATCH_ALL=u32 tools/measure-large-enums.sh      # the same enum with a catch-all
-#                                                   # variant `Other(u32)` last
 #   CARGO_PROFILE_RELEASE_OPT_LEVEL=1 tools/...     # cargo's own overrides apply
 #
 # SHAPE is `dense` (implicit discriminants, no repr; the default), `sparse`
@@ -30,7 +28,13 @@
 # derive's library for it too) and `hand-const` (the same with constants
 # `const D7: u64 = Large::V7 as u64;` as the patterns, as a hand-written
 # match on discriminants that are not literals would be; for ToPrimitive,
-# arms of casts `Large::V7 => Large::V7 as u64`). With ROUNDS
+# arms of casts `Large::V7 => Large::V7 as u64`), and `catch-all` (this
+# checkout's derive on the same enum with a catch-all variant
+# `#[zarn_traits(catch_all)] Other(u32)` last, `= 4294967295` beside
+# written discriminants, which no sparse or expression value is) and
+# `hand-catch-all` (that enum with the `match` a user writes for it: the
+# unit variants' values as literals, the catch-all through `u32`'s own
+# conversion in the `_` arm or in its own arm). With ROUNDS
 # (default 1) rebuilds of each, the fastest and the median time and the
 # median peak memory are shown.
 set -euo pipefail
@@ -47,11 +51,6 @@ case $shape in dense | sparse | expr) ;; *)
     echo "SHAPE must be dense, sparse or expr" >&2
     exit 2
     ;;
-esac
-case " ${forms[*]} " in *" hand"*) if [ -n "${CATCH_ALL:-}" ]; then
-    echo "CATCH_ALL measures the derive only" >&2
-    exit 2
-fi ;;
 esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -70,7 +69,7 @@ generate() {
     local n=$1 form=$2 out=$3 i v
     {
         [ "$shape" = expr ] && echo "pub const BASE: u32 = 1000;"
-        if [ "${form%-const}" = hand ]; then
+        if [ "${form%-const}" = hand ] || [ "$form" = hand-catch-all ]; then
             echo "#[derive(zarn_derive::ZarnOps)]"
             echo "pub struct Loaded(pub u8);"
         else
@@ -85,9 +84,9 @@ generate() {
             expr) echo "    V$i = BASE + 7 * $i," ;;
             esac
         done
-        if [ -n "${CATCH_ALL:-}" ]; then
-            echo "    #[zarn_traits(catch_all)]"
-            echo "    Other(${CATCH_ALL}),"
+        if [ "$form" = catch-all ] || [ "$form" = hand-catch-all ]; then
+            [ "$form" = catch-all ] && echo "    #[zarn_traits(catch_all)]"
+            if [ "$shape" = dense ]; then echo "    Other(u32),"; else echo "    Other(u32) = 4294967295,"; fi
         fi
         echo "}"
         # A caller in the crate, as the enum's own crate has, so that the
@@ -102,8 +101,49 @@ generate() {
             echo "    (v.to_i64(), v.to_u64())"
         fi
         echo "}"
-        [ "${form%-const}" = hand ] || return 0
         local p=i64
+        [ "$shape" = dense ] || p=u64
+        if [ "$form" = hand-catch-all ]; then
+            local other=u64
+            [ $p = i64 ] || other=i64
+            if [ "$derive" = FromPrimitive ]; then
+                echo "impl zarn_traits::FromPrimitive for Large {"
+                echo "    #[inline]"
+                echo "    fn from_$p(n: $p) -> Option<Self> {"
+                echo "        Some(match n {"
+                for ((i = 0; i < n; i++)); do value "$i" && echo "            $v => Large::V$i,"; done
+                echo "            _ => return <u32 as zarn_traits::FromPrimitive>::from_$p(n).map(Large::Other),"
+                echo "        })"
+                echo "    }"
+                echo "    #[inline]"
+                echo "    fn from_$other(n: $other) -> Option<Self> {"
+                echo "        match <$p as zarn_traits::FromPrimitive>::from_$other(n) {"
+                echo "            Some(n) => Self::from_$p(n),"
+                echo "            None => <u32 as zarn_traits::FromPrimitive>::from_$other(n).map(Large::Other),"
+                echo "        }"
+                echo "    }"
+                echo "}"
+            else
+                echo "impl zarn_traits::ToPrimitive for Large {"
+                echo "    #[inline]"
+                echo "    fn to_$p(&self) -> Option<$p> {"
+                echo "        match *self {"
+                for ((i = 0; i < n; i++)); do value "$i" && echo "            Large::V$i => Some($v),"; done
+                echo "            Large::Other(v) => <u32 as zarn_traits::ToPrimitive>::to_$p(&v),"
+                echo "        }"
+                echo "    }"
+                echo "    #[inline]"
+                echo "    fn to_$other(&self) -> Option<$other> {"
+                echo "        match *self {"
+                echo "            Large::Other(v) => <u32 as zarn_traits::ToPrimitive>::to_$other(&v),"
+                echo "            _ => self.to_$p().and_then(|x| <$p as zarn_traits::ToPrimitive>::to_$other(&x)),"
+                echo "        }"
+                echo "    }"
+                echo "}"
+            fi
+            return 0
+        fi
+        [ "${form%-const}" = hand ] || return 0
         [ "$shape" = dense ] || p=u64
         if [ "$derive" = FromPrimitive ]; then
             echo "impl zarn_traits::FromPrimitive for Large {"
@@ -160,7 +200,7 @@ for k in "${!forms[@]}"; do
     form=${forms[$k]}
     path=$root
     case $form in
-    derive | hand | hand-const) ;;
+    derive | hand | hand-const | catch-all | hand-catch-all) ;;
     derive@*) path=$(cd "${form#derive@}" && pwd) ;;
     *)
         echo "unknown form: $form" >&2

@@ -567,6 +567,96 @@ TEST(Conversion, NonUnitVariantIsReportedFirstAndAlone) {
         }
 }
 
+// A misplaced marker is one `compile_error!` at its attribute: the tokens
+// before the braces at the `#`, the literal and the braces at the bracket
+// group, which the compiler joins into the attribute's span. `mark` is the
+// attribute's text, the `#` of its first occurrence in the source.
+TEST(Conversion, MarkerMisuseIsReportedAtTheAttribute) {
+    struct Case {
+        const char *derive;
+        const char *source;
+        const char *mark;  // the attribute reported; its last occurrence
+        const char *start_of_message;
+    };
+    const Case cases[] = {
+        {"FromPrimitive", "enum E { #[zarn_traits(default)] A, #[zarn_traits(default)] B }",
+         "#[zarn_traits(default)] B", "`E::A` is already the default variant"},
+        {"ToPrimitive", "enum E { #[zarn_traits(default)] A, #[zarn_traits(catch_all)] B(u8) }",
+         "#[zarn_traits(catch_all)]", "`E::A` is already marked `#[zarn_traits(default)]`"},
+        {"FromPrimitive", "enum E { A, #[zarn_traits(catch_all)] #[zarn_traits(catch_all)] B(u8) }",
+         "#[zarn_traits(catch_all)] B", "`E::B` is already the catch-all variant"},
+        {"FromPrimitive", "enum E { #[zarn_traits(default)] A(u8) }", "#[zarn_traits(default)]",
+         "`#[zarn_traits(default)]` goes on a unit variant, and `E::A` has fields"},
+        {"FromPrimitive", "enum E { #[zarn_traits(catch_all)] A }", "#[zarn_traits(catch_all)]",
+         "`#[zarn_traits(catch_all)]` goes on a tuple variant"},
+        {"FromPrimitive", "enum E { #[zarn_traits(catch_all)] A(Vec<u8>) }",
+         "#[zarn_traits(catch_all)]", "`#[zarn_traits(catch_all)]` goes on a tuple variant"},
+        {"FromPrimitive", "enum E { #[zarn_traits(catch_all)] A(core::u8) }",
+         "#[zarn_traits(catch_all)]", "`#[zarn_traits(catch_all)]` goes on a tuple variant"},
+        {"ToPrimitive", "enum E { #[zarn_traits(catch_all)] A(::std::primitive::f32) }",
+         "#[zarn_traits(catch_all)]", "`#[zarn_traits(catch_all)]` goes on a tuple variant"},
+        {"FromPrimitive", "enum E { #[zarn_traits(r#default)] A }", "#[zarn_traits(r#default)]",
+         "unknown word `r#default` in `zarn_traits`"},
+        {"FromPrimitive", "enum E { #[zarn_traits[default]] A, #[zarn_traits()] B }",
+         "#[zarn_traits()]", "a `zarn_traits` attribute on a variant takes one word"},
+        {"FromPrimitive", "enum E { #[zarn_traits] A }", "#[zarn_traits]",
+         "a `zarn_traits` attribute on a variant takes one word"},
+        // The item's marker comes first, before its `zarn_traits` path is
+        // read, and is reported by every derive that reads the path.
+        {"Zero", "#[zarn_traits = 5] #[zarn_traits(default)] struct S(u8);",
+         "#[zarn_traits(default)]", "`#[zarn_traits(default)]` marks a variant of an enum"},
+        {"FromPrimitive", "#[zarn_traits(catch_all)] enum E { A }", "#[zarn_traits(catch_all)]",
+         "`#[zarn_traits(catch_all)]` goes on a variant, not on the enum"},
+        {"FromPrimitive", "struct S { #[zarn_traits(default)] x: u8 }", "#[zarn_traits(default)]",
+         "`#[zarn_traits(default)]` marks a variant of an enum, and `S` is a struct"},
+    };
+    for (const Case &c : cases) {
+        Expansion e = expand(c.derive, c.source);
+        ASSERT_TRUE(e.ok()) << c.source << ": " << e.message;
+        EXPECT_EQ(e.count("compile_error"), 1u) << c.source;
+        EXPECT_EQ(e.count("impl"), 0u) << c.source;
+        const std::string text = e.text();
+        const std::string prefix = std::string(":: core :: compile_error ! { \"") +
+                                   replace_all(c.start_of_message, "\"", "\\\"");
+        EXPECT_EQ(text.rfind(prefix, 0), 0u) << text;
+        // The `#` of the reported attribute: the `#` record of the last
+        // occurrence of `mark` in the source.
+        const std::string source = c.source;
+        const size_t at = source.rfind(c.mark);
+        ASSERT_NE(at, std::string::npos);
+        size_t nth = 0;  // attributes before it
+        for (size_t p = source.find("#["); p < at; p = source.find("#[", p + 1)) ++nth;
+        uint32_t pound = 0;
+        for (size_t seen = 0; pound < e.lexed.tokens.size(); ++pound) {
+            const zd_token &t = e.lexed.tokens[pound];
+            if (t.kind == ZD_PUNCT && t.aux == '#' && seen++ == nth) break;
+        }
+        ASSERT_LT(pound, e.lexed.tokens.size()) << c.source;
+        for (size_t i = 0; i < 7; ++i) EXPECT_EQ(e.tokens[i].span, pound) << c.source << " " << i;
+        ASSERT_EQ(e.tokens.size(), 10u);
+        for (size_t i = 7; i < 9; ++i)
+            EXPECT_EQ(e.tokens[i].span, pound + 1) << c.source << " " << i;
+    }
+}
+
+// Without a marker, a variant with fields fails as it always has, at the
+// derive; with a catch-all, a second variant with fields is reported at
+// its name.
+TEST(Conversion, VariantsWithFieldsBesideMarkers) {
+    Expansion closed = expand("FromPrimitive", "enum E { #[zarn_traits(default)] A, B(u8) }");
+    ASSERT_FALSE(closed.ok());
+    EXPECT_EQ(closed.message, zd_testing::not_unitary_message("FromPrimitive", "E::B"));
+    Expansion open =
+        expand("ToPrimitive", "enum E { #[zarn_traits(catch_all)] A(u8), B { x: u8 } }");
+    ASSERT_TRUE(open.ok());
+    EXPECT_EQ(open.count("compile_error"), 1u);
+    EXPECT_EQ(open.tokens[0].span, record_of(open, "B"));
+    // Std's `#[default]` is never ours: the enum stays closed.
+    Expansion std_default = expand("FromPrimitive", "enum E { #[default] A, B }");
+    ASSERT_TRUE(std_default.ok());
+    EXPECT_EQ(std_default.count("from_i128"), 0u);
+}
+
 TEST(Conversion, InnerTypeIsAnExactCopy) {
     Expansion e = expand("FromPrimitive", "struct Buffer(Vec<u8>);");
     ASSERT_TRUE(e.ok());
@@ -600,6 +690,25 @@ TEST(Conversion, LargeEnumsExpand) {
     ASSERT_TRUE(to.ok());
     EXPECT_EQ(to.count("Big"), n + 1u);                    // one per arm and the impl head
     EXPECT_EQ(to.count(","), static_cast<size_t>(n) + 1);  // the arms and the wrapper's allow
+}
+
+// A catch-all beside 10,000 literal discriminants: each variant once in
+// FromPrimitive's match and once in ToPrimitive's, no constant, and the
+// catch-all once in each of the six methods (twice in ToPrimitive's own).
+TEST(Conversion, LargeOpenEnumsExpand) {
+    const int n = 10000;
+    std::string source = "enum Big {";
+    for (int i = 0; i < n; ++i) source += " V" + std::to_string(i) + ",";
+    source += " #[zarn_traits(catch_all)] Other(u8) }";
+    Expansion from = expand("FromPrimitive", source);
+    ASSERT_TRUE(from.ok());
+    EXPECT_EQ(from.count("compile_error"), 0u);
+    EXPECT_EQ(from.count("Big"), n + 7u);  // the arms, six `map`s and the impl head
+    EXPECT_EQ(from.count("const"), 1u);    // the wrapper's
+    Expansion to = expand("ToPrimitive", source);
+    ASSERT_TRUE(to.ok());
+    EXPECT_EQ(to.count("Big"), n + 8u);  // the arms with the catch-all's, six field arms, the head
+    EXPECT_EQ(to.count("const"), 1u);
 }
 
 // ---------------------------------------------------------------------------
@@ -867,6 +976,13 @@ TEST(Generics, ConstParameterNamedLikeABindingFails) {
         {"ToPrimitive", "struct F<const x: usize>(u8);", nullptr},
         {"ToPrimitive", "enum E<const x: usize> { A }", "x"},
         {"ToPrimitive", "enum E<const n: usize> { A }", nullptr},
+        // A catch-all's field is bound as `v` in ToPrimitive alone.
+        {"ToPrimitive", "enum E<const v: usize> { A, #[zarn_traits(catch_all)] B(u8) }", "v"},
+        {"ToPrimitive", "enum E<const x: usize> { #[zarn_traits(catch_all)] B(u8) }", "x"},
+        {"ToPrimitive", "enum E<const v: usize> { A }", nullptr},
+        {"FromPrimitive", "enum E<const v: usize> { A, #[zarn_traits(catch_all)] B(u8) }", nullptr},
+        {"FromPrimitive", "enum E<const n: usize> { #[zarn_traits(catch_all)] B(u8) }", "n"},
+        {"FromPrimitive", "enum E<const n: usize> { #[zarn_traits(default)] A }", "n"},
         {"ZarnCast", "struct F<const n: usize>(u8);", "n"},
         {"Zarn", "struct F<const s: usize>(u8);", "s"},
         {"Zarn", "struct F<const radix: usize>(u8);", "radix"},

@@ -1533,3 +1533,273 @@ impl ::core::ops::Rem for OldCount {
         OldCount(<OldU as ::core::ops::Rem>::rem(self.0, other.0))
     }
 }
+
+/// An open enum with a default variant: every other value converts to it.
+#[repr(u8)]
+pub enum Opcode {
+    Nop,
+    Load = 0x10,
+
+    #[zarn_traits(default)]
+    Unknown = 0xff,
+}
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl _zarn_traits::FromPrimitive for Opcode {
+            #[inline]
+            fn from_i64(n: i64) -> ::core::option::Option<Self> {
+                match <u64 as _zarn_traits::FromPrimitive>::from_i64(n) {
+                    ::core::option::Option::Some(n) =>
+                        <Self as _zarn_traits::FromPrimitive>::from_u64(n),
+                    ::core::option::Option::None =>
+                        ::core::option::Option::Some(Opcode::Unknown),
+                }
+            }
+            #[inline]
+            fn from_u64(n: u64) -> ::core::option::Option<Self> {
+                ::core::option::Option::Some(match n {
+                        0 => Opcode::Nop,
+                        16 => Opcode::Load,
+                        255 => Opcode::Unknown,
+                        _ => Opcode::Unknown,
+                    })
+            }
+            #[inline]
+            fn from_i128(n: i128) -> ::core::option::Option<Self> {
+                match <u64 as _zarn_traits::FromPrimitive>::from_i128(n) {
+                    ::core::option::Option::Some(n) =>
+                        <Self as _zarn_traits::FromPrimitive>::from_u64(n),
+                    ::core::option::Option::None =>
+                        ::core::option::Option::Some(Opcode::Unknown),
+                }
+            }
+            #[inline]
+            fn from_u128(n: u128) -> ::core::option::Option<Self> {
+                match <u64 as _zarn_traits::FromPrimitive>::from_u128(n) {
+                    ::core::option::Option::Some(n) =>
+                        <Self as _zarn_traits::FromPrimitive>::from_u64(n),
+                    ::core::option::Option::None =>
+                        ::core::option::Option::Some(Opcode::Unknown),
+                }
+            }
+            #[inline]
+            fn from_f32(n: f32) -> ::core::option::Option<Self> {
+                match <u64 as _zarn_traits::FromPrimitive>::from_f32(n) {
+                    ::core::option::Option::Some(n) =>
+                        <Self as _zarn_traits::FromPrimitive>::from_u64(n),
+                    ::core::option::Option::None =>
+                        ::core::option::Option::Some(Opcode::Unknown),
+                }
+            }
+            #[inline]
+            fn from_f64(n: f64) -> ::core::option::Option<Self> {
+                match <u64 as _zarn_traits::FromPrimitive>::from_f64(n) {
+                    ::core::option::Option::Some(n) =>
+                        <Self as _zarn_traits::FromPrimitive>::from_u64(n),
+                    ::core::option::Option::None =>
+                        ::core::option::Option::Some(Opcode::Unknown),
+                }
+            }
+        }
+    };
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl _zarn_traits::ToPrimitive for Opcode {
+            #[inline]
+            fn to_i64(&self) -> ::core::option::Option<i64> {
+                <Self as
+                            _zarn_traits::ToPrimitive>::to_u64(self).and_then(|x|
+                        <u64 as _zarn_traits::ToPrimitive>::to_i64(&x))
+            }
+            #[inline]
+            #[allow(trivial_numeric_casts)]
+            fn to_u64(&self) -> ::core::option::Option<u64> {
+                ::core::option::Option::Some(match *self {
+                        Opcode::Nop => 0,
+                        Opcode::Load => 16,
+                        Opcode::Unknown => 255,
+                    })
+            }
+        }
+    };
+
+pub const VENDOR: u16 = 0x8000;
+
+/// An open enum with a catch-all variant, which keeps every other value its
+/// field holds; a discriminant written as a constant expression and its
+/// implicit successor stand beside it.
+#[repr(u16)]
+pub enum Status {
+    Ok = 200,
+    NotFound = 404,
+    Vendor = VENDOR + 1,
+    VendorNext,
+
+    #[zarn_traits(catch_all)]
+    Other(u16) = 0,
+}
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl _zarn_traits::FromPrimitive for Status {
+            #[inline]
+            fn from_i64(n: i64) -> ::core::option::Option<Self> {
+                match <u64 as _zarn_traits::FromPrimitive>::from_i64(n) {
+                    ::core::option::Option::Some(n) =>
+                        <Self as _zarn_traits::FromPrimitive>::from_u64(n),
+                    ::core::option::Option::None =>
+                        <u16 as
+                                    _zarn_traits::FromPrimitive>::from_i64(n).map(Status::Other),
+                }
+            }
+            #[inline]
+            fn from_u64(n: u64) -> ::core::option::Option<Self> {
+                const R2: u16 = VENDOR + 1;
+                const D2: u64 = R2 as u64;
+                const D3: u64 = R2 as u64 + 1;
+                ::core::option::Option::Some(match n {
+                        200 => Status::Ok,
+                        404 => Status::NotFound,
+                        D2 => Status::Vendor,
+                        D3 => Status::VendorNext,
+                        _ =>
+                            return <u16 as
+                                            _zarn_traits::FromPrimitive>::from_u64(n).map(Status::Other),
+                    })
+            }
+            #[inline]
+            fn from_i128(n: i128) -> ::core::option::Option<Self> {
+                match <u64 as _zarn_traits::FromPrimitive>::from_i128(n) {
+                    ::core::option::Option::Some(n) =>
+                        <Self as _zarn_traits::FromPrimitive>::from_u64(n),
+                    ::core::option::Option::None =>
+                        <u16 as
+                                    _zarn_traits::FromPrimitive>::from_i128(n).map(Status::Other),
+                }
+            }
+            #[inline]
+            fn from_u128(n: u128) -> ::core::option::Option<Self> {
+                match <u64 as _zarn_traits::FromPrimitive>::from_u128(n) {
+                    ::core::option::Option::Some(n) =>
+                        <Self as _zarn_traits::FromPrimitive>::from_u64(n),
+                    ::core::option::Option::None =>
+                        <u16 as
+                                    _zarn_traits::FromPrimitive>::from_u128(n).map(Status::Other),
+                }
+            }
+            #[inline]
+            fn from_f32(n: f32) -> ::core::option::Option<Self> {
+                match <u64 as _zarn_traits::FromPrimitive>::from_f32(n) {
+                    ::core::option::Option::Some(n) =>
+                        <Self as _zarn_traits::FromPrimitive>::from_u64(n),
+                    ::core::option::Option::None =>
+                        <u16 as
+                                    _zarn_traits::FromPrimitive>::from_f32(n).map(Status::Other),
+                }
+            }
+            #[inline]
+            fn from_f64(n: f64) -> ::core::option::Option<Self> {
+                match <u64 as _zarn_traits::FromPrimitive>::from_f64(n) {
+                    ::core::option::Option::Some(n) =>
+                        <Self as _zarn_traits::FromPrimitive>::from_u64(n),
+                    ::core::option::Option::None =>
+                        <u16 as
+                                    _zarn_traits::FromPrimitive>::from_f64(n).map(Status::Other),
+                }
+            }
+        }
+    };
+#[allow(non_upper_case_globals, unused_qualifications)]
+const _: () =
+    {
+        #[allow(clippy :: useless_attribute)]
+        #[allow(rust_2018_idioms)]
+        extern crate zarn_traits as _zarn_traits;
+        impl _zarn_traits::ToPrimitive for Status {
+            #[inline]
+            fn to_i64(&self) -> ::core::option::Option<i64> {
+                match *self {
+                    Status::Other(v) =>
+                        <u16 as _zarn_traits::ToPrimitive>::to_i64(&v),
+                    _ =>
+                        <Self as
+                                    _zarn_traits::ToPrimitive>::to_u64(self).and_then(|x|
+                                <u64 as _zarn_traits::ToPrimitive>::to_i64(&x)),
+                }
+            }
+            #[inline]
+            fn to_u64(&self) -> ::core::option::Option<u64> {
+                const R2: u16 = VENDOR + 1;
+                const D2: u64 = R2 as u64;
+                const D3: u64 = R2 as u64 + 1;
+                let d: u64 =
+                    match *self {
+                        Status::Ok => 200,
+                        Status::NotFound => 404,
+                        Status::Vendor => D2,
+                        Status::VendorNext => D3,
+                        Status::Other(_) => 0,
+                    };
+                match *self {
+                    Status::Other(v) =>
+                        <u16 as _zarn_traits::ToPrimitive>::to_u64(&v),
+                    _ => ::core::option::Option::Some(d),
+                }
+            }
+            #[inline]
+            fn to_i128(&self) -> ::core::option::Option<i128> {
+                match *self {
+                    Status::Other(v) =>
+                        <u16 as _zarn_traits::ToPrimitive>::to_i128(&v),
+                    _ =>
+                        <Self as
+                                    _zarn_traits::ToPrimitive>::to_u64(self).and_then(|x|
+                                <u64 as _zarn_traits::ToPrimitive>::to_i128(&x)),
+                }
+            }
+            #[inline]
+            fn to_u128(&self) -> ::core::option::Option<u128> {
+                match *self {
+                    Status::Other(v) =>
+                        <u16 as _zarn_traits::ToPrimitive>::to_u128(&v),
+                    _ =>
+                        <Self as
+                                    _zarn_traits::ToPrimitive>::to_u64(self).and_then(|x|
+                                <u64 as _zarn_traits::ToPrimitive>::to_u128(&x)),
+                }
+            }
+            #[inline]
+            fn to_f32(&self) -> ::core::option::Option<f32> {
+                match *self {
+                    Status::Other(v) =>
+                        <u16 as _zarn_traits::ToPrimitive>::to_f32(&v),
+                    _ =>
+                        <Self as
+                                    _zarn_traits::ToPrimitive>::to_u64(self).and_then(|x|
+                                <u64 as _zarn_traits::ToPrimitive>::to_f32(&x)),
+                }
+            }
+            #[inline]
+            fn to_f64(&self) -> ::core::option::Option<f64> {
+                match *self {
+                    Status::Other(v) =>
+                        <u16 as _zarn_traits::ToPrimitive>::to_f64(&v),
+                    _ =>
+                        <Self as
+                                    _zarn_traits::ToPrimitive>::to_u64(self).and_then(|x|
+                                <u64 as _zarn_traits::ToPrimitive>::to_f64(&x)),
+                }
+            }
+        }
+    };

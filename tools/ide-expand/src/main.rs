@@ -8,9 +8,17 @@
 //! and prints what the server answers: the expansion, or the failure
 //! message. The server accepts any text in its identifier constructor, so
 //! this shows whether the derive's own check of the attribute's text holds
-//! where the compiler's constructor is not there to refuse it.
+//! where the compiler's constructor is not there to refuse it. With
+//! `--marker WORD` the item is instead
+//!
+//! ```text
+//! #[repr(u8)] enum E { A, B = 7, #[zarn_traits(WORD)] C(u8) }
+//! ```
+//!
+//! which shows the open enums' forms and their errors at the attribute.
 //!
 //!     ide-expand SERVER LIBRARY DERIVE TEXT
+//!     ide-expand SERVER LIBRARY DERIVE --marker WORD
 
 use ra_ap_paths::{AbsPath, AbsPathBuf, Utf8Path};
 use ra_ap_proc_macro_api::{MacroDylib, ProcMacroClient};
@@ -24,9 +32,15 @@ use ra_ap_tt::{
 
 fn main() {
     let args: Vec<String> = std::env::args().skip(1).collect();
-    let [server, library, derive, text] = &args[..] else {
-        eprintln!("usage: ide-expand SERVER LIBRARY DERIVE TEXT");
-        std::process::exit(2);
+    let (server, library, derive, text, marker) = match &args[..] {
+        [server, library, derive, text] => (server, library, derive, text, false),
+        [server, library, derive, flag, word] if flag == "--marker" => {
+            (server, library, derive, word, true)
+        }
+        _ => {
+            eprintln!("usage: ide-expand SERVER LIBRARY DERIVE (TEXT | --marker WORD)");
+            std::process::exit(2);
+        }
     };
     // The server refuses to start without this variable: its protocol is
     // internal to the IDE.
@@ -62,24 +76,56 @@ fn main() {
             span,
         })
     };
+    let literal = |text: &str| Leaf::Literal(Literal::new_no_suffix(text, span, LitKind::Integer));
     let escaped = text.replace('\\', "\\\\").replace('"', "\\\"");
     let mut item = TopSubtreeBuilder::new(Delimiter::invisible_spanned(span));
-    item.push(punct('#'));
-    item.open(DelimiterKind::Bracket, span);
-    item.push(ident("zarn_traits"));
-    item.push(punct('='));
-    item.push(Leaf::Literal(Literal::new_no_suffix(
-        &escaped,
-        span,
-        LitKind::Str,
-    )));
-    item.close(span);
-    item.push(ident("struct"));
-    item.push(ident("M"));
-    item.open(DelimiterKind::Parenthesis, span);
-    item.push(ident("f64"));
-    item.close(span);
-    item.push(punct(';'));
+    if marker {
+        item.push(punct('#'));
+        item.open(DelimiterKind::Bracket, span);
+        item.push(ident("repr"));
+        item.open(DelimiterKind::Parenthesis, span);
+        item.push(ident("u8"));
+        item.close(span);
+        item.close(span);
+        item.push(ident("enum"));
+        item.push(ident("E"));
+        item.open(DelimiterKind::Brace, span);
+        item.push(ident("A"));
+        item.push(punct(','));
+        item.push(ident("B"));
+        item.push(punct('='));
+        item.push(literal("7"));
+        item.push(punct(','));
+        item.push(punct('#'));
+        item.open(DelimiterKind::Bracket, span);
+        item.push(ident("zarn_traits"));
+        item.open(DelimiterKind::Parenthesis, span);
+        item.push(ident(text));
+        item.close(span);
+        item.close(span);
+        item.push(ident("C"));
+        item.open(DelimiterKind::Parenthesis, span);
+        item.push(ident("u8"));
+        item.close(span);
+        item.close(span);
+    } else {
+        item.push(punct('#'));
+        item.open(DelimiterKind::Bracket, span);
+        item.push(ident("zarn_traits"));
+        item.push(punct('='));
+        item.push(Leaf::Literal(Literal::new_no_suffix(
+            &escaped,
+            span,
+            LitKind::Str,
+        )));
+        item.close(span);
+        item.push(ident("struct"));
+        item.push(ident("M"));
+        item.open(DelimiterKind::Parenthesis, span);
+        item.push(ident("f64"));
+        item.close(span);
+        item.push(punct(';'));
+    }
     let item = item.build();
 
     let answer = mac
