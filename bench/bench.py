@@ -1505,8 +1505,10 @@ RUNTIME = os.path.join(BENCH, "runtime")
 # benchmark binary does).
 FOLDED_NS = 0.05
 # The shapes of the debug growth check: misses on a 1,000- and a
-# 10,000-variant enum.
-GROWTH = ("1,000 variants, implicit discriminants", "10,000 variants, implicit discriminants")
+# 10,000-variant enum, dense (a jump table even unoptimised) and sparse (a
+# chain of compares).
+GROWTH = (("1,000 variants, implicit discriminants", "10,000 variants, implicit discriminants"),
+          ("1,000 variants, `repr(u32)`, sparse", "10,000 variants, `repr(u32)`, sparse"))
 # The kinds of enum method that the goals report one by one: the method
 # that holds the match or reaches it, and the narrow ones that reach it
 # through the trait's defaults.
@@ -1704,20 +1706,23 @@ def section_runtime(rep, quick):
             rep.goal("run time, debug: every enum case within 2 x the hand-written match",
                      f"worst {fmt_ratio(ratio)} ({w['label']}, {w['method']})", ratio <= 2.0)
             miss = {r["label"]: r for r in enums if r["method"] == "from_i64, misses"}
-            if all(g in miss for g in GROWTH):
-                small, large = (miss[g] for g in GROWTH)
+            for pair in GROWTH:
+                if not all(g in miss for g in pair):
+                    continue
+                small, large = (miss[g] for g in pair)
+                kind = pair[1].split(", ", 1)[1]
                 ours = large["ours"][0] / small["ours"][0]
                 hand = large["ref"][0] / small["ref"][0]
                 rep.add(f"Growth in the debug build, a miss on 10,000 variants over a miss on "
-                        f"1,000: ours {ours:.1f}x ({fmt_ns(small['ours'][0])} -> "
+                        f"1,000 ({kind}): ours {ours:.1f}x ({fmt_ns(small['ours'][0])} -> "
                         f"{fmt_ns(large['ours'][0])}), the hand-written match {hand:.1f}x "
                         f"({fmt_ns(small['ref'][0])} -> {fmt_ns(large['ref'][0])}); linear "
                         f"growth is 10x.")
                 rep.add()
                 # Linear, with a quarter for the noise.
-                rep.goal("run time, debug: a miss linear or better in the variants (10,000 "
-                         "over 1,000 <= 12.5x)", f"{ours:.1f}x (hand-written {hand:.1f}x)",
-                         ours <= 12.5)
+                rep.goal(f"run time, debug: a miss linear or better in the variants ({kind}; "
+                         f"10,000 over 1,000 <= 12.5x)", f"{ours:.1f}x (hand-written "
+                         f"{hand:.1f}x)", ours <= 12.5)
 
 
 # ---------------------------------------------------------------------------

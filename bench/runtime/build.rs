@@ -37,6 +37,9 @@ struct Shape {
     /// Whether the hand-written `match` names constants rather than
     /// literals, as a user writes it for discriminants that are expressions.
     named_patterns: bool,
+    /// Only in unoptimised builds, for the debug growth check: a sparse
+    /// 10,000-variant enum costs the optimised build more than a minute.
+    debug_only: bool,
 }
 
 fn implicit(n: i64) -> Vec<Variant> {
@@ -90,6 +93,7 @@ fn shapes() -> Vec<Shape> {
         variants,
         prelude: "",
         named_patterns: false,
+        debug_only: false,
     };
     vec![
         plain(
@@ -162,6 +166,7 @@ fn shapes() -> Vec<Shape> {
                       pub const fn step(i: i32) -> i32 {\n    BASE + 7 * i\n}\n\
                       #[repr(i32)]\npub enum Anchor {\n    At = 1000,\n}\n",
             named_patterns: true,
+            debug_only: false,
         },
         plain(
             "Implicit1000",
@@ -175,6 +180,28 @@ fn shapes() -> Vec<Shape> {
             None,
             implicit(10000),
         ),
+        // The debug growth check on sparse values too, where an
+        // unoptimised `match` is a chain of compares rather than a table.
+        Shape {
+            debug_only: true,
+            ..plain(
+                "Sparse1000",
+                "1,000 variants, `repr(u32)`, sparse",
+                Some("u32"),
+                written(&sparse("Sparse1000", 1000, 1 << 32), |_, v| format!("{v}")),
+            )
+        },
+        Shape {
+            debug_only: true,
+            ..plain(
+                "Sparse10000",
+                "10,000 variants, `repr(u32)`, sparse",
+                Some("u32"),
+                written(&sparse("Sparse10000", 10000, 1 << 32), |_, v| {
+                    format!("{v}")
+                }),
+            )
+        },
     ]
 }
 
@@ -334,7 +361,11 @@ fn write_open(out: &mut String) {
 fn main() {
     let dir = env::var("OUT_DIR").unwrap();
     let mut shapes_rs = String::new();
-    let all = shapes();
+    let optimised = env::var("OPT_LEVEL").is_ok_and(|level| level != "0");
+    let all: Vec<Shape> = shapes()
+        .into_iter()
+        .filter(|s| !(s.debug_only && optimised))
+        .collect();
     for s in &all {
         write_shape(&mut shapes_rs, s);
     }
