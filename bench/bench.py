@@ -18,6 +18,8 @@ Sections (all by default, or those named with --only):
           crate compiled as plain source, as generated and with any
           anonymous-const wrapper taken out (the same impls naming
           `::zarn_traits` directly), time and peak memory in paired runs
+  runtime the generated code at run time against hand-written code in one
+          binary (bench/runtime), release and debug builds
 
 The report is printed and written to bench/.work/report.md; raw data (JSON,
 logs) stays in bench/.work/.
@@ -1820,6 +1822,235 @@ def section_micro(rep, quick):
 
 
 # ---------------------------------------------------------------------------
+# 4. Run time of the generated code
+
+RUNTIME = os.path.join(BENCH, "runtime")
+# Below this a time per call means that the optimiser folded the loop into a
+# few instructions for all its calls; ratios use it as the floor (as the
+# benchmark binary does).
+FOLDED_NS = 0.05
+# The shapes of the debug growth check: misses on a 1,000- and a
+# 10,000-variant enum, dense (a jump table even unoptimised) and sparse (a
+# chain of compares).
+GROWTH = (("1,000 variants, implicit discriminants", "10,000 variants, implicit discriminants"),
+          ("1,000 variants, `repr(u32)`, sparse", "10,000 variants, `repr(u32)`, sparse"))
+# The kinds of enum method that the goals report one by one: the method
+# that holds the match or reaches it, and the narrow ones that reach it
+# through the trait's defaults.
+RUNTIME_KINDS = (("from_i64", "from_i64, misses"), ("from_u64",), ("from_u8", "decode bytes"),
+                 ("to_i64",))
+
+
+def runtime_package(key, path):
+    """A copy of bench/runtime whose dependencies are the derive crate and
+    the fixture trait crate at `path` (the working tree or a baseline)."""
+    d = os.path.join(WORK, "runtime", f"pkg-{key}")
+    os.makedirs(os.path.join(d, "src"), exist_ok=True)
+    toml = open(os.path.join(RUNTIME, "Cargo.toml")).read()
+    toml = toml.replace('path = "../../tests/zarn_traits"',
+                        f'path = "{os.path.join(path, "tests", "zarn_traits")}"')
+    toml = toml.replace('path = "../.."', f'path = "{path}"')
+    write_if_changed(os.path.join(d, "Cargo.toml"), toml)
+    write_if_changed(os.path.join(d, "build.rs"), open(os.path.join(RUNTIME, "build.rs")).read())
+    for f in os.listdir(os.path.join(RUNTIME, "src")):
+        write_if_changed(os.path.join(d, "src", f), open(os.path.join(RUNTIME, "src", f)).read())
+    return d
+
+
+def reads_catch_all(path):
+    """Whether the derive crate at `path` knows the catch-all variant (its
+    core reads `#[zarn_traits(catch_all)]`): the benchmark's open enum (its
+    `catch-all` feature) is built for each state of the derive crate that
+    does, and left out for one that does not."""
+    sources = glob.glob(os.path.join(path, "src", "*.cpp"))
+    return any("catch_all" in open(f).read() for f in sources)
+
+
+def runtime_binaries(profile):
+    """Builds the benchmark for each state of the derive crate (the working
+    tree, and the baseline if one is given); key -> (name, binary)."""
+    states = [("ours", "zarn-derive", ROOT)]
+    if Options.baseline:
+        states.append(("base", provider_name("base"), Options.baseline[1]))
+    out = {}
+    for key, name, path in states:
+        d = runtime_package(key, path)
+        target = os.path.join(WORK, "runtime", f"target-{key}")
+        cmd = ["cargo", "build", "--offline", "-q", "--manifest-path",
+               os.path.join(d, "Cargo.toml"), "--target-dir", target]
+        if profile == "release":
+            cmd.append("--release")
+        if reads_catch_all(path):
+            cmd += ["--features", "catch-all"]
+        log(f"runtime: building the {profile} benchmark against {name}")
+        t = timed(cmd, env={"CARGO_BUILD_JOBS": str(min(4, NPROC))})
+        log(f"runtime: built in {t:.0f} s")
+        out[key] = (name, os.path.join(target, "release" if profile == "release" else "debug",
+                                       "zarn-derive-runtime-bench"))
+    return out
+
+
+def runtime_records(binary, rounds):
+    """Runs the benchmark binary; its records as dicts."""
+    r = run([binary, "--tsv", "--rounds", str(rounds)])
+    rows = []
+    for line in r.stdout.splitlines():
+        group, label, method, of, om, rf, rm, reference, inputs = line.split("\t")
+        rows.append({"group": group, "label": label, "method": method,
+                     "ours": (float(of), float(om)), "ref": (float(rf), float(rm)),
+                     "reference": reference, "inputs": int(inputs)})
+    return rows
+
+
+def fmt_ns(x):
+    if x < FOLDED_NS:
+        return "folded"
+    if x >= 1e6:
+        return f"{x / 1e6:.2f} ms"
+    if x >= 1e3:
+        return f"{x / 1e3:.2f} µs"
+    return f"{x:.2f} ns"
+
+
+def ns_ratio(a, b):
+    return max(a, FOLDED_NS) / max(b, FOLDED_NS)
+
+
+def runtime_table(rep, rows, base_rows=None):
+    """One row per record: ours and the reference (fastest / median), their
+    ratios, and the baseline's figures where there is one."""
+    base = {(r["label"], r["method"], r["reference"]): r for r in base_rows or []}
+    header = ["case", "method", "ours", "reference", "ratio (fastest / median)"]
+    if base_rows:
+        header += [f"at {Options.baseline[0]}: ours", "ratio"]
+    out = []
+    for r in rows:
+        (of, om), (rf, rm) = r["ours"], r["ref"]
+        method = r["method"] if r["group"] != "open" else f"{r['method']}, against the " \
+            f"{r['reference']}"
+        line = [r["label"], method, f"{fmt_ns(of)} / {fmt_ns(om)}",
+                f"{fmt_ns(rf)} / {fmt_ns(rm)}", f"{fmt_ratio(ns_ratio(of, rf))} / "
+                f"{fmt_ratio(ns_ratio(om, rm))}"]
+        if base_rows:
+            b = base.get((r["label"], r["method"], r["reference"]))
+            line += [f"{fmt_ns(b['ours'][0])} / {fmt_ns(b['ours'][1])}",
+                     f"{fmt_ratio(ns_ratio(b['ours'][0], b['ref'][0]))} / "
+                     f"{fmt_ratio(ns_ratio(b['ours'][1], b['ref'][1]))}"] if b else ["-", "-"]
+        out.append(line)
+    rep.add(table(header, out))
+    rep.add()
+
+
+def worst(rows):
+    """The record with the highest ratio by the fastest round, and that ratio."""
+    r = max(rows, key=lambda r: ns_ratio(r["ours"][0], r["ref"][0]))
+    return r, ns_ratio(r["ours"][0], r["ref"][0])
+
+
+def section_runtime(rep, quick):
+    """The generated code at run time against hand-written code in one
+    binary (bench/runtime), in release and in debug builds."""
+    rounds = {"release": 7 if quick else 15, "debug": 3 if quick else 7}
+    results = {}
+    for profile in ("release", "debug"):
+        binaries = runtime_binaries(profile)
+        results[profile] = {}
+        for key, (name, binary) in binaries.items():
+            log(f"runtime: running the {profile} benchmark against {name}")
+            results[profile][key] = runtime_records(binary, rounds[profile])
+
+    rep.add("## 4. Run time of the generated code")
+    rep.add()
+    rep.add("bench/runtime: one binary per build, in which every derived method runs against "
+            "hand-written code on the same inputs (`std::hint::black_box` keeps them unknown to "
+            "the optimiser), timed with `Instant` in interleaved rounds (one of each per round, "
+            "the one that goes first alternating), each round about 2 ms (a round converts the "
+            "same inputs for both; at least 64 of them, so a slow form's round takes longer), "
+            "after a check that both give the same answers (one by one on 256 inputs of each "
+            "kind, by checksum on every input timed). Nanoseconds per call, fastest round / "
+            "median round; the ratio is ours over the reference. A debug build's figures "
+            "include the loop around the call, the same for both. Enums: each derived "
+            "conversion against a `match` on the same values, on inputs that mix hits and "
+            "misses (half discriminants, half neighbours of discriminants, edges and random "
+            "values; `misses`: only misses; `from_u8` and the decoding loop: random bytes); the "
+            "decoding loop writes every byte that names a variant into a buffer. Newtypes: "
+            "generic functions called with the newtype and with its inner type. \"folded\": "
+            f"the loop compiled to a few instructions for all its calls (under {FOLDED_NS} ns "
+            f"a call); a ratio takes {FOLDED_NS} ns as its floor. Rounds: "
+            f"{rounds['release']} (release), {rounds['debug']} (debug). The same binary alone: "
+            "`cargo run --release --manifest-path bench/runtime/Cargo.toml` (without "
+            "`--release` for debug).")
+    rep.add()
+    base = {p: results[p].get("base") for p in results}
+    for profile in ("release", "debug"):
+        rows = results[profile]["ours"]
+        enums = [r for r in rows if r["group"] == "enum"]
+        newtypes = [r for r in rows if r["group"] == "newtype"]
+        base_rows = base[profile]
+        opened = [r for r in rows if r["group"] == "open"]
+        opened_base = [r for r in base_rows or [] if r["group"] == "open"]
+        rep.add(f"### {profile.capitalize()} build: enums")
+        rep.add()
+        runtime_table(rep, enums, base_rows)
+        if opened or opened_base:
+            at = "" if opened else f" (at {Options.baseline[0]})"
+            rep.add(f"### {profile.capitalize()} build: an open enum (catch-all){at}")
+            rep.add()
+            if opened:
+                runtime_table(rep, opened, opened_base)
+            else:
+                runtime_table(rep, opened_base)
+        rep.add(f"### {profile.capitalize()} build: newtypes")
+        rep.add()
+        runtime_table(rep, newtypes, base_rows)
+
+        w, ratio = worst(enums)
+        limit = 1.1 if profile == "release" else 2.0
+        # The worst case of each kind of method, so that one kind's miss
+        # does not hide how the others stand.
+        for methods in RUNTIME_KINDS:
+            some = [r for r in enums if r["method"] in methods]
+            if some:
+                kw, kratio = worst(some)
+                rep.goal(f"run time, {profile}: enums, {' and '.join(methods)} <= "
+                         f"{limit} x the hand-written match", f"worst {fmt_ratio(kratio)} "
+                         f"({kw['label']}, {kw['method']})", kratio <= limit)
+        if profile == "release":
+            rep.goal("run time, release: every enum case <= 1.1 x the hand-written match "
+                     "(aim 1.0)", f"worst {fmt_ratio(ratio)} ({w['label']}, {w['method']})",
+                     ratio <= 1.1)
+            nw, nratio = worst(newtypes)
+            rep.goal("run time, release: every newtype case <= 1.05 x the inner type",
+                     f"worst {fmt_ratio(nratio)} ({nw['label']}, {nw['method']})", nratio <= 1.05)
+            for r in opened or opened_base:
+                o = ns_ratio(r["ours"][0], r["ref"][0])
+                at = "" if opened else f" at {Options.baseline[0]}"
+                rep.goal(f"run time, release: the open enum's from_i64{at} <= 1.1 x the "
+                         f"{r['reference']}", fmt_ratio(o), o <= 1.1)
+        else:
+            rep.goal("run time, debug: every enum case within 2 x the hand-written match",
+                     f"worst {fmt_ratio(ratio)} ({w['label']}, {w['method']})", ratio <= 2.0)
+            miss = {r["label"]: r for r in enums if r["method"] == "from_i64, misses"}
+            for pair in GROWTH:
+                if not all(g in miss for g in pair):
+                    continue
+                small, large = (miss[g] for g in pair)
+                kind = pair[1].split(", ", 1)[1]
+                ours = large["ours"][0] / small["ours"][0]
+                hand = large["ref"][0] / small["ref"][0]
+                rep.add(f"Growth in the debug build, a miss on 10,000 variants over a miss on "
+                        f"1,000 ({kind}): ours {ours:.1f}x ({fmt_ns(small['ours'][0])} -> "
+                        f"{fmt_ns(large['ours'][0])}), the hand-written match {hand:.1f}x "
+                        f"({fmt_ns(small['ref'][0])} -> {fmt_ns(large['ref'][0])}); linear "
+                        f"growth is 10x.")
+                rep.add()
+                # Linear, with a quarter for the noise.
+                rep.goal(f"run time, debug: a miss linear or better in the variants ({kind}; "
+                         f"10,000 over 1,000 <= 12.5x)", f"{ours:.1f}x (hand-written "
+                         f"{hand:.1f}x)", ours <= 12.5)
+
+
+# ---------------------------------------------------------------------------
 
 
 # The functions of the derive crate whose inclusive instruction counts the
@@ -1908,7 +2139,7 @@ def main():
     ap.add_argument("--quick", action="store_true",
                     help="smaller crates, fewer runs, no variants or profiles")
     ap.add_argument("--only", action="append",
-                    choices=["build", "dep", "trees", "expand", "wrapper", "micro", "count"],
+                    choices=["build", "dep", "trees", "expand", "wrapper", "micro", "runtime", "count"],
                     help="run only this section (may be repeated)")
     ap.add_argument("--cases", help="expansion cases to run, comma-separated (default: all of "
                     + ", ".join(DERIVE_ONLY + REALISTIC) + ")")
@@ -1932,7 +2163,7 @@ def main():
     Options.extras = not args.no_extras
     if args.baseline:
         Options.baseline = export_baseline(args.baseline)
-    sections = args.only or ["build", "trees", "expand", "wrapper", "micro"]
+    sections = args.only or ["build", "trees", "expand", "wrapper", "micro", "runtime"]
     os.makedirs(WORK, exist_ok=True)
     start = time.perf_counter()
     rep = Report()
@@ -1948,7 +2179,7 @@ def main():
         before = os.getloadavg()[0]
         {"build": section_build, "dep": section_dep, "trees": section_trees,
          "expand": section_expand, "wrapper": section_wrapper,
-         "micro": section_micro, "count": section_count}[s](
+         "micro": section_micro, "runtime": section_runtime, "count": section_count}[s](
             body, args.quick)
         loads.append(f"{s} {before:.1f} -> {os.getloadavg()[0]:.1f}")
     rep.add("- load average (1 min) at the start and end of each section: " + "; ".join(loads) +

@@ -4,8 +4,12 @@
 #   bench/run.sh                 everything (about 85 minutes on 15 cores)
 #   bench/run.sh --quick         smaller crates, fewer runs, no profiles (a few
 #                                minutes)
-#   bench/run.sh --only build    one section: build, expand, wrapper or micro
+#   bench/run.sh --only build    one section: build, expand, wrapper, micro or runtime
 #                                (repeatable; combines with --quick)
+#   bench/run.sh --only runtime  the generated code at run time against
+#                                hand-written code, release and debug (a few
+#                                minutes; the open enum wherever the derive
+#                                crate reads the catch-all marker)
 #   bench/run.sh --only dep      only the clean build as a dependency of an
 #                                empty crate, the build section's main goals
 #                                (a few minutes, for a quiet moment)
@@ -28,7 +32,8 @@
 # serde, and in the trees users have), and the core's compile by grouping, compiler and level; expansion
 # time and memory at scale from the compiler's pass timings against the syn
 # peer and a text-formatting floor; the core's Google Benchmark
-# microbenchmarks. The report also goes to bench/.work/report.md; raw data
+# microbenchmarks; the run time of the generated code against hand-written
+# code in one binary. The report also goes to bench/.work/report.md; raw data
 # stays in bench/.work/. Installs Clang, Google Benchmark, jemalloc and GNU
 # time through apt-get where they are missing (with tools/install-deps.sh).
 set -euo pipefail
