@@ -292,6 +292,11 @@ struct EnumMethods {
     Template primary;    // the method of the primary type, around $body
     Template through;    // any other: converts through the primary type's own
                          // implementation and `$through`, the primary method
+    // The other method of the 64-bit pair (`from_i64` of a `u64` primary
+    // type, `from_u64` of an `i64` one) when it may reach the primary
+    // method through a cast `n as P` (see `casts_to_primary`); empty text
+    // for `through`.
+    Template cast = Template{TextView()};
 };
 
 // The impl of an enum form: the method of the primary type holds `body`
@@ -313,7 +318,9 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
             };
             size_t count = 7;
             for (const Hole &h : extra) holes[count++] = h;
-            emit(impl, TextView(type) == d.primary ? m.primary : m.through, holes, count);
+            const bool is_primary = TextView(type) == d.primary;
+            const bool cast = !is_primary && k < 2 && m.cast.text.size() != 0;
+            emit(impl, is_primary ? m.primary : cast ? m.cast : m.through, holes, count);
         }
     };
     const TokenStream name = copy_of(item.name);
@@ -329,6 +336,33 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
           {"impl_generics", &generics.params},
           {"ty_generics", &generics.args},
           {"where_clause", &where}});
+}
+
+// Whether the other method of the 64-bit pair may hand its value to the
+// primary method as `n as P`, with no conversion of its own: when every
+// discriminant is known and lies in `0 ..= i64::MAX`. A value that the
+// conversion would refuse then casts to one that no discriminant equals (a
+// negative `i64` to a `u64` of at least 2^63, a `u64` above `i64::MAX` to a
+// negative `i64`), so the match answers it as it answers any value without
+// a variant, and the optimiser no longer keeps a sign test that the match's
+// own range check implies. Not for a 128-bit primary type, whose methods
+// are not that pair.
+bool casts_to_primary(const Context &cx, const Item &item, const Discriminants &d) {
+    if (TextView(d.primary) != "i64" && TextView(d.primary) != "u64") return false;
+    const Array<Discriminant> ds =
+        read_discriminants(cx.input, item, discriminant_type(cx.input, item));
+    for (const Discriminant &x : ds)
+        if (!x.known || x.value.negative || x.value.magnitude.high != 0 ||
+            x.value.magnitude.low > uint64_t(INT64_MAX))
+            return false;
+    return true;
+}
+
+// The other method of the 64-bit pair when `casts_to_primary` holds.
+Template cast_to_primary() {
+    return ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
+                       ":: core :: option :: Option < Self > { "
+                       "< Self as $traits :: FromPrimitive > :: $through ( n as $primary ) }");
 }
 
 // The body of the method that holds the variants of FromPrimitive's enum
@@ -407,7 +441,7 @@ void from_primitive_body(TokenStream &body, const Context &cx, const Item &item,
 // discriminant can equal.
 void from_primitive_open(const Item &item, const ImplGenerics &generics, const TokenStream &traits,
                          const Discriminants &narrow, const Hole &body, const TokenStream &miss,
-                         TokenStream &out) {
+                         bool cast, TokenStream &out) {
     const Discriminants d{narrow.primary, true};
     const EnumMethods m{
         "FromPrimitive",
@@ -421,6 +455,7 @@ void from_primitive_open(const Item &item, const ImplGenerics &generics, const T
                     ":: core :: option :: Option :: Some ( n ) => "
                     "< Self as $traits :: FromPrimitive > :: $through ( n ) , "
                     ":: core :: option :: Option :: None => $miss , } }"),
+        cast ? cast_to_primary() : Template{TextView()},
     };
     const TokenStream param = ident_stream("n");
     enum_impl(item, generics, traits, d, m, body, param, out, {{"miss", &miss}});
@@ -442,7 +477,10 @@ void from_primitive_default(const Context &cx, const Item &item, const OpenEnum 
     const auto body = [&](TokenStream &method) {
         from_primitive_body(method, cx, item, generics, primary, otherwise);
     };
-    from_primitive_open(item, generics, traits, d, written("body", body), miss, out);
+    // The default answers a value that the conversion refuses as it
+    // answers one that matches no discriminant, so the cast keeps it too.
+    from_primitive_open(item, generics, traits, d, written("body", body), miss,
+                        casts_to_primary(cx, item, d), out);
 }
 
 // The discriminants in an enum with a catch-all, on which `as` is not
@@ -561,6 +599,8 @@ bool has_unit_variant(const Item &item) {
 // FromPrimitive of an enum with a catch-all: a `match` on the value with
 // the unit variants' discriminants as patterns, as in the closed form, and
 // in the `_` arm the value in the catch-all, if its field's type holds it.
+// Every other method converts its value exactly (never the closed form's
+// cast, which would put a wrapped value in the catch-all).
 void from_primitive_catch_all(const Context &cx, const Item &item, const OpenEnum &open,
                               const TokenStream &traits, const ImplGenerics &generics,
                               TokenStream &out) {
@@ -649,6 +689,7 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
                     ":: core :: option :: Option < Self > { "
                     "< $primary as $traits :: FromPrimitive > :: $method ( n ) "
                     ". and_then ( < Self as $traits :: FromPrimitive > :: $through ) }"),
+        casts_to_primary(cx, item, d) ? cast_to_primary() : Template{TextView()},
     };
     // An enum without variants never reads its argument.
     const TokenStream param = ident_stream(item.variants.empty() ? "_" : "n");

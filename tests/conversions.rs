@@ -146,6 +146,19 @@ literal_enum!(LitU128: u128 {
 });
 literal_enum!(LitUsize: usize { Zero = [0], Max16 = [0xFFFF], After16, Above16 = [70_000usize] });
 
+// Literals all in `0..=i64::MAX`, with which the other method of the `i64`
+// and `u64` pair casts its value to the compared type: each is probed with
+// the values a cast takes to another (negative ones, `i64::MIN`, values
+// above `i64::MAX`, `u64::MAX`), which must stay `None`. The unsigned ones
+// beside `LitU8`, `LitU16` and `LitU32`.
+literal_enum!(NatNoRepr { Zero = [0], AfterZero, Max16 = [0x7fff] });
+literal_enum!(NatI8: i8 { Zero = [0], Max = [127] });
+literal_enum!(NatI32: i32 { One = [1], Max = [0x7FFF_FFFF] });
+literal_enum!(NatI64: i64 { Zero = [0], BelowMax = [0x7fff_ffff_ffff_fffe], Max });
+literal_enum!(NatIsize: isize { Zero = [0], Max16 = [32767] });
+literal_enum!(NatU64: u64 { Zero = [0], BelowMax = [9223372036854775806], Max });
+literal_enum!(NatUsize: usize { Zero = [0], Max16 = [0xFFFF] });
+
 const fn twice(n: i16) -> i16 {
     n * 2
 }
@@ -373,6 +386,13 @@ fn every_repr_converts_as_its_literal_discriminant() {
     check_exact::<LitU128>();
     check_exact::<LitUsize>();
     check_exact::<Successors>();
+    check_exact::<NatNoRepr>();
+    check_exact::<NatI8>();
+    check_exact::<NatI32>();
+    check_exact::<NatI64>();
+    check_exact::<NatIsize>();
+    check_exact::<NatU64>();
+    check_exact::<NatUsize>();
 }
 
 #[test]
@@ -814,15 +834,11 @@ trait OpenEnum: Copy + PartialEq + Debug + FromPrimitive + ToPrimitive + 'static
 }
 
 /// A default enum answers its default variant for every other value.
+/// Discriminants in brackets (which the macro drops) are written into the
+/// enum as they stand, so that the derive reads literals where `$d:expr`
+/// would hand it an expression.
 macro_rules! default_enum {
-    ($name:ident $(: $repr:ident)?, $fallback:ident = $fd:expr; $($v:ident = $d:expr),* $(,)?) => {
-        #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
-        $(#[repr($repr)])?
-        enum $name {
-            $($v = $d,)*
-            #[zarn_traits(default)]
-            $fallback = $fd,
-        }
+    (@impl $name:ident $(: $repr:ident)?, $fallback:ident = $fd:expr; $($v:ident = $d:expr),*) => {
         impl OpenEnum for $name {
             type Repr = default_enum!(@repr $($repr)?);
             type Field = u8;
@@ -835,6 +851,27 @@ macro_rules! default_enum {
                 None
             }
         }
+    };
+    ($name:ident $(: $repr:ident)?, $fallback:ident = [$($fd:tt)+];
+     $($v:ident = [$($d:tt)+]),* $(,)?) => {
+        #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+        $(#[repr($repr)])?
+        enum $name {
+            $($v = $($d)+,)*
+            #[zarn_traits(default)]
+            $fallback = $($fd)+,
+        }
+        default_enum!(@impl $name $(: $repr)?, $fallback = $($fd)+; $($v = $($d)+),*);
+    };
+    ($name:ident $(: $repr:ident)?, $fallback:ident = $fd:expr; $($v:ident = $d:expr),* $(,)?) => {
+        #[derive(Debug, Clone, Copy, PartialEq, FromPrimitive, ToPrimitive)]
+        $(#[repr($repr)])?
+        enum $name {
+            $($v = $d,)*
+            #[zarn_traits(default)]
+            $fallback = $fd,
+        }
+        default_enum!(@impl $name $(: $repr)?, $fallback = $fd; $($v = $d),*);
     };
     (@repr $repr:ident) => { $repr };
     (@repr) => { isize };
@@ -890,6 +927,13 @@ default_enum!(DefaultU8: u8, Fallback = 100; Zero = 0, One = 1, Big = 200, Max =
 default_enum!(DefaultI16: i16, Fallback = 3; Min = i16::MIN, MinusOne = -1, Base = BASE, Max = i16::MAX);
 default_enum!(DefaultU64: u64, Fallback = 5;
     Zero = 0, I64Max = i64::MAX as u64, TwoTo63 = 1 << 63, Max = u64::MAX);
+// Literals all in `0..=i64::MAX`, with which the other method of the `i64`
+// and `u64` pair casts its value to the compared type: a value that the cast
+// takes to another answers the default.
+default_enum!(DefaultNatNoRepr, Fallback = [7]; Zero = [0], Max16 = [0x7fff]);
+default_enum!(DefaultNatU8: u8, Fallback = [100]; Zero = [0], One = [1], Max = [255]);
+default_enum!(DefaultNatI64: i64, Fallback = [3]; Zero = [0], Max = [9223372036854775807]);
+default_enum!(DefaultNatU64: u64, Fallback = [0]; Max = [0x7fff_ffff_ffff_ffff]);
 default_enum!(DefaultI128: i128, Fallback = 0;
     Min = i128::MIN, BelowI64 = i64::MIN as i128 - 1, MinusOne = -1, AboveU64 = 1 << 64,
     Max = i128::MAX);
@@ -1117,6 +1161,10 @@ fn default_enums_answer_their_default_for_every_other_value() {
     check_open::<DefaultI16>();
     check_open::<DefaultU64>();
     check_open::<DefaultI128>();
+    check_open::<DefaultNatNoRepr>();
+    check_open::<DefaultNatU8>();
+    check_open::<DefaultNatI64>();
+    check_open::<DefaultNatU64>();
 }
 
 #[test]

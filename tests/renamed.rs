@@ -183,6 +183,31 @@ mod strict {
     #[derive(FromPrimitive, ToPrimitive)]
     pub enum StrictEmpty {}
 
+    /// Discriminants all in `0..=i64::MAX`: the other method of the `i64`
+    /// and `u64` pair casts its value, `n as u64` from `i64` and `n as i64`
+    /// from `u64`, in the closed form and the default form alike.
+    #[derive(Debug, PartialEq, FromPrimitive, ToPrimitive)]
+    #[repr(u64)]
+    pub enum StrictCastU64 {
+        Low = 0,
+        High = 9,
+    }
+
+    #[derive(Debug, PartialEq, FromPrimitive, ToPrimitive)]
+    #[repr(i64)]
+    pub enum StrictCastI64 {
+        Low = 0,
+        High = 9,
+    }
+
+    #[derive(Debug, PartialEq, FromPrimitive, ToPrimitive)]
+    #[repr(u8)]
+    pub enum StrictCastDefault {
+        Low = 1,
+        #[zarn_traits(default)]
+        Other = 2,
+    }
+
     /// Uses the imported `Add`, which the generated `::core::ops::Add`
     /// impl must not make redundant.
     pub fn sum<T: Add<Output = T>>(a: T, b: T) -> T {
@@ -248,5 +273,23 @@ fn strict_module_items_work() {
     assert_eq!(StrictU64::from_u64(u64::MAX), Some(StrictU64::Top));
     assert_eq!(StrictU64::Top.to_u64(), Some(u64::MAX));
     assert!(strict::StrictEmpty::from_i64(0).is_none());
+    assert_eq!(
+        strict::StrictCastU64::from_i64(9),
+        Some(strict::StrictCastU64::High)
+    );
+    assert_eq!(strict::StrictCastU64::from_i64(-1), None);
+    assert_eq!(
+        strict::StrictCastI64::from_u64(9),
+        Some(strict::StrictCastI64::High)
+    );
+    assert_eq!(strict::StrictCastI64::from_u64(u64::MAX), None);
+    assert_eq!(
+        strict::StrictCastDefault::from_i64(1),
+        Some(strict::StrictCastDefault::Low)
+    );
+    assert_eq!(
+        strict::StrictCastDefault::from_i64(i64::MIN),
+        Some(strict::StrictCastDefault::Other)
+    );
     assert_eq!(strict::imported::exercise(), Some(4));
 }

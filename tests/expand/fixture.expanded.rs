@@ -365,9 +365,7 @@ impl ::zarn_traits::FromPrimitive for Never {
     }
     #[inline]
     fn from_u64(n: u64) -> ::core::option::Option<Self> {
-        <i64 as
-                    ::zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
-                ::zarn_traits::FromPrimitive>::from_i64)
+        <Self as ::zarn_traits::FromPrimitive>::from_i64(n as i64)
     }
 }
 #[automatically_derived]
@@ -397,9 +395,7 @@ impl ::zarn_traits::FromPrimitive for Captured {
     }
     #[inline]
     fn from_u64(n: u64) -> ::core::option::Option<Self> {
-        <i64 as
-                    ::zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
-                ::zarn_traits::FromPrimitive>::from_i64)
+        <Self as ::zarn_traits::FromPrimitive>::from_i64(n as i64)
     }
 }
 #[automatically_derived]
@@ -561,9 +557,7 @@ impl ::zarn_traits::FromPrimitive for Phase {
     }
     #[inline]
     fn from_u64(n: u64) -> ::core::option::Option<Self> {
-        <i64 as
-                    ::zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
-                ::zarn_traits::FromPrimitive>::from_i64)
+        <Self as ::zarn_traits::FromPrimitive>::from_i64(n as i64)
     }
 }
 #[allow(deprecated)]
@@ -941,9 +935,7 @@ impl<const N : usize> ::zarn_traits::FromPrimitive for Mode<N> {
     }
     #[inline]
     fn from_u64(n: u64) -> ::core::option::Option<Self> {
-        <i64 as
-                    ::zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
-                ::zarn_traits::FromPrimitive>::from_i64)
+        <Self as ::zarn_traits::FromPrimitive>::from_i64(n as i64)
     }
 }
 #[automatically_derived]
@@ -1642,12 +1634,7 @@ pub enum Opcode {
 impl ::zarn_traits::FromPrimitive for Opcode {
     #[inline]
     fn from_i64(n: i64) -> ::core::option::Option<Self> {
-        match <u64 as ::zarn_traits::FromPrimitive>::from_i64(n) {
-            ::core::option::Option::Some(n) =>
-                <Self as ::zarn_traits::FromPrimitive>::from_u64(n),
-            ::core::option::Option::None =>
-                ::core::option::Option::Some(Opcode::Unknown),
-        }
+        <Self as ::zarn_traits::FromPrimitive>::from_u64(n as u64)
     }
     #[inline]
     fn from_u64(n: u64) -> ::core::option::Option<Self> {
