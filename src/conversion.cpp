@@ -297,6 +297,9 @@ struct EnumMethods {
     // method through a cast `n as P` (see `casts_to_primary`); empty text
     // for `through`.
     Template cast = Template{TextView()};
+    // Written after the wide methods: the closed form's method of a
+    // one-byte repr (`from_u8`, `from_i8`), or none.
+    const TokenStream *narrow = nullptr;
 };
 
 // The impl of an enum form: the method of the primary type holds `body`
@@ -322,6 +325,7 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
             const bool cast = !is_primary && k < 2 && m.cast.text.size() != 0;
             emit(impl, is_primary ? m.primary : cast ? m.cast : m.through, holes, count);
         }
+        if (m.narrow) impl.append(*m.narrow);
     };
     const TokenStream name = copy_of(item.name);
     const TokenStream trait = ident_stream(m.trait);
@@ -379,7 +383,7 @@ Template cast_to_primary() {
 // of `None`, or the default variant.
 void from_primitive_body(TokenStream &body, const Context &cx, const Item &item,
                          const ImplGenerics &generics, const TokenStream &primary,
-                         const TokenStream &otherwise) {
+                         const TokenStream &otherwise, bool exhaustive = false) {
     if (item.variants.empty()) {
         emit(body, ZD_TEMPLATE("{ :: core :: option :: Option :: None }"));
         return;
@@ -426,9 +430,39 @@ void from_primitive_body(TokenStream &body, const Context &cx, const Item &item,
              Which::Symbolic);
     };
     emit(body,
-         ZD_TEMPLATE("$declarations :: core :: option :: Option :: Some ( match n { $arms "
-                     "_ => $otherwise , } )"),
+         exhaustive ? ZD_TEMPLATE("$declarations :: core :: option :: Option :: Some ( match n { "
+                                  "$arms } )")
+                    : ZD_TEMPLATE("$declarations :: core :: option :: Option :: Some ( match n { "
+                                  "$arms _ => $otherwise , } )"),
          {written("declarations", declarations), written("arms", arms), {"otherwise", &otherwise}});
+}
+
+// The closed form's method of a one-byte repr, `from_u8` or `from_i8`,
+// when the derive reads every discriminant: a `match` of its own on the
+// byte, as a hand-written one is, in place of the trait's default, which
+// widens the byte and calls the wide method, a `match` too large to be
+// inlined at a few hundred arms. A repr of 256 variants is exhaustive and
+// has no `_` arm. None for any other enum (the wide match of a wider repr
+// is where its compile time goes, and is not copied).
+bool narrow_method(const Context &cx, const Item &item, const ImplGenerics &generics,
+                   const TokenStream &otherwise, TokenStream &out) {
+    if (item.repr_int == no_record || item.variants.empty()) return false;
+    const TextView repr = cx.input.text(item.repr_int);
+    if (repr != "u8" && repr != "i8") return false;
+    for (const Discriminant &x :
+         read_discriminants(cx.input, item, discriminant_type(cx.input, item)))
+        if (!x.known) return false;
+    const TokenStream type = ident_stream(repr);
+    const TokenStream method = ident_stream(Text("from_") + repr);
+    const bool exhaustive = item.variants.size() == 256;
+    const auto body = [&](TokenStream &m) {
+        from_primitive_body(m, cx, item, generics, type, otherwise, exhaustive);
+    };
+    emit(out,
+         ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
+                     ":: core :: option :: Option < Self > { $body }"),
+         {{"method", &method}, {"prim", &type}, written("body", body)});
+    return true;
 }
 
 // The open forms' FromPrimitive methods: all six of the wide set, for
@@ -679,7 +713,7 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
     const auto body = [&](TokenStream &method) {
         from_primitive_body(method, cx, item, generics, primary, otherwise);
     };
-    const EnumMethods m{
+    EnumMethods m{
         "FromPrimitive",
         "from_",
         ZD_TEMPLATE("# [ inline ] "
@@ -691,6 +725,8 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
                     ". and_then ( < Self as $traits :: FromPrimitive > :: $through ) }"),
         casts_to_primary(cx, item, d) ? cast_to_primary() : Template{TextView()},
     };
+    TokenStream narrow;
+    if (narrow_method(cx, item, generics, otherwise, narrow)) m.narrow = &narrow;
     // An enum without variants never reads its argument.
     const TokenStream param = ident_stream(item.variants.empty() ? "_" : "n");
     enum_impl(item, generics, traits, d, m, written("body", body), param, out);

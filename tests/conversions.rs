@@ -159,6 +159,32 @@ literal_enum!(NatIsize: isize { Zero = [0], Max16 = [32767] });
 literal_enum!(NatU64: u64 { Zero = [0], BelowMax = [9223372036854775806], Max });
 literal_enum!(NatUsize: usize { Zero = [0], Max16 = [0xFFFF] });
 
+/// Every value of the byte as a variant, in `repr(u8)` from 0 and in
+/// `repr(i8)` from -128: `from_u8` and `from_i8` are exhaustive matches of
+/// their own there.
+macro_rules! byte_enums {
+    ($first:ident, $($v:ident),* $(,)?) => {
+        literal_enum!(AllU8: u8 { $first = [0], $($v),* });
+        literal_enum!(AllI8: i8 { $first = [-128], $($v),* });
+    };
+}
+byte_enums!(
+    B00, B01, B02, B03, B04, B05, B06, B07, B08, B09, B0A, B0B, B0C, B0D, B0E, B0F, B10, B11, B12,
+    B13, B14, B15, B16, B17, B18, B19, B1A, B1B, B1C, B1D, B1E, B1F, B20, B21, B22, B23, B24, B25,
+    B26, B27, B28, B29, B2A, B2B, B2C, B2D, B2E, B2F, B30, B31, B32, B33, B34, B35, B36, B37, B38,
+    B39, B3A, B3B, B3C, B3D, B3E, B3F, B40, B41, B42, B43, B44, B45, B46, B47, B48, B49, B4A, B4B,
+    B4C, B4D, B4E, B4F, B50, B51, B52, B53, B54, B55, B56, B57, B58, B59, B5A, B5B, B5C, B5D, B5E,
+    B5F, B60, B61, B62, B63, B64, B65, B66, B67, B68, B69, B6A, B6B, B6C, B6D, B6E, B6F, B70, B71,
+    B72, B73, B74, B75, B76, B77, B78, B79, B7A, B7B, B7C, B7D, B7E, B7F, B80, B81, B82, B83, B84,
+    B85, B86, B87, B88, B89, B8A, B8B, B8C, B8D, B8E, B8F, B90, B91, B92, B93, B94, B95, B96, B97,
+    B98, B99, B9A, B9B, B9C, B9D, B9E, B9F, BA0, BA1, BA2, BA3, BA4, BA5, BA6, BA7, BA8, BA9, BAA,
+    BAB, BAC, BAD, BAE, BAF, BB0, BB1, BB2, BB3, BB4, BB5, BB6, BB7, BB8, BB9, BBA, BBB, BBC, BBD,
+    BBE, BBF, BC0, BC1, BC2, BC3, BC4, BC5, BC6, BC7, BC8, BC9, BCA, BCB, BCC, BCD, BCE, BCF, BD0,
+    BD1, BD2, BD3, BD4, BD5, BD6, BD7, BD8, BD9, BDA, BDB, BDC, BDD, BDE, BDF, BE0, BE1, BE2, BE3,
+    BE4, BE5, BE6, BE7, BE8, BE9, BEA, BEB, BEC, BED, BEE, BEF, BF0, BF1, BF2, BF3, BF4, BF5, BF6,
+    BF7, BF8, BF9, BFA, BFB, BFC, BFD, BFE, BFF
+);
+
 const fn twice(n: i16) -> i16 {
     n * 2
 }
@@ -393,6 +419,8 @@ fn every_repr_converts_as_its_literal_discriminant() {
     check_exact::<NatIsize>();
     check_exact::<NatU64>();
     check_exact::<NatUsize>();
+    check_exact::<AllU8>();
+    check_exact::<AllI8>();
 }
 
 #[test]

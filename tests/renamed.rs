@@ -200,6 +200,15 @@ mod strict {
         High = 9,
     }
 
+    /// A one-byte repr whose discriminants are all literals: `from_u8` is
+    /// a `match` of its own on the byte.
+    #[derive(Debug, PartialEq, FromPrimitive, ToPrimitive)]
+    #[repr(u8)]
+    pub enum StrictByte {
+        Low = 0,
+        High = 255,
+    }
+
     #[derive(Debug, PartialEq, FromPrimitive, ToPrimitive)]
     #[repr(u8)]
     pub enum StrictCastDefault {
@@ -283,6 +292,11 @@ fn strict_module_items_work() {
         Some(strict::StrictCastI64::High)
     );
     assert_eq!(strict::StrictCastI64::from_u64(u64::MAX), None);
+    assert_eq!(
+        strict::StrictByte::from_u8(255),
+        Some(strict::StrictByte::High)
+    );
+    assert_eq!(strict::StrictByte::from_u8(1), None);
     assert_eq!(
         strict::StrictCastDefault::from_i64(1),
         Some(strict::StrictCastDefault::Low)
