@@ -2,8 +2,9 @@
 //! enum converts exactly as its discriminant's value does, for every repr,
 //! and a newtype answers every conversion exactly as its field's type does.
 
-// The `isize` and `usize` enums probe the edges of 64-bit targets.
-#![allow(clippy::enum_clike_unportable_variant)]
+// The `isize` and `usize` enums probe the edges of 64-bit targets; the
+// 256-variant byte enums name their variants by the byte in hexadecimal.
+#![allow(clippy::enum_clike_unportable_variant, clippy::upper_case_acronyms)]
 
 use std::fmt::Debug;
 
