@@ -351,10 +351,8 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
 // a variant, and the optimiser no longer keeps a sign test that the match's
 // own range check implies. Not for a 128-bit primary type, whose methods
 // are not that pair.
-bool casts_to_primary(const Context &cx, const Item &item, const Discriminants &d) {
+bool casts_to_primary(const Discriminants &d, const Array<Discriminant> &ds) {
     if (TextView(d.primary) != "i64" && TextView(d.primary) != "u64") return false;
-    const Array<Discriminant> ds =
-        read_discriminants(cx.input, item, discriminant_type(cx.input, item));
     for (const Discriminant &x : ds)
         if (!x.known || x.value.negative || x.value.magnitude.high != 0 ||
             x.value.magnitude.low > uint64_t(INT64_MAX))
@@ -382,15 +380,14 @@ Template cast_to_primary() {
 // the `_` arm's value, for a value that no discriminant equals: a `return`
 // of `None`, or the default variant.
 void from_primitive_body(TokenStream &body, const Context &cx, const Item &item,
-                         const ImplGenerics &generics, const TokenStream &primary,
-                         const TokenStream &otherwise, bool exhaustive = false) {
+                         const ImplGenerics &generics, const Array<Discriminant> &ds,
+                         const TokenStream &primary, const TokenStream &otherwise,
+                         bool exhaustive = false) {
     if (item.variants.empty()) {
         emit(body, ZD_TEMPLATE("{ :: core :: option :: Option :: None }"));
         return;
     }
     const TokenStream path = enum_path(item, generics);
-    const Array<Discriminant> ds =
-        read_discriminants(cx.input, item, discriminant_type(cx.input, item));
     bool symbolic = false;
     for (const Discriminant &d : ds) symbolic = symbolic || !d.known;
     const Text prefix = symbolic ? discriminant_const_prefix(cx.input, "D") : Text();
@@ -445,18 +442,17 @@ void from_primitive_body(TokenStream &body, const Context &cx, const Item &item,
 // has no `_` arm. None for any other enum (the wide match of a wider repr
 // is where its compile time goes, and is not copied).
 bool narrow_method(const Context &cx, const Item &item, const ImplGenerics &generics,
-                   const TokenStream &otherwise, TokenStream &out) {
+                   const Array<Discriminant> &ds, const TokenStream &otherwise, TokenStream &out) {
     if (item.repr_int == no_record || item.variants.empty()) return false;
     const TextView repr = cx.input.text(item.repr_int);
     if (repr != "u8" && repr != "i8") return false;
-    for (const Discriminant &x :
-         read_discriminants(cx.input, item, discriminant_type(cx.input, item)))
+    for (const Discriminant &x : ds)
         if (!x.known) return false;
     const TokenStream type = ident_stream(repr);
     const TokenStream method = ident_stream(Text("from_") + repr);
     const bool exhaustive = item.variants.size() == 256;
     const auto body = [&](TokenStream &m) {
-        from_primitive_body(m, cx, item, generics, type, otherwise, exhaustive);
+        from_primitive_body(m, cx, item, generics, ds, type, otherwise, exhaustive);
     };
     emit(out,
          ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
@@ -508,13 +504,15 @@ void from_primitive_default(const Context &cx, const Item &item, const OpenEnum 
     emit(otherwise, ZD_TEMPLATE("$name :: $variant"), {{"name", &path}, {"variant", &variant}});
     emit(miss, ZD_TEMPLATE(":: core :: option :: Option :: Some ( $otherwise )"),
          {{"otherwise", &otherwise}});
+    const Array<Discriminant> ds =
+        read_discriminants(cx.input, item, discriminant_type(cx.input, item));
     const auto body = [&](TokenStream &method) {
-        from_primitive_body(method, cx, item, generics, primary, otherwise);
+        from_primitive_body(method, cx, item, generics, ds, primary, otherwise);
     };
     // The default answers a value that the conversion refuses as it
     // answers one that matches no discriminant, so the cast keeps it too.
     from_primitive_open(item, generics, traits, d, written("body", body), miss,
-                        casts_to_primary(cx, item, d), out);
+                        casts_to_primary(d, ds), out);
 }
 
 // The discriminants in an enum with a catch-all, on which `as` is not
@@ -710,8 +708,11 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
     const TokenStream primary = ident_stream(d.primary);
     TokenStream otherwise;
     emit(otherwise, ZD_TEMPLATE("return :: core :: option :: Option :: None"));
+    // Read once: the match, the cast and the byte's own method all ask.
+    const Array<Discriminant> ds =
+        read_discriminants(cx.input, item, discriminant_type(cx.input, item));
     const auto body = [&](TokenStream &method) {
-        from_primitive_body(method, cx, item, generics, primary, otherwise);
+        from_primitive_body(method, cx, item, generics, ds, primary, otherwise);
     };
     EnumMethods m{
         "FromPrimitive",
@@ -723,10 +724,10 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
                     ":: core :: option :: Option < Self > { "
                     "< $primary as $traits :: FromPrimitive > :: $method ( n ) "
                     ". and_then ( < Self as $traits :: FromPrimitive > :: $through ) }"),
-        casts_to_primary(cx, item, d) ? cast_to_primary() : Template{TextView()},
+        casts_to_primary(d, ds) ? cast_to_primary() : Template{TextView()},
     };
     TokenStream narrow;
-    if (narrow_method(cx, item, generics, otherwise, narrow)) m.narrow = &narrow;
+    if (narrow_method(cx, item, generics, ds, otherwise, narrow)) m.narrow = &narrow;
     // An enum without variants never reads its argument.
     const TokenStream param = ident_stream(item.variants.empty() ? "_" : "n");
     enum_impl(item, generics, traits, d, m, written("body", body), param, out);
