@@ -285,6 +285,14 @@ Discriminants discriminants_of(const Context &cx, const Item &item) {
 // float methods, whose defaults see only values that fit 64 bits.
 constexpr const char *enum_form_types[] = {"i64", "u64", "i128", "u128", "f32", "f64"};
 
+// Methods that an enum form writes in place of the ones it writes for
+// every enum: `replaced[k]`, where not empty, for the method of
+// `enum_form_types[k]`, and `after` after all of them.
+struct NarrowForms {
+    TokenStream replaced[6];
+    TokenStream after;
+};
+
 // What sets the two enum forms' methods apart.
 struct EnumMethods {
     const char *trait;
@@ -300,6 +308,9 @@ struct EnumMethods {
     // Written after the wide methods: the closed form's method of a
     // one-byte repr (`from_u8`, `from_i8`), or none.
     const TokenStream *narrow = nullptr;
+    // FromPrimitive's methods of the types that may hold no discriminant
+    // (`narrow_forms`), or none.
+    const NarrowForms *forms = nullptr;
 };
 
 // The impl of an enum form: the method of the primary type holds `body`
@@ -322,10 +333,15 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
             size_t count = 7;
             for (const Hole &h : extra) holes[count++] = h;
             const bool is_primary = TextView(type) == d.primary;
+            if (!is_primary && m.forms && !m.forms->replaced[k].empty()) {
+                impl.append(m.forms->replaced[k]);
+                continue;
+            }
             const bool cast = !is_primary && k < 2 && m.cast.text.size() != 0;
             emit(impl, is_primary ? m.primary : cast ? m.cast : m.through, holes, count);
         }
         if (m.narrow) impl.append(*m.narrow);
+        if (m.forms) impl.append(m.forms->after);
     };
     const TokenStream name = copy_of(item.name);
     const TokenStream trait = ident_stream(m.trait);
@@ -461,6 +477,127 @@ bool narrow_method(const Context &cx, const Item &item, const ImplGenerics &gene
     return true;
 }
 
+// The integer types of FromPrimitive's methods, in table order, each with
+// its range; `isize` and `usize` at their widest, 64 bits, so that a value
+// outside that range is outside it on every target.
+struct IntegerType {
+    const char *name;
+    bool is_signed;
+    unsigned bits;
+};
+constexpr IntegerType integer_types[] = {
+    {"i64", true, 64},  {"u64", false, 64},   {"isize", true, 64}, {"i8", true, 8},
+    {"i16", true, 16},  {"i32", true, 32},    {"i128", true, 128}, {"usize", false, 64},
+    {"u8", false, 8},   {"u16", false, 16},   {"u32", false, 32},  {"u128", false, 128},
+};
+
+// Whether a type holds a discriminant of the enum: surely (its range holds
+// the repr's, or a discriminant that the derive reads lies in it), surely
+// not (the derive reads every discriminant and none lies in it), or not
+// known to the derive (only a symbolic one might).
+enum class Holds { Some, None, Unknown };
+
+Holds holds(const IntegerType &t, const DiscriminantType &repr, const Array<Discriminant> &ds) {
+    const bool holds_repr = t.is_signed == repr.is_signed ? t.bits >= repr.bits
+                                                          : t.is_signed && t.bits > repr.bits;
+    if (holds_repr) return Holds::Some;
+    bool symbolic = false;
+    for (const Discriminant &x : ds) {
+        if (!x.known)
+            symbolic = true;
+        else if (fits(x.value, t.is_signed, t.bits))
+            return Holds::Some;
+    }
+    return symbolic ? Holds::Unknown : Holds::None;
+}
+
+// FromPrimitive's methods, in the closed and default forms, of the integer
+// types that hold no discriminant. Each answers `miss` (`None`, or the
+// default variant) for every value of its type, as the method it replaces
+// does after a `match` that no such value reaches: the trait's default and
+// the wide methods reach that `match` through a call that the optimiser
+// does not inline at a few hundred arms, so it does not see that the
+// answer is the same for every value, as it does in a hand-written method
+// that names no variant.
+//
+// Where the derive reads every discriminant, it knows the types that hold
+// none: `fn from_u8 ( _ : u8 ) -> Option < Self > { None }`. Where only
+// symbolic ones might lie in `u8`, the compiler tells: `from_u8` holds a
+// constant array of their values and a constant that says whether one of
+// them lies in `0 ..= 255`, both evaluated at compile time, and answers
+// `miss` if none does, else casts the byte to the primary type for its
+// method; the optimiser keeps only the branch taken. The array costs the
+// compile its variants' casts once more (docs/large-enums.md), so the
+// other types keep the trait's path; and not in a generic enum, whose
+// method cannot name it in a constant, nor with a 128-bit primary type.
+//
+// `loop_methods` is the count of `enum_form_types` that the impl writes
+// itself (2 or 6). The repr's own type holds every discriminant, so no
+// method here is the byte's own match of a one-byte repr.
+void narrow_forms(const Context &cx, const Item &item, const ImplGenerics &generics,
+                  const TokenStream &traits, const char *primary, const Array<Discriminant> &ds,
+                  const TokenStream &miss, size_t loop_methods, NarrowForms &out) {
+    if (item.variants.empty()) return;
+    const DiscriminantType repr = discriminant_type(cx.input, item);
+    for (const IntegerType &t : integer_types) {
+        if (TextView(t.name) == primary) continue;
+        size_t k = 0;
+        while (k < loop_methods && TextView(enum_form_types[k]) != t.name) ++k;
+        TokenStream &method_out = k < loop_methods ? out.replaced[k] : out.after;
+        const Holds h = holds(t, repr, ds);
+        const TokenStream method = ident_stream(Text("from_") + t.name);
+        const TokenStream prim = ident_stream(t.name);
+        if (h == Holds::None) {
+            emit(method_out,
+                 ZD_TEMPLATE("# [ inline ] fn $method ( _ : $prim ) -> "
+                             ":: core :: option :: Option < Self > { $miss }"),
+                 {{"method", &method}, {"prim", &prim}, {"miss", &miss}});
+            continue;
+        }
+        if (h == Holds::Some || TextView(t.name) != "u8" || generics.generic ||
+            (TextView(primary) != "i64" && TextView(primary) != "u64"))
+            continue;
+        const TokenStream primary_type = ident_stream(primary);
+        const TokenStream through = ident_stream(Text("from_") + primary);
+        const TokenStream path = enum_path(item, generics);
+        size_t count = 0;
+        for (const Discriminant &x : ds) count += x.known ? 0 : 1;
+        char digits[24];
+        TokenStream count_literal;
+        count_literal.literal(decimal(count, digits));
+        const auto values = [&](TokenStream &list) {
+            RepeatedTemplate each(list, ZD_TEMPLATE("$name :: $variant as $primary ,"),
+                                  {{"name", &path}, {"primary", &primary_type}}, {"variant"});
+            TokenStream variant;
+            for (size_t i = 0; i < ds.size(); ++i) {
+                if (ds[i].known) continue;
+                variant.clear();
+                variant.copy(item.variants[i].name);
+                each.append({&variant});
+            }
+        };
+        // A value lies in `0 ..= 255` if the cast to `u8` and back keeps it.
+        emit(method_out,
+             ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
+                         ":: core :: option :: Option < Self > { "
+                         "const VALUES : [ $primary ; $count ] = [ $values ] ; "
+                         "const FITS : bool = { let mut n = 0 ; loop { "
+                         "if n == $count { break false ; } "
+                         "if VALUES [ n ] as $prim as $primary == VALUES [ n ] { break true ; } "
+                         "n += 1 ; } } ; "
+                         "if FITS { < Self as $traits :: FromPrimitive > :: $through "
+                         "( n as $primary ) } else { $miss } }"),
+             {{"method", &method},
+              {"prim", &prim},
+              {"primary", &primary_type},
+              {"count", &count_literal},
+              written("values", values),
+              {"traits", &traits},
+              {"through", &through},
+              {"miss", &miss}});
+    }
+}
+
 // The open forms' FromPrimitive methods: all six of the wide set, for
 // every repr, since the trait's defaults for the 128-bit and float methods
 // answer `None` for what `from_i64` and `from_u64` cannot see, where an
@@ -471,9 +608,9 @@ bool narrow_method(const Context &cx, const Item &item, const ImplGenerics &gene
 // discriminant can equal.
 void from_primitive_open(const Item &item, const ImplGenerics &generics, const TokenStream &traits,
                          const Discriminants &narrow, const Hole &body, const TokenStream &miss,
-                         bool cast, TokenStream &out) {
+                         bool cast, TokenStream &out, const NarrowForms *forms = nullptr) {
     const Discriminants d{narrow.primary, true};
-    const EnumMethods m{
+    EnumMethods m{
         "FromPrimitive",
         "from_",
         ZD_TEMPLATE("# [ inline ] "
@@ -487,6 +624,7 @@ void from_primitive_open(const Item &item, const ImplGenerics &generics, const T
                     ":: core :: option :: Option :: None => $miss , } }"),
         cast ? cast_to_primary() : Template{TextView()},
     };
+    m.forms = forms;
     const TokenStream param = ident_stream("n");
     enum_impl(item, generics, traits, d, m, body, param, out, {{"miss", &miss}});
 }
@@ -510,9 +648,12 @@ void from_primitive_default(const Context &cx, const Item &item, const OpenEnum 
         from_primitive_body(method, cx, item, generics, ds, primary, otherwise);
     };
     // The default answers a value that the conversion refuses as it
-    // answers one that matches no discriminant, so the cast keeps it too.
+    // answers one that matches no discriminant, so the cast keeps it too,
+    // and so do the methods of the types that hold no discriminant.
+    NarrowForms forms;
+    narrow_forms(cx, item, generics, traits, d.primary, ds, miss, 6, forms);
     from_primitive_open(item, generics, traits, d, written("body", body), miss,
-                        casts_to_primary(d, ds), out);
+                        casts_to_primary(d, ds), out, &forms);
 }
 
 // The discriminants in an enum with a catch-all, on which `as` is not
@@ -728,6 +869,11 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
     };
     TokenStream narrow;
     if (narrow_method(cx, item, generics, ds, otherwise, narrow)) m.narrow = &narrow;
+    TokenStream none;
+    emit(none, ZD_TEMPLATE(":: core :: option :: Option :: None"));
+    NarrowForms forms;
+    narrow_forms(cx, item, generics, traits, d.primary, ds, none, d.wide ? 6 : 2, forms);
+    m.forms = &forms;
     // An enum without variants never reads its argument.
     const TokenStream param = ident_stream(item.variants.empty() ? "_" : "n");
     enum_impl(item, generics, traits, d, m, written("body", body), param, out);
