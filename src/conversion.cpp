@@ -486,9 +486,9 @@ struct IntegerType {
     unsigned bits;
 };
 constexpr IntegerType integer_types[] = {
-    {"i64", true, 64},  {"u64", false, 64},   {"isize", true, 64}, {"i8", true, 8},
-    {"i16", true, 16},  {"i32", true, 32},    {"i128", true, 128}, {"usize", false, 64},
-    {"u8", false, 8},   {"u16", false, 16},   {"u32", false, 32},  {"u128", false, 128},
+    {"i64", true, 64}, {"u64", false, 64}, {"isize", true, 64}, {"i8", true, 8},
+    {"i16", true, 16}, {"i32", true, 32},  {"i128", true, 128}, {"usize", false, 64},
+    {"u8", false, 8},  {"u16", false, 16}, {"u32", false, 32},  {"u128", false, 128},
 };
 
 // Whether a type holds a discriminant of the enum: surely (its range holds
@@ -498,8 +498,8 @@ constexpr IntegerType integer_types[] = {
 enum class Holds { Some, None, Unknown };
 
 Holds holds(const IntegerType &t, const DiscriminantType &repr, const Array<Discriminant> &ds) {
-    const bool holds_repr = t.is_signed == repr.is_signed ? t.bits >= repr.bits
-                                                          : t.is_signed && t.bits > repr.bits;
+    const bool holds_repr =
+        t.is_signed == repr.is_signed ? t.bits >= repr.bits : t.is_signed && t.bits > repr.bits;
     if (holds_repr) return Holds::Some;
     bool symbolic = false;
     for (const Discriminant &x : ds) {

@@ -501,8 +501,8 @@ TEST(Limits, HundredThousandVariantsGrowLinearly) {
             // once more in FromPrimitive's `from_u8`, whose constant array
             // tells whether a discriminant fits a byte.
             const uint32_t expected = written != Written::Expressions ? 1
-                                      : d == ZD_FROM_PRIMITIVE     ? 3
-                                                                   : 2;
+                                      : d == ZD_FROM_PRIMITIVE        ? 3
+                                                                      : 2;
             size_t wrong = 0;
             std::vector<uint32_t> copies(big.size(), 0);
             for (const zd_out_token &t : r.records)
