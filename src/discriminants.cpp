@@ -54,18 +54,6 @@ bool less_or_equal(Magnitude a, Magnitude b) {
     return a.high < b.high || (a.high == b.high && a.low <= b.low);
 }
 
-// Whether the value lies in the range of an integer type of `bits` bits:
-// [0, 2^bits - 1] unsigned, [-2^(bits-1), 2^(bits-1) - 1] signed.
-bool fits(const DiscriminantValue &v, bool is_signed, unsigned bits) {
-    if (!is_signed) return !v.negative && less_or_equal(v.magnitude, all_ones(bits));
-    const Magnitude positive_max = all_ones(bits - 1);
-    if (!v.negative) return less_or_equal(v.magnitude, positive_max);
-    // The negative end is one further: 2^(bits-1).
-    Magnitude m = v.magnitude;
-    if (m.low-- == 0) --m.high;
-    return less_or_equal(m, positive_max);
-}
-
 // The next value, false past 2^128 - 1.
 bool successor(DiscriminantValue &v) {
     Magnitude &m = v.magnitude;
@@ -110,6 +98,16 @@ bool literal_discriminant(const Input &in, Range expr, const DiscriminantType &t
 }
 
 }  // namespace
+
+bool fits(const DiscriminantValue &v, bool is_signed, unsigned bits) {
+    if (!is_signed) return !v.negative && less_or_equal(v.magnitude, all_ones(bits));
+    const Magnitude positive_max = all_ones(bits - 1);
+    if (!v.negative) return less_or_equal(v.magnitude, positive_max);
+    // The negative end is one further: 2^(bits-1).
+    Magnitude m = v.magnitude;
+    if (m.low-- == 0) --m.high;
+    return less_or_equal(m, positive_max);
+}
 
 DiscriminantType discriminant_type(const Input &input, const Item &item) {
     DiscriminantType t;

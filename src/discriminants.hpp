@@ -92,6 +92,10 @@ Array<Discriminant> read_discriminants(const Input &input, const Item &item,
 // other text, a digit the radix does not have, or a value past 128 bits.
 bool integer_literal_value(TextView text, Magnitude &value, TextView &suffix);
 
+// Whether the value lies in the range of an integer type of `bits` bits:
+// [0, 2^bits - 1] unsigned, [-2^(bits-1), 2^(bits-1) - 1] signed.
+bool fits(const DiscriminantValue &value, bool is_signed, unsigned bits);
+
 // The value in decimal, with a leading `-` when negative.
 Text decimal(const DiscriminantValue &value);
 

@@ -160,6 +160,33 @@ literal_enum!(NatIsize: isize { Zero = [0], Max16 = [32767] });
 literal_enum!(NatU64: u64 { Zero = [0], BelowMax = [9223372036854775806], Max });
 literal_enum!(NatUsize: usize { Zero = [0], Max16 = [0xFFFF] });
 
+// Types that hold no discriminant: for each, `from_*` of that type is a
+// constant `None`. All negative (no unsigned type holds one), beyond 32
+// bits below 0, above `i64::MAX` (no signed type up to 64 bits), beyond 64
+// bits on both sides, and above a byte or two.
+literal_enum!(NegNoRepr { MinusOne = [-1], AfterMinusOne = [-4], Low = [-300] });
+literal_enum!(NegI64: i64 { Min = [-9223372036854775808], BelowI32 = [-2_147_483_649] });
+literal_enum!(HighU64: u64 { TwoTo63 = [0x8000_0000_0000_0000], AfterTwoTo63, Max = [18446744073709551615] });
+literal_enum!(FarI128: i128 {
+    Min = [-170141183460469231731687303715884105728],
+    AboveU64 = [0x1_0000_0000_0000_0000],
+});
+literal_enum!(HighU128: u128 { AboveU64 = [18446744073709551616], Max = [340282366920938463463374607431768211455] });
+literal_enum!(AboveByte: u32 { Byte = [256], AboveU16 = [0x1_0000], Max = [4294967295u32] });
+literal_enum!(AroundI8: i16 { Below = [-129], Above = [128] });
+literal_enum!(AroundU8: i16 { Below = [-1], Above = [256] });
+literal_enum!(ByteEdges: i16 { BelowI8 = [-129], MinI8, Top = [255], AboveByte });
+literal_enum!(AboveU16: i32 { Min = [-2147483648], BelowI16 = [-32_769], AboveU16 = [65_536] });
+
+// Symbolic discriminants, of which the derive cannot tell whether one is a
+// byte: `from_u8` asks the compiler. None is (beside a literal that is
+// none either), or some are (after a literal that is not one).
+repr_enum!(ExprAboveByte: i32 { Above = 256 + OFFSET as i32, Below = -(1 << 20) });
+repr_enum!(ExprNegative { Offset = -OFFSET, Base = BASE as isize });
+repr_enum!(ExprHighU64: u64 { TwoTo63 = 1 << 63, Max = u64::MAX });
+literal_enum!(MixedNoByte: u16 { Lit = [300], Expr = [OFFSET as u16 + 1000], AfterExpr });
+literal_enum!(MixedByte: u16 { Lit = [300], Expr = [OFFSET as u16], AfterExpr, Far = [0xFFFF] });
+
 /// Every value of the byte as a variant, in `repr(u8)` from 0 and in
 /// `repr(i8)` from -128: `from_u8` and `from_i8` are exhaustive matches of
 /// their own there.
@@ -270,10 +297,11 @@ fn probe_of<R: ToPrimitive>(r: R) -> Probe {
     }
 }
 
-/// Every discriminant and its neighbours, and the edges of `i64` and
-/// `u64`, each as it fits.
+/// Every discriminant and its neighbours, and the edges of every integer
+/// type, each as it fits.
 fn probes<E: ReprEnum>() -> Vec<Probe> {
-    let mut out = vec![
+    let mut out = type_edges();
+    out.extend([
         Probe::Signed(i64::MIN.into()),
         Probe::Signed(i64::MIN as i128 - 1),
         Probe::Signed(-1),
@@ -283,7 +311,7 @@ fn probes<E: ReprEnum>() -> Vec<Probe> {
         Probe::Signed(i64::MAX as i128 + 1),
         Probe::Signed(u64::MAX.into()),
         Probe::Signed(u64::MAX as i128 + 1),
-    ];
+    ]);
     for v in E::ALL {
         match probe_of(v.repr()) {
             Probe::Signed(n) => out.extend(
@@ -343,6 +371,20 @@ fn check_exact<E: ReprEnum>() {
         }
         same_cast!(i8, i16, i32, i64, i128, isize, u8, u16, u32, u64, u128, usize, f32, f64);
     }
+    // Every byte, signed and unsigned.
+    for n in 0..=u8::MAX {
+        assert_eq!(
+            E::from_u8(n),
+            variant_of::<E>(<E::Repr as FromPrimitive>::from_u8(n)),
+            "from_u8({n})"
+        );
+        let n = n as i8;
+        assert_eq!(
+            E::from_i8(n),
+            variant_of::<E>(<E::Repr as FromPrimitive>::from_i8(n)),
+            "from_i8({n})"
+        );
+    }
     for p in probes::<E>() {
         macro_rules! same_from {
             ($($m:ident: $t:ty),*) => {$(
@@ -395,6 +437,9 @@ fn every_repr_converts_as_its_discriminant() {
     check_exact::<ReprU128>();
     check_exact::<ReprUsize>();
     check_exact::<Written>();
+    check_exact::<ExprAboveByte>();
+    check_exact::<ExprNegative>();
+    check_exact::<ExprHighU64>();
 }
 
 #[test]
@@ -422,6 +467,18 @@ fn every_repr_converts_as_its_literal_discriminant() {
     check_exact::<NatUsize>();
     check_exact::<AllU8>();
     check_exact::<AllI8>();
+    check_exact::<NegNoRepr>();
+    check_exact::<NegI64>();
+    check_exact::<HighU64>();
+    check_exact::<FarI128>();
+    check_exact::<HighU128>();
+    check_exact::<AboveByte>();
+    check_exact::<AboveU16>();
+    check_exact::<AroundI8>();
+    check_exact::<AroundU8>();
+    check_exact::<ByteEdges>();
+    check_exact::<MixedNoByte>();
+    check_exact::<MixedByte>();
 }
 
 #[test]
@@ -963,6 +1020,15 @@ default_enum!(DefaultNatNoRepr, Fallback = [7]; Zero = [0], Max16 = [0x7fff]);
 default_enum!(DefaultNatU8: u8, Fallback = [100]; Zero = [0], One = [1], Max = [255]);
 default_enum!(DefaultNatI64: i64, Fallback = [3]; Zero = [0], Max = [9223372036854775807]);
 default_enum!(DefaultNatU64: u64, Fallback = [0]; Max = [0x7fff_ffff_ffff_ffff]);
+// Types that hold no discriminant, the default's own included: there every
+// value answers the default.
+default_enum!(DefaultNeg, Fallback = [-7]; MinusOne = [-1], Low = [-300]);
+default_enum!(DefaultHighU64: u64, Fallback = [0x8000_0000_0000_0000]; Max = [18446744073709551615]);
+default_enum!(DefaultFarI128: i128, Fallback = [-170141183460469231731687303715884105728];
+    AboveU64 = [0x1_0000_0000_0000_0000]);
+// Symbolic ones, none of them a byte, and one a byte.
+default_enum!(DefaultExprAboveByte: i32, Fallback = 1000; Above = 256 + OFFSET as i32);
+default_enum!(DefaultExprByte: u16, Fallback = 300; Offset = OFFSET as u16);
 default_enum!(DefaultI128: i128, Fallback = 0;
     Min = i128::MIN, BelowI64 = i64::MIN as i128 - 1, MinusOne = -1, AboveU64 = 1 << 64,
     Max = i128::MAX);
@@ -1194,6 +1260,11 @@ fn default_enums_answer_their_default_for_every_other_value() {
     check_open::<DefaultNatU8>();
     check_open::<DefaultNatI64>();
     check_open::<DefaultNatU64>();
+    check_open::<DefaultNeg>();
+    check_open::<DefaultHighU64>();
+    check_open::<DefaultFarI128>();
+    check_open::<DefaultExprAboveByte>();
+    check_open::<DefaultExprByte>();
 }
 
 #[test]

@@ -497,8 +497,12 @@ TEST(Limits, HundredThousandVariantsGrowLinearly) {
                 << " for " << many;
             // Each variant's name is copied where it is produced or matched,
             // and again where a cast takes a discriminant the derives do not
-            // read: in FromPrimitive's constant, in ToPrimitive's value.
-            const uint32_t expected = written == Written::Expressions ? 2 : 1;
+            // read: in FromPrimitive's constant, in ToPrimitive's value, and
+            // once more in FromPrimitive's `from_u8`, whose constant array
+            // tells whether a discriminant fits a byte.
+            const uint32_t expected = written != Written::Expressions ? 1
+                                      : d == ZD_FROM_PRIMITIVE        ? 3
+                                                                      : 2;
             size_t wrong = 0;
             std::vector<uint32_t> copies(big.size(), 0);
             for (const zd_out_token &t : r.records)
