@@ -62,6 +62,27 @@ pub enum Shade {
 #[derive(FromPrimitive, ToPrimitive)]
 pub enum Never {}
 
+/// No byte among the values, one of them an expression: `from_u8` asks a
+/// constant.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, FromPrimitive, ToPrimitive)]
+#[repr(i32)]
+pub enum Far {
+    /// Far below.
+    Low = -(1 << 20),
+    /// Above two bytes.
+    High = 0x1_0000,
+}
+
+/// Negative literals with a default: the unsigned methods answer it.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, FromPrimitive, ToPrimitive)]
+pub enum Below {
+    /// Minus one.
+    MinusOne = -1,
+    /// Anything else.
+    #[zarn_traits(default)]
+    Other = -2,
+}
+
 /// A length.
 #[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]
 #[derive(FromPrimitive, ToPrimitive, ZarnCast, Zero, One, Zarn, ZarnOps, Neg, Signed, Float)]
@@ -163,6 +184,28 @@ pub mod bare_enums {
         /// Anything else.
         #[zarn_traits(default)]
         Unknown = 0xff,
+    }
+
+    /// No byte among the values, one of them an expression.
+    #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive)]
+    #[repr(i32)]
+    pub enum Far {
+        /// Far below.
+        Low = -(1 << 20),
+        /// Above two bytes.
+        High = 0x1_0000,
+        /// A default for every other value.
+        #[zarn_traits(default)]
+        Other = -3,
+    }
+
+    /// All negative.
+    #[derive(::zarn_derive::FromPrimitive, ::zarn_derive::ToPrimitive)]
+    pub enum Below {
+        /// Minus one.
+        MinusOne = -1,
+        /// Far below.
+        Low = -100_000,
     }
 
     /// The base of the vendor codes.
@@ -436,6 +479,27 @@ pub enum Mode<const N: usize> {
 /// An empty enum.
 #[derive(FromPrimitive, ToPrimitive)]
 pub enum Never {}
+
+/// No byte among the values, one of them an expression: `from_u8` asks a
+/// constant.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, FromPrimitive, ToPrimitive)]
+#[repr(i32)]
+pub enum Far {
+    /// Far below.
+    Low = -(1 << 20),
+    /// Above two bytes.
+    High = 0x1_0000,
+}
+
+/// Negative literals with a default: the unsigned methods answer it.
+#[derive(Debug, Clone, Copy, PartialEq, Eq, FromPrimitive, ToPrimitive)]
+pub enum Below {
+    /// Minus one.
+    MinusOne = -1,
+    /// Anything else.
+    #[zarn_traits(default)]
+    Other = -2,
+}
 
 /// A length.
 #[derive(Debug, Clone, Copy, PartialEq, PartialOrd)]

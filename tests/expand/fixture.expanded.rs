@@ -380,6 +380,83 @@ impl ::zarn_traits::ToPrimitive for Never {
     }
 }
 
+/// No discriminant fits an unsigned type: those methods answer `None`.
+pub enum Depth { Shallow = -1, Deep = -300, }
+#[automatically_derived]
+impl ::zarn_traits::FromPrimitive for Depth {
+    #[inline]
+    fn from_i64(n: i64) -> ::core::option::Option<Self> {
+        ::core::option::Option::Some(match n {
+                -1 => Depth::Shallow,
+                -300 => Depth::Deep,
+                _ => return ::core::option::Option::None,
+            })
+    }
+    #[inline]
+    fn from_u64(_: u64) -> ::core::option::Option<Self> {
+        ::core::option::Option::None
+    }
+    #[inline]
+    fn from_usize(_: usize) -> ::core::option::Option<Self> {
+        ::core::option::Option::None
+    }
+    #[inline]
+    fn from_u8(_: u8) -> ::core::option::Option<Self> {
+        ::core::option::Option::None
+    }
+    #[inline]
+    fn from_u16(_: u16) -> ::core::option::Option<Self> {
+        ::core::option::Option::None
+    }
+    #[inline]
+    fn from_u32(_: u32) -> ::core::option::Option<Self> {
+        ::core::option::Option::None
+    }
+    #[inline]
+    fn from_u128(_: u128) -> ::core::option::Option<Self> {
+        ::core::option::Option::None
+    }
+}
+
+/// Neither literal is a byte, and the derive does not read `1 << 20`:
+/// `from_u8` asks a constant whether it is one.
+#[repr(i32)]
+pub enum Offset { Page = 0x1000, Far = 1 << 20, }
+#[automatically_derived]
+impl ::zarn_traits::FromPrimitive for Offset {
+    #[inline]
+    fn from_i64(n: i64) -> ::core::option::Option<Self> {
+        const D1: i64 = Offset::Far as i64;
+        ::core::option::Option::Some(match n {
+                4096 => Offset::Page,
+                D1 => Offset::Far,
+                _ => return ::core::option::Option::None,
+            })
+    }
+    #[inline]
+    fn from_u64(n: u64) -> ::core::option::Option<Self> {
+        <i64 as
+                    ::zarn_traits::FromPrimitive>::from_u64(n).and_then(<Self as
+                ::zarn_traits::FromPrimitive>::from_i64)
+    }
+    #[inline]
+    fn from_u8(n: u8) -> ::core::option::Option<Self> {
+        const VALUES: [i64; 1] = [Offset::Far as i64];
+        const FITS: bool =
+            {
+                let mut n = 0;
+                loop {
+                    if n == 1 { break false; }
+                    if VALUES[n] as u8 as i64 == VALUES[n] { break true; }
+                    n += 1;
+                }
+            };
+        if FITS {
+            <Self as ::zarn_traits::FromPrimitive>::from_i64(n as i64)
+        } else { ::core::option::Option::None }
+    }
+}
+
 /// Inherent methods named like the trait's: `to_u64` and `from_u64` still
 /// reach the trait's own, through `<Self as ...>`.
 pub enum Captured { Left, Right, }
