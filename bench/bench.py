@@ -1838,7 +1838,7 @@ GROWTH = (("1,000 variants, implicit discriminants", "10,000 variants, implicit 
 # that holds the match or reaches it, and the narrow ones that reach it
 # through the trait's defaults.
 RUNTIME_KINDS = (("from_i64", "from_i64, misses"), ("from_u64",), ("from_u8", "decode bytes"),
-                 ("to_i64",))
+                 ("to_i64",), ("to_i64, against a match",))
 
 
 def runtime_package(key, path):

@@ -327,6 +327,17 @@ fn write_shape(out: &mut String, s: &Shape) {
         hand_match(out, s, ty, min, max);
     }
     writeln!(out, "    #[inline]\n    fn hand_to_i64(self) -> Option<i64> {{\n        Some(self as i64)\n    }}").unwrap();
+    // What a hand-written ToPrimitive that does not ask `Copy` writes: a
+    // `match` on the variant, each arm its discriminant's value.
+    writeln!(
+        out,
+        "    #[inline]\n    fn hand_match_to_i64(&self) -> Option<i64> {{\n        Some(match *self {{"
+    )
+    .unwrap();
+    for (i, v) in s.variants.iter().enumerate() {
+        writeln!(out, "            Self::V{i} => {},", v.value).unwrap();
+    }
+    writeln!(out, "        }})\n    }}").unwrap();
     writeln!(out, "}}\n").unwrap();
 }
 

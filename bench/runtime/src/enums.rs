@@ -32,6 +32,8 @@ pub trait Shape: Copy + PartialEq + Debug + FromPrimitive + ToPrimitive + 'stati
     fn hand_from_u64(n: u64) -> Option<Self>;
     fn hand_from_u8(n: u8) -> Option<Self>;
     fn hand_to_i64(self) -> Option<i64>;
+    /// `to_i64` as a hand-written `match` on the variant (no `Copy` needed).
+    fn hand_match_to_i64(&self) -> Option<i64>;
 }
 
 include!(concat!(env!("OUT_DIR"), "/shapes.rs"));
@@ -208,6 +210,7 @@ fn check<S: Shape>(inputs: &Inputs<S>) {
     }
     for &v in S::VARIANTS {
         assert_eq!(v.to_i64(), v.hand_to_i64(), "{}: to_i64({v:?})", S::LABEL);
+        assert_eq!(v.to_i64(), v.hand_match_to_i64(), "{}: to_i64({v:?})", S::LABEL);
     }
 }
 
@@ -257,6 +260,12 @@ pub fn bench_shape<S: Shape>(opts: &Options) {
         n,
         &mut |p, r| passes(&i.variants, p, r, |x| to_int(|v: S| v.to_i64(), x)),
         &mut |p, r| passes(&i.variants, p, r, |x| to_int(S::hand_to_i64, x)),
+    );
+    row(
+        "to_i64, against a match",
+        n,
+        &mut |p, r| passes(&i.variants, p, r, |x| to_int(|v: S| v.to_i64(), x)),
+        &mut |p, r| passes(&i.variants, p, r, |x| to_int(|v: S| v.hand_match_to_i64(), x)),
     );
 
     // The decoding loop, its output checked the same way.
