@@ -176,7 +176,7 @@ literal_enum!(AboveByte: u32 { Byte = [256], AboveU16 = [0x1_0000], Max = [42949
 literal_enum!(AroundI8: i16 { Below = [-129], Above = [128] });
 literal_enum!(AroundU8: i16 { Below = [-1], Above = [256] });
 literal_enum!(ByteEdges: i16 { BelowI8 = [-129], MinI8, Top = [255], AboveByte });
-literal_enum!(AboveU16: i32 { Min = [-2147483648], BelowI16 = [-32_769], AboveU16 = [65_536] });
+literal_enum!(AboveU16: i32 { Min = [-2147483648], BelowI16 = [-32_769], Past = [65_536] });
 
 // Symbolic discriminants, of which the derive cannot tell whether one is a
 // byte: `from_u8` asks the compiler. None is (beside a literal that is
