@@ -210,7 +210,12 @@ fn check<S: Shape>(inputs: &Inputs<S>) {
     }
     for &v in S::VARIANTS {
         assert_eq!(v.to_i64(), v.hand_to_i64(), "{}: to_i64({v:?})", S::LABEL);
-        assert_eq!(v.to_i64(), v.hand_match_to_i64(), "{}: to_i64({v:?})", S::LABEL);
+        assert_eq!(
+            v.to_i64(),
+            v.hand_match_to_i64(),
+            "{}: to_i64({v:?})",
+            S::LABEL
+        );
     }
 }
 
@@ -265,7 +270,11 @@ pub fn bench_shape<S: Shape>(opts: &Options) {
         "to_i64, against a match",
         n,
         &mut |p, r| passes(&i.variants, p, r, |x| to_int(|v: S| v.to_i64(), x)),
-        &mut |p, r| passes(&i.variants, p, r, |x| to_int(|v: S| v.hand_match_to_i64(), x)),
+        &mut |p, r| {
+            passes(&i.variants, p, r, |x| {
+                to_int(|v: S| v.hand_match_to_i64(), x)
+            })
+        },
     );
 
     // The decoding loop, its output checked the same way.
