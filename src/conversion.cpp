@@ -6,12 +6,6 @@
 namespace zd {
 namespace {
 
-// The fourteen primitive types, in the order their methods are emitted.
-constexpr const char *primitives[] = {
-    "i64",   "u64", "isize", "i8",  "i16",  "i32", "i128",
-    "usize", "u8",  "u16",   "u32", "u128", "f32", "f64",
-};
-
 // The type's tokens without the `None` groups of a macro's fragment.
 Range without_none_groups(const Input &in, Range r) {
     while (r.begin < r.end && in.is_group(r.begin, Delim::None) && in.next(r.begin) == r.end)
@@ -417,7 +411,6 @@ void enum_impl(const Item &item, const ImplGenerics &generics, const TokenStream
             const bool cast = !is_primary && k < 2 && m.cast.text.size() != 0;
             emit(impl, is_primary ? m.primary : cast ? m.cast : m.through, holes, count);
         }
-        if (m.narrow) impl.append(*m.narrow);
         if (m.forms) impl.append(m.forms->after);
     };
     const TokenStream name = copy_of(item.name);

@@ -13,6 +13,12 @@
 
 namespace zd {
 
+// The fourteen primitive types, in the order their methods are emitted.
+constexpr const char *primitives[] = {
+    "i64",   "u64", "isize", "i8",  "i16",  "i32", "i128",
+    "usize", "u8",  "u16",   "u32", "u128", "f32", "f64",
+};
+
 TokenStream ident_stream(TextView text);
 
 // The enum as its clauses name it: `Name`, or `Name :: < args >` for a
@@ -78,11 +84,8 @@ struct EnumMethods {
     // method through a cast `n as P` (see `casts_to_primary`); empty text
     // for `through`.
     Template cast = Template{TextView()};
-    // Written after the wide methods: the closed form's method of a
-    // one-byte repr (`from_u8`, `from_i8`), or none.
-    const TokenStream *narrow = nullptr;
-    // FromPrimitive's methods of the types that may hold no discriminant
-    // (`narrow_forms`), or none.
+    // FromPrimitive's methods beside the wide ones (the byte's own match,
+    // `narrow_forms`), or none.
     const NarrowForms *forms = nullptr;
 };
 

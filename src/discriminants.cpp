@@ -109,9 +109,9 @@ bool fits(const DiscriminantValue &v, bool is_signed, unsigned bits) {
     return less_or_equal(m, positive_max);
 }
 
-DiscriminantType discriminant_type(const Input &input, const Item &item) {
+DiscriminantType integer_type(TextView name) {
     DiscriminantType t;
-    t.name = item.repr_int == no_record ? TextView("isize") : input.text(item.repr_int);
+    t.name = name;
     t.is_signed = t.name[0] == 'i';
     const TextView width = t.name.substr(1);
     if (width == "size") {
@@ -123,6 +123,10 @@ DiscriminantType discriminant_type(const Input &input, const Item &item) {
         t.bits = t.narrowest_bits = bits;
     }
     return t;
+}
+
+DiscriminantType discriminant_type(const Input &input, const Item &item) {
+    return integer_type(item.repr_int == no_record ? TextView("isize") : input.text(item.repr_int));
 }
 
 bool integer_literal_value(TextView text, Magnitude &value, TextView &suffix) {

@@ -64,6 +64,9 @@ struct DiscriminantType {
     unsigned narrowest_bits = 16;
 };
 
+// The primitive integer type of that name, `u8` ... `isize`.
+DiscriminantType integer_type(TextView name);
+
 // The item's `#[repr(...)]` integer type, or `isize` when it names none.
 DiscriminantType discriminant_type(const Input &input, const Item &item);
 

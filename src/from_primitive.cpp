@@ -105,13 +105,13 @@ void from_primitive_body(TokenStream &body, const Context &cx, const Item &item,
 // inlined at a few hundred arms. A repr of 256 variants is exhaustive and
 // has no `_` arm. None for any other enum (the wide match of a wider repr
 // is where its compile time goes, and is not copied).
-bool narrow_method(const Context &cx, const Item &item, const ImplGenerics &generics,
+void narrow_method(const Context &cx, const Item &item, const ImplGenerics &generics,
                    const Array<Discriminant> &ds, const TokenStream &otherwise, TokenStream &out) {
-    if (item.repr_int == no_record || item.variants.empty()) return false;
+    if (item.repr_int == no_record || item.variants.empty()) return;
     const TextView repr = cx.input.text(item.repr_int);
-    if (repr != "u8" && repr != "i8") return false;
+    if (repr != "u8" && repr != "i8") return;
     for (const Discriminant &x : ds)
-        if (!x.known) return false;
+        if (!x.known) return;
     const TokenStream type = ident_stream(repr);
     const TokenStream method = ident_stream(Text("from_") + repr);
     const bool exhaustive = item.variants.size() == 256;
@@ -122,22 +122,7 @@ bool narrow_method(const Context &cx, const Item &item, const ImplGenerics &gene
          ZD_TEMPLATE("# [ inline ] fn $method ( n : $prim ) -> "
                      ":: core :: option :: Option < Self > { $body }"),
          {{"method", &method}, {"prim", &type}, written("body", body)});
-    return true;
 }
-
-// The integer types of FromPrimitive's methods, in table order, each with
-// its range; `isize` and `usize` at their widest, 64 bits, so that a value
-// outside that range is outside it on every target.
-struct IntegerType {
-    const char *name;
-    bool is_signed;
-    unsigned bits;
-};
-constexpr IntegerType integer_types[] = {
-    {"i64", true, 64}, {"u64", false, 64}, {"isize", true, 64}, {"i8", true, 8},
-    {"i16", true, 16}, {"i32", true, 32},  {"i128", true, 128}, {"usize", false, 64},
-    {"u8", false, 8},  {"u16", false, 16}, {"u32", false, 32},  {"u128", false, 128},
-};
 
 // Whether a type holds a discriminant of the enum: surely (its range holds
 // the repr's, or a discriminant that the derive reads lies in it), surely
@@ -145,7 +130,8 @@ constexpr IntegerType integer_types[] = {
 // known to the derive (only a symbolic one might).
 enum class Holds { Some, None, Unknown };
 
-Holds holds(const IntegerType &t, const DiscriminantType &repr, const Array<Discriminant> &ds) {
+Holds holds(const DiscriminantType &t, const DiscriminantType &repr,
+            const Array<Discriminant> &ds) {
     const bool holds_repr =
         t.is_signed == repr.is_signed ? t.bits >= repr.bits : t.is_signed && t.bits > repr.bits;
     if (holds_repr) return Holds::Some;
@@ -187,8 +173,11 @@ void narrow_forms(const Context &cx, const Item &item, const ImplGenerics &gener
                   const TokenStream &miss, size_t loop_methods, NarrowForms &out) {
     if (item.variants.empty()) return;
     const DiscriminantType repr = discriminant_type(cx.input, item);
-    for (const IntegerType &t : integer_types) {
-        if (TextView(t.name) == primary) continue;
+    for (const char *name : primitives) {
+        if (!is_integer_type(name) || TextView(name) == primary) continue;
+        // `isize` and `usize` at their widest, 64 bits, so that a value
+        // outside that range is outside it on every target.
+        const DiscriminantType t = integer_type(name);
         size_t k = 0;
         while (k < loop_methods && TextView(enum_form_types[k]) != t.name) ++k;
         TokenStream &method_out = k < loop_methods ? out.replaced[k] : out.after;
@@ -202,7 +191,7 @@ void narrow_forms(const Context &cx, const Item &item, const ImplGenerics &gener
                  {{"method", &method}, {"prim", &prim}, {"miss", &miss}});
             continue;
         }
-        if (h == Holds::Some || TextView(t.name) != "u8" || generics.generic ||
+        if (h == Holds::Some || t.name != "u8" || generics.generic ||
             (TextView(primary) != "i64" && TextView(primary) != "u64"))
             continue;
         const TokenStream primary_type = ident_stream(primary);
@@ -404,11 +393,12 @@ Result<void> from_primitive_enum(const Context &cx, const Item &item, const Toke
                     ". and_then ( < Self as $traits :: FromPrimitive > :: $through ) }"),
         casts_to_primary(d, ds) ? cast_to_primary() : Template{TextView()},
     };
-    TokenStream narrow;
-    if (narrow_method(cx, item, generics, ds, otherwise, narrow)) m.narrow = &narrow;
+    // The byte's own match first, then the methods of the types that hold
+    // no discriminant.
+    NarrowForms forms;
+    narrow_method(cx, item, generics, ds, otherwise, forms.after);
     TokenStream none;
     emit(none, ZD_TEMPLATE(":: core :: option :: Option :: None"));
-    NarrowForms forms;
     narrow_forms(cx, item, generics, traits, d.primary, ds, none, d.wide ? 6 : 2, forms);
     m.forms = &forms;
     // An enum without variants never reads its argument.
